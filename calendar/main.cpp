@@ -1,5 +1,4 @@
 // calendar [month [year [outputfile]]]: writes one month as tagged text.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ constexpr std::string_view kUsage =
 
 int main(int argc, char** argv) {
   std::vector<std::string> params(argv + (argc > 0 ? 1 : argc), argv + argc);
-  // Only a lone --help or --version; a file of that name is ./--help.
+  // Only a lone --help or --version; elsewhere they are ordinary parameters.
   if (params.size() == 1 && params[0] == "--help") {
     std::cout << kUsage;
     return std::cout.flush() ? 0 : 1;
