@@ -24,7 +24,7 @@ cd "$work" || exit 1
 
 if [ -x "$bin/calendar" ]; then
   "$bin/calendar" 2 1992 feb.txt >/dev/null || fail "calendar exit code"
-  head -c 21 feb.txt | grep -q '^@MONTH = February 1992' || fail "calendar output"
+  head -n 1 feb.txt | grep -q '^@MONTH = February 1992' || fail "calendar output"
 fi
 
 if [ -x "$bin/texfill" ]; then
