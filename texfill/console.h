@@ -25,6 +25,8 @@ class Console {
   virtual void ShowProgress(int row, int col, std::string_view text) = 0;
   // Reads the line typed as an answer. Returns nothing at the end of input.
   virtual std::optional<std::string> ReadLine() = 0;
+  // Sends out everything written so far.
+  virtual void Flush() = 0;
   // Ends a partly written line and sends everything out, so that a message
   // on standard error starts on a line of its own.
   virtual void Finish() = 0;

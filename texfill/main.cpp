@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
   texfill::PosixFileSystem files;
   texfill::RandomBlockChooser chooser;
   texfill::RunResult result = texfill::RunTexfill(*console, files, chooser);
-  console->Finish();
-  if (!result.message.empty()) {
+  if (result.message.empty()) {
+    console->Flush();
+  } else {
+    console->Finish();
     std::string line = result.message + "\n";
     WriteAll(STDERR_FILENO, line);
   }

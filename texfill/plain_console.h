@@ -17,6 +17,7 @@ class PlainConsole : public Console {
   void Write(std::string_view text) override;
   void ShowProgress(int row, int col, std::string_view text) override;
   std::optional<std::string> ReadLine() override;
+  void Flush() override { out_.Flush(); }
   void Finish() override;
 
  private:

@@ -101,6 +101,11 @@ std::optional<std::string> TerminalConsole::ReadLine() {
   return in_.ReadLine();
 }
 
+void TerminalConsole::Flush() {
+  ShowPendingProgress();
+  out_.Flush();
+}
+
 void TerminalConsole::Finish() {
   ShowPendingProgress();
   out_.Put("\r\n");

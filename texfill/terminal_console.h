@@ -25,6 +25,7 @@ class TerminalConsole : public Console {
   void Write(std::string_view text) override;
   void ShowProgress(int row, int col, std::string_view text) override;
   std::optional<std::string> ReadLine() override;
+  void Flush() override;
   void Finish() override;
 
  private:

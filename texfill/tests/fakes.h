@@ -54,6 +54,7 @@ class ScreenConsole : public Console {
     MoveTo(row_ + 1, 1);
     return line;
   }
+  void Flush() override {}
   void Finish() override {}
 
   // Row r (1 to 25) without its trailing blanks.

@@ -119,6 +119,19 @@ TEST(TexfillLength, ShowsTheRunningTotalAfterEveryBlock) {
                                       "Total file length:  971 ", "Total file length:  1457 "}));
 }
 
+TEST(TexfillLength, CountsStayExactPastSinglePrecision) {
+  // 17,000 K passes 16,777,216, above which a single-precision count would
+  // drop characters; the blocks' odd lengths show it.
+  Session run({"out.txt", "17000", "n", "n", "n"}, {1, 2, 3, 4, 5});
+  run.Go();
+  uint64_t expected = 0;
+  for (size_t i = 0; i < run.chooser.draws; ++i) expected += kBlocks[i % 5].size();
+  EXPECT_GE(expected, 17000000u);
+  EXPECT_LT(expected, 17000000u + 486);
+  EXPECT_EQ(run.console.progress.back(), "Total file length: " + FormatCount(expected));
+  EXPECT_EQ(run.files.contents["out.txt"].size(), expected + 2 * run.chooser.draws);
+}
+
 TEST(TexfillLayout, HeadlineAndSpacingInAllFourCombinations) {
   const std::string headline = "HEADLINE GOES HERE\r\n\r\n";
   const struct {
