@@ -25,6 +25,8 @@ constexpr std::string_view kUsage =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
+// Writes all of text to fd, or as much as the descriptor takes: a closed
+// standard output or error leaves nowhere to report the loss.
 void WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t wrote = write(fd, text.data(), text.size());

@@ -42,6 +42,8 @@ class PosixOutputFile : public OutputFile {
   }
 
  private:
+  // Writes the whole buffer and empties it. Returns 0, or the errno of the
+  // failure, which stays in error_.
   int Drain() {
     size_t done = 0;
     while (done < used_) {

@@ -2,6 +2,7 @@
 
 namespace texfill {
 
+// Ends the current line if anything stands on it.
 void PlainConsole::EndLine() {
   if (!line_open_) return;
   out_.Put('\n');

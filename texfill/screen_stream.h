@@ -15,6 +15,8 @@ class ScreenStream {
   ScreenStream(const ScreenStream&) = delete;
   ScreenStream& operator=(const ScreenStream&) = delete;
 
+  // Adds bytes for the screen; they go out at the next Flush, or sooner once
+  // enough have gathered.
   void Put(std::string_view bytes);
   void Put(char byte);
   // Writes what is gathered. A screen that cannot be written to (a closed or

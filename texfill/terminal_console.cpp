@@ -55,6 +55,7 @@ void TerminalConsole::Emit(std::string_view capability) {
   }
 }
 
+// Draws the latest running total if it has not been drawn yet.
 void TerminalConsole::ShowPendingProgress() {
   if (!progress_pending_) return;
   progress_pending_ = false;

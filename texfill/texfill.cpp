@@ -63,6 +63,8 @@ std::optional<Answer> Ask(Console& console, Position at, std::string_view prompt
   }
 }
 
+// Asks the four questions of a cycle in their order. Returns nothing when the
+// input ends before all are answered.
 std::optional<CycleAnswers> AskQuestions(Console& console) {
   CycleAnswers answers;
   std::optional<Answer> name = Ask(console, kNameAt, kNamePrompt, false);
@@ -80,7 +82,9 @@ std::optional<CycleAnswers> AskQuestions(Console& console) {
   return answers;
 }
 
-// Writes one greeked file. Returns 0, or the errno of the failure.
+// Creates the file, writes the headline part and blocks until the target is
+// reached, showing the total after each, and closes it. Returns 0, or the
+// errno of the first failure (the file is then left as far as it got).
 int WriteGreekedFile(Console& console, FileSystem& files, BlockChooser& chooser,
                      const CycleAnswers& answers) {
   const TextBlocks blocks = BuildBlocks();
