@@ -1,0 +1,86 @@
+#include "output_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace texfill {
+
+namespace {
+
+constexpr size_t kWriteBufferSize = 64 * 1024;
+
+class PosixOutputFile : public OutputFile {
+ public:
+  explicit PosixOutputFile(int fd) : fd_(fd), buffer_(new char[kWriteBufferSize]) {}
+  ~PosixOutputFile() override {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  int Write(std::string_view bytes) override {
+    if (error_ != 0) return error_;
+    while (!bytes.empty()) {
+      size_t room = kWriteBufferSize - used_;
+      size_t take = bytes.size() < room ? bytes.size() : room;
+      std::copy(bytes.data(), bytes.data() + take, buffer_.get() + used_);
+      used_ += take;
+      bytes.remove_prefix(take);
+      if (used_ == kWriteBufferSize && Drain() != 0) return error_;
+    }
+    return 0;
+  }
+
+  int Close() override {
+    if (fd_ < 0) return error_;
+    if (error_ == 0) Drain();
+    int fd = fd_;
+    fd_ = -1;
+    // Some file systems report a failed write only when the file is closed.
+    if (close(fd) != 0 && error_ == 0) error_ = errno;
+    return error_;
+  }
+
+ private:
+  // Writes the whole buffer and empties it. Returns 0, or the errno of the
+  // failure, which stays in error_.
+  int Drain() {
+    size_t done = 0;
+    while (done < used_) {
+      ssize_t wrote = write(fd_, buffer_.get() + done, used_ - done);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote < 0) {
+        error_ = errno;
+        break;
+      }
+      // A write that takes nothing means no room is left.
+      if (wrote == 0) {
+        error_ = ENOSPC;
+        break;
+      }
+      done += static_cast<size_t>(wrote);
+    }
+    used_ = 0;
+    return error_;
+  }
+
+  int fd_;
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
+  int error_ = 0;
+};
+
+}  // namespace
+
+int PosixFileSystem::Create(const std::string& name, std::unique_ptr<OutputFile>* file) {
+  if (name.empty() || name.find('\0') != std::string::npos) return EINVAL;
+  int fd;
+  do {
+    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  *file = std::make_unique<PosixOutputFile>(fd);
+  return 0;
+}
+
+}  // namespace texfill

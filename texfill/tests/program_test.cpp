@@ -1,0 +1,232 @@
+// The program itself, driven through standard input as a user's script would.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "blocks.h"
+
+namespace texfill {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// A fresh directory in which the program runs, removed afterwards.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/texfill-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs texfill in the directory with the arguments (already quoted for
+  // the shell) and the typed bytes as standard input.
+  Outcome Texfill(const std::string& typed, const std::string& arguments = "") {
+    {
+      std::ofstream in(dir_ / ".typed", std::ios::binary);
+      in << typed;
+    }
+    std::string command = "cd '" + dir_.string() + "' && '" TEXFILL_BINARY "' " + arguments +
+                          " < .typed > .out 2> .err";
+    int status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadFile(dir_ / ".out");
+    outcome.err = ReadFile(dir_ / ".err");
+    fs::remove(dir_ / ".typed");
+    fs::remove(dir_ / ".out");
+    fs::remove(dir_ / ".err");
+    return outcome;
+  }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, HelpAndVersionTouchNoFile) {
+  Outcome help = Texfill("", "--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.out.rfind("Usage: texfill\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  Outcome version = Texfill("", "--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "texfill " TEXFILL_VERSION "\n");
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(ProgramTest, OtherArgumentsLeaveTheDialogueAsItIs) {
+  for (const char* arguments : {"--help extra", "--verbose", "./--help"}) {
+    Outcome run = Texfill("out.txt\n0.1\nn\nn\nn\n", arguments);
+    EXPECT_EQ(run.exit_code, 0) << arguments;
+    EXPECT_EQ(run.out.rfind("TEXFILL -- The Greeked Text Utility\n", 0), 0u) << arguments;
+    EXPECT_TRUE(fs::exists(dir_ / "out.txt")) << arguments;
+  }
+}
+
+TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
+  Outcome run = Texfill("  \"Greek.txt\"\n0.1\nY\nn\nN\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  std::string total = run.out.substr(run.out.find("Total file length: "));
+  EXPECT_EQ(run.out,
+            "TEXFILL -- The Greeked Text Utility\n"
+            "Filename for output file (include Extension): \n"
+            "Enter length of desired output file (in K, e.g.: 10.1): ? \n"
+            "Do you want a headline (Y/N)? \n"
+            "Do you want a blank space between paragraphs (Y/N)? \n" +
+                total.substr(0, total.find('\n') + 1) +
+                "Create another greeked file (Y/N) \n");
+  std::string file = ReadFile(dir_ / "Greek.txt");
+  ASSERT_EQ(file.rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
+  std::string block = file.substr(22, file.size() - 24);
+  EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+  EXPECT_EQ(total, "Total file length:  " + std::to_string(block.size()) + " \n"
+                   "Create another greeked file (Y/N) \n");
+  bool known = false;
+  for (const std::string& b : BuildBlocks()) known = known || b == block;
+  EXPECT_TRUE(known) << block;
+}
+
+TEST_F(ProgramTest, RedoFromStartInPlainText) {
+  Outcome run = Texfill("out.txt\nten\n0\nn\nn\nn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.out.find("(in K, e.g.: 10.1): ? \nRedo from start\nEnter length"), std::string::npos)
+      << run.out;
+}
+
+// Splits a file into its lines, checking that every line ends in CR LF.
+std::vector<std::string> CrLfLines(const std::string& file) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < file.size()) {
+    size_t end = file.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "a line without CR LF at " << start;
+    if (end == std::string::npos) break;
+    std::string line = file.substr(start, end - start);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST_F(ProgramTest, LongerFilesHoldRandomWholeBlocks) {
+  const struct {
+    const char* length;
+    double target;
+  } cases[] = {{"100", 100000}, {"10.1", 10100.0003814697265625}};
+  const TextBlocks blocks = BuildBlocks();
+  for (const auto& c : cases) {
+    Outcome run = Texfill(std::string("out.txt\n") + c.length + "\nn\ny\nn\n");
+    ASSERT_EQ(run.exit_code, 0);
+    std::vector<std::string> lines = CrLfLines(ReadFile(dir_ / "out.txt"));
+    ASSERT_EQ(lines.size() % 2, 0u);
+    size_t count = 0;
+    int seen[5] = {};
+    for (size_t i = 0; i < lines.size(); i += 2) {
+      EXPECT_EQ(lines[i + 1], "") << "the empty line after each block";
+      int which = -1;
+      for (int b = 0; b < kBlockCount; ++b) if (lines[i] == blocks[b]) which = b;
+      ASSERT_GE(which, 0) << lines[i];
+      ++seen[which];
+      count += lines[i].size();
+    }
+    EXPECT_GE(static_cast<double>(count), c.target) << c.length;
+    EXPECT_LT(static_cast<double>(count), c.target + 486) << c.length;
+    // The last total on the screen is the count of block characters.
+    size_t last = run.out.rfind("Total file length: ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(run.out.substr(last, run.out.find('\n', last) - last),
+              "Total file length:  " + std::to_string(count) + " ");
+    if (std::string(c.length) == "100") {
+      for (int b = 0; b < kBlockCount; ++b) EXPECT_GT(seen[b], 20) << "block " << b + 1;
+    }
+  }
+}
+
+TEST_F(ProgramTest, TwoCyclesWriteTwoFiles) {
+  Outcome run = Texfill("first.txt\n0.1\ny\nn\ny\nsecond.txt\n1\nn\nn\nn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "first.txt").rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
+  std::string second = ReadFile(dir_ / "second.txt");
+  EXPECT_GE(second.size(), 1000u);
+  EXPECT_NE(second.substr(0, 8), "HEADLINE");
+  size_t titles = 0;
+  for (size_t at = run.out.find("TEXFILL --"); at != std::string::npos; at = run.out.find("TEXFILL --", at + 1)) ++titles;
+  EXPECT_EQ(titles, 2u);
+}
+
+TEST_F(ProgramTest, AnExistingFileIsEmptiedFirst) {
+  { std::ofstream(dir_ / "old.txt") << std::string(100000, 'x'); }
+  Outcome run = Texfill("old.txt\n0\nn\nn\nn\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "");
+}
+
+TEST_F(ProgramTest, EndOfInputEndsTheProgram) {
+  for (const char* typed : {"", "out.txt\n", "out.txt\n5"}) {
+    Outcome run = Texfill(typed);
+    EXPECT_EQ(run.exit_code, 0) << "[" << typed << "]";
+    EXPECT_EQ(run.err, "");
+  }
+  // A last answer without its line end still counts.
+  Outcome run = Texfill("out.txt\n0\ny\nn");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "out.txt"), "HEADLINE GOES HERE\r\n\r\n");
+}
+
+TEST_F(ProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
+  { std::ofstream(dir_ / "plain") << "x"; }
+  fs::create_directory(dir_ / "folder");
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"", "Bad file name\n"},
+      {"folder", "Path/File access error\n"},
+      {".", "Path/File access error\n"},
+      {"missing/out.txt", "Path not found\n"},
+      {"plain/out.txt", "Path not found\n"},
+      {"/dev/full", "Disk full\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome run = Texfill(std::string(c.name) + "\n100\nn\nn\nn\n");
+    EXPECT_EQ(run.exit_code, 1) << c.name;
+    EXPECT_EQ(run.err, c.message) << c.name;
+    EXPECT_EQ(run.out.find("Create another"), std::string::npos) << c.name;
+  }
+  if (geteuid() != 0) {  // the superuser may write anywhere
+    fs::permissions(dir_ / "folder", fs::perms::owner_read | fs::perms::owner_exec);
+    Outcome run = Texfill("folder/out.txt\n1\nn\nn\nn\n");
+    EXPECT_EQ(run.err, "Path/File access error\n");
+    fs::permissions(dir_ / "folder", fs::perms::owner_all);
+  }
+}
+
+}  // namespace
+}  // namespace texfill
