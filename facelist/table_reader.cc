@@ -12,19 +12,36 @@ uint8_t TableReader::Byte(uint32_t offset) {
   // cannot lengthen the walk.
   if (offset >= size_ || failed_) return 0;
   uint64_t start = offset - offset % kBlock;
-  if (start != block_start_) {
-    uint64_t wanted = std::min<uint64_t>(kBlock, size_ - start);
-    int64_t got = source_.ReadAt(start, std::span<uint8_t>(block_.data(), wanted));
-    if (got < 0) {
+  if (current_ == nullptr || current_->start != start) {
+    current_ = BlockAt(start);
+    if (current_ == nullptr) {
       failed_ = true;
-      block_start_ = kNoBlock;
       return 0;
     }
-    // A file cut short since it was opened reads as zeros, like its end.
-    std::fill(block_.begin() + got, block_.end(), uint8_t{0});
-    block_start_ = start;
   }
-  return block_[offset - start];
+  return current_->bytes[offset - start];
+}
+
+TableReader::Block* TableReader::BlockAt(uint64_t start) {
+  Block* oldest = &blocks_[0];
+  for (Block& block : blocks_) {
+    if (block.start == start) {
+      block.last_use = ++uses_;
+      return &block;
+    }
+    if (block.last_use < oldest->last_use) oldest = &block;
+  }
+  uint64_t wanted = std::min<uint64_t>(kBlock, size_ - start);
+  int64_t got = source_.ReadAt(start, std::span<uint8_t>(oldest->bytes.data(), wanted));
+  if (got < 0) {
+    oldest->start = kNoBlock;
+    return nullptr;
+  }
+  // A file cut short since it was opened reads as zeros, like its end.
+  std::fill(oldest->bytes.begin() + got, oldest->bytes.end(), uint8_t{0});
+  oldest->start = start;
+  oldest->last_use = ++uses_;
+  return oldest;
 }
 
 uint16_t TableReader::Word(uint32_t offset) {

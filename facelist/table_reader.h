@@ -1,5 +1,7 @@
 #pragma once
-// Byte and word reads at file offsets of a width table, buffered by blocks.
+// Byte and word reads at file offsets of a width table, through a few
+// cached blocks: a walk goes back and forth between the font records and
+// the groups far behind them, which one block alone would read anew each time.
 #include <array>
 #include <cstdint>
 
@@ -28,14 +30,26 @@ class TableReader {
 
  private:
   static constexpr uint32_t kBlock = 4096;
+  static constexpr int kBlocks = 4;
   static constexpr uint64_t kNoBlock = ~uint64_t{0};
+
+  struct Block {
+    uint64_t start = kNoBlock;
+    uint64_t last_use = 0;
+    std::array<uint8_t, kBlock> bytes{};
+  };
+
+  // The cached block holding `start`, read in place of the least recently
+  // used one when missing; nullptr when the read fails.
+  Block* BlockAt(uint64_t start);
 
   TableSource& source_;
   uint64_t size_;
-  uint64_t block_start_ = kNoBlock;
   bool failed_ = false;
   uint64_t read_count_ = 0;
-  std::array<uint8_t, kBlock> block_{};
+  uint64_t uses_ = 0;
+  Block* current_ = nullptr;
+  std::array<Block, kBlocks> blocks_{};
 };
 
 }  // namespace facelist
