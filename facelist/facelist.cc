@@ -76,7 +76,9 @@ int RunFacelist(const std::vector<std::string>& words, std::string& console) {
   }
 
   FileSpecimenSink sink;
-  if (!sink.Create(kSpecimenName)) {
+  // Emptying FACELIST.TXT when it is the table itself would destroy the
+  // table while it is being read; it is refused like any other create.
+  if (source.IsSameFile(kSpecimenName) || !sink.Create(kSpecimenName)) {
     console += kCreateMessage;
     return 1;
   }

@@ -27,7 +27,15 @@ OpenError FileTableSource::Open(const std::string& path) {
   if (fd_ >= 0) close(fd_);
   fd_ = fd;
   size_ = static_cast<uint64_t>(info.st_size);
+  device_ = static_cast<uint64_t>(info.st_dev);
+  inode_ = static_cast<uint64_t>(info.st_ino);
   return OpenError::None;
+}
+
+bool FileTableSource::IsSameFile(const std::string& path) const {
+  struct stat info;
+  if (fd_ < 0 || stat(path.c_str(), &info) != 0) return false;
+  return static_cast<uint64_t>(info.st_dev) == device_ && static_cast<uint64_t>(info.st_ino) == inode_;
 }
 
 int64_t FileTableSource::ReadAt(uint64_t offset, std::span<uint8_t> into) {

@@ -38,9 +38,14 @@ class FileTableSource : public TableSource {
   uint64_t Size() const override { return size_; }
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> into) override;
 
+  // True when `path` names the open table itself (also through a link).
+  bool IsSameFile(const std::string& path) const;
+
  private:
   int fd_ = -1;
   uint64_t size_ = 0;
+  uint64_t device_ = 0;
+  uint64_t inode_ = 0;
 };
 
 // The DOS code for errno `err` from opening `path`: a missing file is 2, but 3

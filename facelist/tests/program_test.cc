@@ -154,6 +154,16 @@ TEST_F(Program, OutputThatCannotBeCreatedOrWritten) {
   EXPECT_EQ(console_, std::string(BannerText()) + std::string(kCreateMessage));
   ASSERT_EQ(rmdir("FACELIST.TXT"), 0);
 
+  // The table itself, by its own name or through a link, is never emptied.
+  WriteFile("FACELIST.TXT", SmallTable());
+  ASSERT_EQ(symlink("FACELIST.TXT", "linked.WID"), 0);
+  for (const char* table : {"FACELIST.TXT", "linked"}) {
+    EXPECT_EQ(Run({table}), 1) << table;
+    EXPECT_EQ(console_, std::string(BannerText()) + std::string(kCreateMessage)) << table;
+    EXPECT_EQ(ReadFile("FACELIST.TXT").size(), SmallTable().size()) << table;
+  }
+  ASSERT_EQ(unlink("FACELIST.TXT"), 0);
+
   if (access("/dev/full", W_OK) == 0) {
     ASSERT_EQ(symlink("/dev/full", "FACELIST.TXT"), 0);
     EXPECT_EQ(Run({"fonts"}), 1);
