@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kDefaultSample = "ABCDE abcde 12345";
 
+// The message for a table that could not be opened.
 std::string_view OpenMessage(OpenError error) {
   switch (error) {
     case OpenError::FileNotFound: return kNotFoundMessage;

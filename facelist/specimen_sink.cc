@@ -15,9 +15,14 @@ FileSpecimenSink::~FileSpecimenSink() {
 }
 
 bool FileSpecimenSink::Create(const std::string& path) {
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  // O_NONBLOCK keeps a FIFO of that name without a reader from holding the
+  // open for ever; writes then block as usual.
+  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd_ < 0) return false;
+  int flags = fcntl(fd_, F_GETFL);
+  if (flags >= 0) fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   buffer_.reserve(kBufferSize);
-  return fd_ >= 0;
+  return true;
 }
 
 bool FileSpecimenSink::Write(std::string_view bytes) {

@@ -21,6 +21,7 @@ void AppendName(TableReader& table, uint32_t offset, int limit, std::string& nam
   }
 }
 
+// Appends the specimen paragraph of one style of a typeface.
 void AppendParagraph(std::string& text, const std::string& face, uint16_t font_id, StyleKind kind,
                      std::string_view sample) {
   text += face;

@@ -154,6 +154,12 @@ TEST_F(Program, OutputThatCannotBeCreatedOrWritten) {
   EXPECT_EQ(console_, std::string(BannerText()) + std::string(kCreateMessage));
   ASSERT_EQ(rmdir("FACELIST.TXT"), 0);
 
+  // A FIFO that nobody reads must not hold the program.
+  ASSERT_EQ(mkfifo("FACELIST.TXT", 0644), 0);
+  EXPECT_EQ(Run({"fonts"}), 1);
+  EXPECT_EQ(console_, std::string(BannerText()) + std::string(kCreateMessage));
+  ASSERT_EQ(unlink("FACELIST.TXT"), 0);
+
   // The table itself, by its own name or through a link, is never emptied.
   WriteFile("FACELIST.TXT", SmallTable());
   ASSERT_EQ(symlink("FACELIST.TXT", "linked.WID"), 0);
