@@ -93,24 +93,24 @@ class TableMaker {
   }
 
   std::vector<uint8_t> Mutated(bool cut) {
-    TableSpec spec;
-    spec.continued_names = Pick(0, 1) == 1;
+    TablePlan plan;
+    plan.continued_names = Pick(0, 1) == 1;
     int faces = Pick(1, 12);
     for (int f = 0; f < faces; ++f) {
-      FaceSpec face;
+      FacePlan face;
       face.id = static_cast<uint16_t>(Pick(0, 65535));
       face.name = std::string(static_cast<std::size_t>(Pick(0, 16)), static_cast<char>('A' + f));
       face.continuation = std::string(static_cast<std::size_t>(Pick(0, 15)), 'c');
       int groups = Pick(1, 4);
       for (int g = 0; g < groups; ++g) {
-        GroupSpec group;
+        GroupPlan group;
         int styles = Pick(1, 6);
         for (int s = 0; s < styles; ++s) group.codes.push_back(static_cast<uint8_t>(Pick(0, 7)));
         face.groups.push_back(group);
       }
-      spec.faces.push_back(face);
+      plan.faces.push_back(face);
     }
-    BuiltTable table = BuildTable(spec);
+    BuiltTable table = BuildTable(plan);
     std::size_t size = table.bytes.size();
     int changes = Pick(1, 8);
     for (int i = 0; i < changes; ++i) {

@@ -22,9 +22,9 @@ class Program : public InTempDir {
 
   // A small table with two typefaces.
   static std::vector<uint8_t> SmallTable() {
-    TableSpec spec{false,
-                   {FaceSpec{2, "Dutch", "", {GroupSpec{{1, 2}}}}, FaceSpec{14, "Swiss", "", {GroupSpec{{5}}}}}};
-    return BuildTable(spec).bytes;
+    TablePlan plan{false,
+                   {FacePlan{2, "Dutch", "", {GroupPlan{{1, 2}}}}, FacePlan{14, "Swiss", "", {GroupPlan{{5}}}}}};
+    return BuildTable(plan).bytes;
   }
 
   std::string console_;

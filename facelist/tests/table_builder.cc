@@ -22,18 +22,18 @@ void BuiltTable::SetWord(uint32_t offset, uint16_t value) {
   SetByte(offset + 1, static_cast<uint8_t>(value >> 8));
 }
 
-BuiltTable BuildTable(const TableSpec& spec) {
+BuiltTable BuildTable(const TablePlan& plan) {
   BuiltTable table;
   table.bytes.assign(32, 0);
   table.SetWord(16, 0xFFFF);
-  uint32_t record_size = spec.continued_names ? 38 : 22;
+  uint32_t record_size = plan.continued_names ? 38 : 22;
   uint32_t at = 32;
-  for (const FaceSpec& face : spec.faces) {
+  for (const FacePlan& face : plan.faces) {
     uint32_t record = at;
     table.records.push_back(record);
     table.SetWord(record + 2, face.id);
     for (std::size_t i = 0; i < face.name.size() && i < 16; ++i) table.SetByte(record + 4 + i, face.name[i]);
-    if (spec.continued_names) {
+    if (plan.continued_names) {
       for (std::size_t i = 0; i < face.continuation.size() && i < 15; ++i) {
         table.SetByte(record + 22 + i, face.continuation[i]);
       }
@@ -45,7 +45,7 @@ BuiltTable BuildTable(const TableSpec& spec) {
     auto& style_offsets = table.styles.emplace_back();
     for (std::size_t g = 0; g < face.groups.size(); ++g) group_offsets.push_back(at + static_cast<uint32_t>(g) * kGroupSize);
     at += static_cast<uint32_t>(face.groups.size()) * kGroupSize;
-    for (const GroupSpec& group : face.groups) {
+    for (const GroupPlan& group : face.groups) {
       auto& entries = style_offsets.emplace_back();
       for (std::size_t s = 0; s < group.codes.size(); ++s) entries.push_back(at + static_cast<uint32_t>(s) * kStyleSize);
       at += static_cast<uint32_t>(group.codes.size()) * kStyleSize;

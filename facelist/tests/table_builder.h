@@ -12,21 +12,21 @@
 
 namespace facelist::testing {
 
-struct GroupSpec {
+struct GroupPlan {
   std::vector<uint8_t> codes;  // style codes of the group's entries, in list order
   int end_mark = -1;           // byte at offset 2; -1: FF hex on the last group, 0 on the others
 };
 
-struct FaceSpec {
+struct FacePlan {
   uint16_t id = 1;
   std::string name;          // up to 16 bytes
   std::string continuation;  // up to 15 bytes, written only when the table has continuations
-  std::vector<GroupSpec> groups;
+  std::vector<GroupPlan> groups;
 };
 
-struct TableSpec {
+struct TablePlan {
   bool continued_names = false;
-  std::vector<FaceSpec> faces;
+  std::vector<FacePlan> faces;
 };
 
 // A table laid out as the publishing program writes it: each font record
@@ -43,7 +43,7 @@ struct BuiltTable {
   void SetLink(uint32_t at, uint32_t target) { SetWord(at, static_cast<uint16_t>(target - 32)); }
 };
 
-BuiltTable BuildTable(const TableSpec& spec);
+BuiltTable BuildTable(const TablePlan& plan);
 
 // A table in memory; reads from `fail_from` on fail.
 class MemorySource : public TableSource {

@@ -9,20 +9,20 @@ namespace {
 
 struct WalkCase {
   const char* what;
-  TableSpec spec;
+  TablePlan plan;
   std::string expected;
   friend void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.what; }
 };
 
-FaceSpec Face(uint16_t id, std::string name, std::vector<GroupSpec> groups, std::string continuation = "") {
-  return FaceSpec{id, std::move(name), std::move(continuation), std::move(groups)};
+FacePlan Face(uint16_t id, std::string name, std::vector<GroupPlan> groups, std::string continuation = "") {
+  return FacePlan{id, std::move(name), std::move(continuation), std::move(groups)};
 }
 
 class WalkCases : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkCases, WritesTheParagraphs) {
   const WalkCase& c = GetParam();
-  WalkOutcome outcome = WalkTable(BuildTable(c.spec).bytes);
+  WalkOutcome outcome = WalkTable(BuildTable(c.plan).bytes);
   EXPECT_EQ(outcome.result, WalkResult::Done) << c.what;
   EXPECT_EQ(outcome.text, c.expected) << c.what;
 }
@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Paragraph("E", "", "1M") + Paragraph("F", " Bold", "2B")}));
 
 TEST(Walk, EmptySampleLeavesTheCodesTogether) {
-  TableSpec spec{false, {Face(1, "Swiss", {{{1}}})}};
-  EXPECT_EQ(WalkTable(BuildTable(spec).bytes, "").text, "Swiss\t<F1M><F255D>\r\n\r\n");
+  TablePlan plan{false, {Face(1, "Swiss", {{{1}}})}};
+  EXPECT_EQ(WalkTable(BuildTable(plan).bytes, "").text, "Swiss\t<F1M><F255D>\r\n\r\n");
 }
 
 // The chain ends when the next record is not further on, taken as signed 16-bit offsets.
 TEST(Walk, ChainEndsWhereTheNextRecordDoesNotClimb) {
-  TableSpec spec{false, {Face(1, "A", {{{1}}}), Face(2, "B", {{{1}}}), Face(3, "C", {{{1}}})}};
+  TablePlan plan{false, {Face(1, "A", {{{1}}}), Face(2, "B", {{{1}}}), Face(3, "C", {{{1}}})}};
   struct Case {
     const char* what;
     int record;        // whose next link is changed
@@ -77,7 +77,7 @@ TEST(Walk, ChainEndsWhereTheNextRecordDoesNotClimb) {
     std::string expected;
   };
   std::string a = Paragraph("A", "", "1M"), b = Paragraph("B", "", "2M"), c = Paragraph("C", "", "3M");
-  BuiltTable base = BuildTable(spec);
+  BuiltTable base = BuildTable(plan);
   std::vector<Case> cases = {
       {"points at itself", 1, static_cast<int32_t>(base.records[1]), a + b},
       {"skips ahead over a record", 0, static_cast<int32_t>(base.records[2]), a + c},
@@ -93,8 +93,8 @@ TEST(Walk, ChainEndsWhereTheNextRecordDoesNotClimb) {
 }
 
 TEST(Walk, RecordsNearTheTopOfThePositiveRange) {
-  TableSpec spec{false, {Face(1, "Low", {{{1}}})}};
-  BuiltTable table = BuildTable(spec);
+  TablePlan plan{false, {Face(1, "Low", {{{1}}})}};
+  BuiltTable table = BuildTable(plan);
   uint32_t high = 32767 - 21;  // a whole record below 32768
   table.SetLink(table.records[0], high);
   table.SetWord(high + 2, 8);
@@ -104,8 +104,8 @@ TEST(Walk, RecordsNearTheTopOfThePositiveRange) {
 }
 
 TEST(Walk, TruncatedTableReadsAsZeros) {
-  TableSpec spec{false, {Face(1, "Alpha", {{{1}}}), Face(2, "Beta", {{{2}}})}};
-  BuiltTable table = BuildTable(spec);
+  TablePlan plan{false, {Face(1, "Alpha", {{{1}}}), Face(2, "Beta", {{{2}}})}};
+  BuiltTable table = BuildTable(plan);
   struct Case {
     const char* what;
     std::size_t keep;
@@ -132,8 +132,8 @@ TEST(Walk, TruncatedTableReadsAsZeros) {
 }
 
 TEST(Walk, LoopsOfGroupsAndStylesEnd) {
-  TableSpec spec{false, {Face(1, "L", {{{1, 1, 2}, 0}, {{1, 1}, 0}, {{5}, 0}})}};
-  BuiltTable base = BuildTable(spec);
+  TablePlan plan{false, {Face(1, "L", {{{1, 1, 2}, 0}, {{1, 1}, 0}, {{5}, 0}})}};
+  BuiltTable base = BuildTable(plan);
   const auto& groups = base.groups[0];
   const auto& styles = base.styles[0];
   struct Case {
@@ -197,8 +197,8 @@ TEST(Walk, SharedLoopsCostInProportionToTheTable) {
 }
 
 TEST(Walk, ReadFailureKeepsEarlierTypefaces) {
-  TableSpec spec{false, {Face(1, "A", {{{1}}})}};
-  BuiltTable table = BuildTable(spec);
+  TablePlan plan{false, {Face(1, "A", {{{1}}})}};
+  BuiltTable table = BuildTable(plan);
   uint32_t far = 5000;  // in the second block of the reader
   table.SetLink(table.records[0], far);
   table.SetByte(far + 4, 'B');
@@ -212,8 +212,8 @@ TEST(Walk, ReadFailureKeepsEarlierTypefaces) {
 }
 
 TEST(Walk, WriteFailureIsReported) {
-  TableSpec spec{false, {Face(1, "A", {{{1}}}), Face(2, "B", {{{2}}})}};
-  MemorySource source(BuildTable(spec).bytes);
+  TablePlan plan{false, {Face(1, "A", {{{1}}}), Face(2, "B", {{{2}}})}};
+  MemorySource source(BuildTable(plan).bytes);
   TableReader reader(source);
   StringSink sink(Paragraph("A", "", "1M").size());
   EXPECT_EQ(WriteSpecimen(reader, sink, "S", false), WalkResult::WriteFailed);
