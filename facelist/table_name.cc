@@ -1,0 +1,66 @@
+#include "table_name.h"
+
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace facelist {
+
+namespace {
+
+constexpr std::string_view kExtension = ".WID";
+
+bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TableName CompleteTableName(std::string_view typed) {
+  std::string_view::size_type cut = typed.find_last_of("/\\:");
+  std::string_view own = cut == std::string_view::npos ? typed : typed.substr(cut + 1);
+  std::string_view::size_type dot = own.find('.');
+  std::string_view stem = dot == std::string_view::npos ? own : own.substr(0, dot);
+
+  TableName name;
+  name.path = std::string(typed);
+  if (stem.size() > 8) {
+    name.too_long = true;
+    return name;
+  }
+  if (dot == std::string_view::npos) {
+    name.path += kExtension;
+    name.completed = true;
+  }
+  return name;
+}
+
+std::string FindCompletedInAnyCase(const std::string& completed) {
+  std::string::size_type slash = completed.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : completed.substr(0, slash == 0 ? 1 : slash);
+  std::string prefix = slash == std::string::npos ? "" : completed.substr(0, slash + 1);
+  std::string wanted = slash == std::string::npos ? completed : completed.substr(slash + 1);
+  if (wanted.size() < kExtension.size()) return "";
+  std::string_view stem = std::string_view(wanted).substr(0, wanted.size() - kExtension.size());
+
+  DIR* listing = opendir(directory.c_str());
+  if (listing == nullptr) return "";
+  std::string best;
+  while (dirent* entry = readdir(listing)) {
+    std::string_view found = entry->d_name;
+    if (found.size() != wanted.size() || found.substr(0, stem.size()) != stem) continue;
+    if (!SameLettersIgnoringCase(found.substr(stem.size()), kExtension)) continue;
+    struct stat info;
+    std::string path = prefix + std::string(found);
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (best.empty() || path < best) best = path;
+  }
+  closedir(listing);
+  return best;
+}
+
+}  // namespace facelist
