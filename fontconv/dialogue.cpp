@@ -1,5 +1,6 @@
 #include "dialogue.h"
 
+#include <new>
 #include <string_view>
 
 #include "afm_reader.h"

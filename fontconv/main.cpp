@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     std::puts("fontconv " FONTCONV_VERSION);
     return 0;
   }
-  // The program takes no arguments; any others are ignored, as they were.
+  // The program takes no arguments of its own; any others are ignored.
   return fontconv::RunDialogue({stdin, stdout, stderr});
 }

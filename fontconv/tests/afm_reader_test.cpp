@@ -88,6 +88,28 @@ TEST(AfmHeaderKeys, MissingOrBadNumbersLeaveFieldsAsTheyWere) {
   EXPECT_EQ(m.fontBBox.ury, 0);
 }
 
+TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
+  const std::string body =
+      "FontName Times-Roman\nC 65 ; WX 722 ; N A ;\n\nC 86 ; WX 722 ; N V ;\nKPX A V -80\n";
+  std::string cr = body, crlf;
+  for (auto& c : cr) c = c == '\n' ? '\r' : c;
+  for (char c : body) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& afm : {body, cr, crlf}) {
+    FontMetrics m;
+    Read(afm, m);
+    EXPECT_STREQ(m.fontName.data(), "Times-Roman");
+    EXPECT_EQ(m.characterCount, 2);
+    EXPECT_EQ(m.kerningPairs.Count(), 1u);
+  }
+  // What lies beyond the 79th character is lost, not read as a line.
+  FontMetrics m;
+  Read("Comment " + std::string(71, '-') + "C 66 ; WX 500 ; N B ;\n"
+       "FontName " + std::string(60, 'F') + " " + std::string(30, 'G') + "\n",
+       m);
+  EXPECT_EQ(m.characterCount, 0);
+  EXPECT_EQ(std::string(m.fontName.data()), std::string(60, 'F') + std::string(79 - 70, 'G'));
+}
+
 TEST(AfmCharacterLines, TableGlyphsTakeTheirAnsiCodes) {
   FontMetrics m;
   Read("C -1 ; WX 667 ; N Aacute ; B 0 0 0 0 ;\n"

@@ -105,11 +105,13 @@ TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
                            OutlinePrompt + NoOutline);
 }
 
-TEST_F(DialogueTest, OutputNameInAMissingDirectoryCannotBeOpened) {
-  const std::string bad = dir / "no/such/dir.pfm";
-  const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
-                           OutputPrompt + OutlinePrompt + NoOutline);
+TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
+  for (const std::string& bad : {dir / "no/such/dir.pfm", dir.Path().string()}) {
+    const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\ny\n\n");
+    EXPECT_EQ(s.prompts.substr(0, s.prompts.find(OutlinePrompt)),
+              std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" + OutputPrompt)
+        << bad;
+  }
 }
 
 TEST_F(DialogueTest, ModeQuestionRepeatsUntilBOrA) {
