@@ -107,9 +107,10 @@ TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
 
 TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
   for (const std::string& bad : {dir / "no/such/dir.pfm", dir.Path().string()}) {
-    const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\ny\n\n");
-    EXPECT_EQ(s.prompts.substr(0, s.prompts.find(OutlinePrompt)),
-              std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" + OutputPrompt)
+    std::filesystem::remove(dir / "ok.pfm");
+    const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
+    EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
+                             OutputPrompt + OutlinePrompt + NoOutline)
         << bad;
   }
 }
