@@ -1,0 +1,207 @@
+#include "dialogue.h"
+
+#include <new>
+#include <string_view>
+
+#include "afm_reader.h"
+#include "file_opening.h"
+#include "notices.h"
+#include "outline_converter.h"
+
+namespace fontconv {
+namespace {
+
+// Names are kept whole up to the longest path the system can open; a
+// longer answer is marked so that it is never opened in a cut form.
+constexpr std::size_t AnswerCapacity = 4096;
+
+struct Answer {
+  char text[AnswerCapacity];
+  std::size_t length = 0;
+  bool tooLong = false;
+
+  std::string_view Text() const { return {text, length}; }
+  bool Empty() const { return length == 0 && !tooLong; }
+  char First() const { return length > 0 ? text[0] : '\0'; }
+};
+
+class Dialogue {
+ public:
+  Dialogue(const DialogueStreams& streams, NodeAllocator allocator)
+      : in_(streams.answers), out_(streams.prompts), err_(streams.errors), allocator_(allocator) {}
+
+  int Run();
+
+ private:
+  // Writes `prompt` and reads one line into `answer_`. Returns false at the
+  // end of the input, when there is no line left to answer with.
+  bool Ask(const char* prompt);
+  // Steps 5 to 7: asks for an output name until one opens for writing.
+  // Returns null at the end of the input.
+  std::FILE* AskOutput(std::FILE* input);
+  void Message(const char* before, std::string_view name, const char* after);
+  int EndOfAnswers();
+  bool MetricPart(bool& outOfMemory);
+  int OutlinePart();
+
+  std::FILE* in_;
+  std::FILE* out_;
+  std::FILE* err_;
+  NodeAllocator allocator_;
+  Answer answer_;
+};
+
+bool Dialogue::Ask(const char* prompt) {
+  std::fputs(prompt, out_);
+  std::fflush(out_);
+  answer_.length = 0;
+  answer_.tooLong = false;
+  int c = std::getc(in_);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::getc(in_)) {
+    if (answer_.length < AnswerCapacity) {
+      answer_.text[answer_.length++] = static_cast<char>(c);
+    } else {
+      answer_.tooLong = true;
+    }
+  }
+  // A line typed into a DOS console never carried its CR into the answer.
+  if (!answer_.tooLong && answer_.length > 0 && answer_.text[answer_.length - 1] == '\r') {
+    --answer_.length;
+  }
+  return true;
+}
+
+void Dialogue::Message(const char* before, std::string_view name, const char* after) {
+  std::fputs(before, out_);
+  std::fwrite(name.data(), 1, name.size(), out_);
+  std::fputs(after, out_);
+}
+
+int Dialogue::EndOfAnswers() {
+  // The prompt is left open on its line; end it so the shell starts afresh.
+  std::fputs("\n", out_);
+  std::fflush(out_);
+  return 0;
+}
+
+std::FILE* Dialogue::AskOutput(std::FILE* input) {
+  for (;;) {
+    if (!Ask("Enter output filename:       ")) return nullptr;
+    const Answer name = answer_;
+    if (!name.tooLong && NamesExistingFile(name.Text())) {
+      Message("", name.Text(), " exists, overwrite? y/n:   ");
+      if (!Ask("")) return nullptr;
+      if (answer_.First() != 'y' && answer_.First() != 'Y') continue;
+    }
+    std::FILE* output = name.tooLong ? nullptr : OpenForWrite(name.Text(), input);
+    if (output != nullptr) return output;
+    Message("CANNOT OPEN ", name.Text(), " FOR WRITE!\n");
+  }
+}
+
+// Returns false when the answers ended; `outOfMemory` tells of a failed
+// allocation while the AFM file was read.
+bool Dialogue::MetricPart(bool& outOfMemory) {
+  for (;;) {
+    if (!Ask("Enter AFM metric filename:   ")) return false;
+    if (answer_.Empty()) {
+      std::fputs("NOT CONVERTING AFM METRIC FILE\n", out_);
+      return true;
+    }
+    std::FILE* afm = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
+    if (afm == nullptr) {
+      Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
+      continue;
+    }
+    std::FILE* pfm = AskOutput(afm);
+    if (pfm == nullptr) {
+      std::fclose(afm);
+      return false;
+    }
+    const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
+    std::fclose(afm);
+    const bool closed = std::fclose(pfm) == 0;
+    if (outcome == Outcome::OutOfMemory) {
+      outOfMemory = true;
+    } else if (!closed && outcome == Outcome::Done) {
+      std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
+    }
+    return true;
+  }
+}
+
+int Dialogue::OutlinePart() {
+  for (;;) {
+    if (!Ask("Enter font outline filename: ")) return EndOfAnswers();
+    if (answer_.Empty()) {
+      std::fputs("NOT CONVERTING FONT OUTLINE FILE\n", out_);
+      return 0;
+    }
+    std::FILE* fork = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
+    if (fork == nullptr) {
+      Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
+      continue;
+    }
+    std::FILE* font = AskOutput(fork);
+    if (font == nullptr) {
+      std::fclose(fork);
+      return EndOfAnswers();
+    }
+    bool binary = false;
+    for (;;) {
+      if (!Ask("Enter B for binary, or A for ascii conversion: ")) {
+        std::fclose(fork);
+        std::fclose(font);
+        return EndOfAnswers();
+      }
+      const char first = answer_.First();
+      if (first == 'b' || first == 'B' || first == 'a' || first == 'A') {
+        binary = first == 'b' || first == 'B';
+        break;
+      }
+    }
+    const Outcome outcome =
+        ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
+    std::fclose(fork);
+    const bool closed = std::fclose(font) == 0;
+    if (outcome == Outcome::OutOfMemory) {
+      std::fputs("Malloc error\n", err_);
+      return 255;
+    }
+    if (!closed && outcome == Outcome::Done) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
+    return 0;
+  }
+}
+
+int Dialogue::Run() {
+  auto notice = StartupNotice();
+  std::fwrite(notice.data(), 1, notice.size(), out_);
+  bool outOfMemory = false;
+  const bool answered = MetricPart(outOfMemory);
+  if (outOfMemory) {
+    std::fflush(out_);
+    std::fputs("Malloc error\n", err_);
+    return 255;
+  }
+  if (!answered) return EndOfAnswers();
+  const int code = OutlinePart();
+  std::fflush(out_);
+  return code;
+}
+
+}  // namespace
+
+int RunDialogue(const DialogueStreams& streams, NodeAllocator allocator) {
+  // The answer buffer is large for a stack; it lives on the heap for the run.
+  auto* dialogue = new (std::nothrow) Dialogue(streams, allocator);
+  if (dialogue == nullptr) {
+    std::fputs("Malloc error\n", streams.errors);
+    return 255;
+  }
+  const int code = dialogue->Run();
+  delete dialogue;
+  return code;
+}
+
+}  // namespace fontconv

@@ -1,0 +1,21 @@
+#pragma once
+// The two fixed notices of the program, kept scrambled in its data.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace fontconv {
+
+inline constexpr std::size_t StartupNoticeSize = 1036;
+inline constexpr std::size_t CopyrightFieldSize = 60;
+
+// Returns the start-up notice as text: exactly 1036 bytes, no terminator.
+// Cannot fail.
+std::array<std::uint8_t, StartupNoticeSize> StartupNotice();
+
+// Returns the 60-byte dfCopyright field of a PFM file: the notice text,
+// then NUL bytes to the end of the field (at least one). Cannot fail.
+std::array<std::uint8_t, CopyrightFieldSize> CopyrightField();
+
+}  // namespace fontconv

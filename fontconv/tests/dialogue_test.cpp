@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "dialogue.h"
+#include "notices.h"
+#include "test_support.h"
+
+namespace fontconv {
+namespace {
+
+constexpr char AfmPrompt[] = "Enter AFM metric filename:   ";
+constexpr char OutputPrompt[] = "Enter output filename:       ";
+constexpr char OutlinePrompt[] = "Enter font outline filename: ";
+constexpr char ModePrompt[] = "Enter B for binary, or A for ascii conversion: ";
+constexpr char NoAfm[] = "NOT CONVERTING AFM METRIC FILE\n";
+constexpr char NoOutline[] = "NOT CONVERTING FONT OUTLINE FILE\n";
+
+constexpr char SmallAfm[] =
+    "FontName Small\nFamilyName Sm\nC 65 ; WX 600 ; N A ;\nC 86 ; WX 700 ; N V ;\nKPX A V -80\n";
+
+struct Session {
+  int code;
+  std::string prompts;  // after the start-up notice
+  std::string errors;
+};
+
+Session Converse(const std::string& answers, NodeAllocator allocator = {}) {
+  std::FILE* in = test::StreamOf(answers);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  Session session;
+  session.code = RunDialogue({in, out, err}, allocator);
+  std::fclose(in);
+  std::string prompts = test::DrainAndClose(out);
+  const auto notice = StartupNotice();
+  const std::string noticeText(notice.begin(), notice.end());
+  EXPECT_EQ(prompts.substr(0, noticeText.size()), noticeText);
+  session.prompts = prompts.substr(std::min(prompts.size(), noticeText.size()));
+  session.errors = test::DrainAndClose(err);
+  return session;
+}
+
+class DialogueTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    afm = dir / "font.afm";
+    test::WriteFile(afm, SmallAfm);
+    fork = dir / "font.rsrc";
+    test::WriteFile(fork, test::BuildResourceFork({{1, "%!FontType1\r"}, {2, "\x0A\xB0"}, {1, "\rcleartomark\r"}}));
+  }
+  test::TempDir dir;
+  std::string afm, fork;
+};
+
+TEST_F(DialogueTest, EmptyAnswersSkipBothConversions) {
+  const auto s = Converse("\n\n");
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + NoAfm + OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.errors, "");
+}
+
+TEST_F(DialogueTest, WholeRunConvertsBothFiles) {
+  const std::string pfm = dir / "font.pfm", pfb = dir / "font.pfb";
+  const auto s = Converse(afm + "\n" + pfm + "\n" + fork + "\n" + pfb + "\nb\n");
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + OutputPrompt + ModePrompt);
+  EXPECT_EQ(s.errors, "");
+  EXPECT_EQ(test::DoubleWord(test::ReadFile(pfm), 2), test::ReadFile(pfm).size());
+  EXPECT_EQ(test::ReadFile(pfb), test::BuildPfb({"%!FontType1\r", "\x0A\xB0", "\rcleartomark\r"}));
+}
+
+TEST_F(DialogueTest, MissingInputFilesAskAgain) {
+  const std::string missing = dir / "missing.afm";
+  const auto s = Converse(missing + "\n" + dir.Path().string() + "\n\n" + missing + "\n\n");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + AfmPrompt +
+                           "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + AfmPrompt + NoAfm +
+                           OutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + OutlinePrompt + NoOutline);
+}
+
+TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
+  const std::string pfm = dir / "old.pfm";
+  test::WriteFile(pfm, "old contents");
+  const std::string question = pfm + " exists, overwrite? y/n:   ";
+  // "n", then an empty answer: both lead back to the output prompt.
+  const auto s = Converse(afm + "\n" + pfm + "\nn\n" + pfm + "\n\n" + pfm + "\nYes\n\n");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + question + OutputPrompt + question +
+                           OutputPrompt + question + OutlinePrompt + NoOutline);
+  EXPECT_NE(test::ReadFile(pfm), "old contents");
+  EXPECT_EQ(test::ReadFile(pfm).substr(0, 2), std::string("\0\1", 2));
+}
+
+TEST_F(DialogueTest, ExistingFileLeftAloneWhenNotConfirmed) {
+  const std::string pfm = dir / "old.pfm";
+  test::WriteFile(pfm, "old contents");
+  Converse(afm + "\n" + pfm + "\nn\n");
+  EXPECT_EQ(test::ReadFile(pfm), "old contents");
+}
+
+TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
+  const std::string pfm = dir / "font.pfm";
+  const auto s = Converse(afm + "\n\n" + pfm + "\n\n");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + OutputPrompt +
+                           OutlinePrompt + NoOutline);
+}
+
+TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
+  for (const std::string& bad : {dir / "no/such/dir.pfm", dir.Path().string()}) {
+    std::filesystem::remove(dir / "ok.pfm");
+    const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
+    EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
+                             OutputPrompt + OutlinePrompt + NoOutline)
+        << bad;
+  }
+}
+
+TEST_F(DialogueTest, ModeQuestionRepeatsUntilBOrA) {
+  const std::string out = dir / "font.txt";
+  const auto s = Converse("\n" + fork + "\n" + out + "\nx\n\n c\nascii\n");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + NoAfm + OutlinePrompt + OutputPrompt + ModePrompt + ModePrompt +
+                           ModePrompt + ModePrompt);
+  EXPECT_EQ(test::ReadFile(out), "%!FontType1\r0AB0\rcleartomark\r");
+
+  for (const char* answer : {"B", "b", "A", "a"}) {
+    const auto again = Converse("\n" + fork + "\n" + out + "\ny\n" + answer + "\n");
+    EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(ModePrompt).size()), ModePrompt) << answer;
+    const bool binary = answer[0] == 'B' || answer[0] == 'b';
+    EXPECT_EQ(test::ReadFile(out).substr(0, 1), binary ? "\x80" : "%") << answer;
+  }
+}
+
+TEST_F(DialogueTest, OutputNamingTheInputItselfIsRefusedAndTheInputKept) {
+  const std::string original = test::ReadFile(afm);
+  ASSERT_EQ(link(afm.c_str(), (dir / "hard.afm").c_str()), 0);
+  ASSERT_EQ(symlink(afm.c_str(), (dir / "soft.afm").c_str()), 0);
+  const std::string ok = dir / "font.pfm";
+  for (const std::string& same : {afm, dir / "./font.afm", dir / "hard.afm", dir / "soft.afm"}) {
+    std::filesystem::remove(ok);
+    const auto s = Converse(afm + "\n" + same + "\ny\n" + ok + "\n\n");
+    EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + same + " exists, overwrite? y/n:   " +
+                             "CANNOT OPEN " + same + " FOR WRITE!\n" + OutputPrompt + OutlinePrompt + NoOutline)
+        << same;
+    EXPECT_EQ(test::ReadFile(afm), original) << same;
+    EXPECT_GT(test::ReadFile(ok).size(), 200u) << same;
+  }
+  // The same for the outline.
+  const std::string fork_original = test::ReadFile(fork);
+  const auto s = Converse("\n" + fork + "\n" + fork + "\ny\n");
+  EXPECT_NE(s.prompts.find("CANNOT OPEN " + fork + " FOR WRITE!\n"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(fork), fork_original);
+}
+
+TEST_F(DialogueTest, EndOfAnswersAtAnyPromptEndsTheProgram) {
+  const std::string pfm = dir / "font.pfm", out = dir / "font.pfb";
+  const struct {
+    const char* name;
+    std::string answers;
+    std::string lastPrompt;
+  } cases[] = {
+      {"nothing at all", "", AfmPrompt},
+      {"after a missing file", "missing\n", AfmPrompt},
+      {"at the metric output", afm + "\n", OutputPrompt},
+      {"at the overwrite question", afm + "\n" + fork + "\n", "exists, overwrite? y/n:   "},
+      {"at the outline prompt", "\n", OutlinePrompt},
+      {"at the outline output", "\n" + fork + "\n", OutputPrompt},
+      {"at the mode question", "\n" + fork + "\n" + out + "\nx\n", ModePrompt},
+  };
+  for (const auto& c : cases) {
+    const auto s = Converse(c.answers);
+    EXPECT_EQ(s.code, 0) << c.name;
+    const std::string ending = c.lastPrompt + "\n";
+    ASSERT_GE(s.prompts.size(), ending.size()) << c.name;
+    EXPECT_EQ(s.prompts.substr(s.prompts.size() - ending.size()), ending) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(pfm)) << c.name;
+  }
+}
+
+TEST_F(DialogueTest, UnterminatedLastAnswerAndCrLfAnswersCount) {
+  const std::string pfm = dir / "font.pfm";
+  const auto s = Converse(afm + "\r\n" + pfm + "\r\n");
+  EXPECT_GT(test::ReadFile(pfm).size(), 200u);
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + "\n");
+  const auto last = Converse("\n" + fork + "\n" + (dir / "x.txt") + "\na");
+  EXPECT_EQ(test::ReadFile(dir / "x.txt"), "%!FontType1\r0AB0\rcleartomark\r");
+}
+
+TEST_F(DialogueTest, LongNamesAreKeptWhole) {
+  const std::string longName = dir / (std::string(150, 'n') + ".pfm");
+  const auto s = Converse(afm + "\n" + longName + "\n\n");
+  EXPECT_GT(test::ReadFile(longName).size(), 200u);
+  // Beyond what any path can be, a name is never opened in a cut form.
+  const std::string tooLong = dir / std::string(5000, 'x');
+  const auto t = Converse(tooLong + "\n\n\n");
+  EXPECT_EQ(t.prompts.find("CANNOT OPEN " + dir.Path().string()), std::string(AfmPrompt).size());
+}
+
+TEST_F(DialogueTest, RefusedAfmLeavesAnEmptyFileAndGoesOn) {
+  test::WriteFile(afm, "StartFontMetrics 2.0\nFontName X\nEndFontMetrics\n");
+  const std::string pfm = dir / "font.pfm";
+  const auto s = Converse(afm + "\n" + pfm + "\n\n");
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.errors, "ERROR - INVALID AFM FORMAT\n");
+  EXPECT_TRUE(std::filesystem::exists(pfm));
+  EXPECT_EQ(test::ReadFile(pfm), "");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + NoOutline);
+}
+
+TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
+  test::WriteFile(fork, "\x01\x02 not a resource fork");
+  const std::string out = dir / "font.pfb";
+  const auto s = Converse("\n" + fork + "\n" + out + "\nb\n");
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.errors, "ERROR - INVALID FONT FORMAT\n");
+}
+
+int allocationsLeft = 0;
+
+TEST_F(DialogueTest, AllocationFailureEndsWithMallocError) {
+  NodeAllocator failing;
+  failing.allocate = [](std::size_t size) -> void* {
+    if (allocationsLeft-- <= 0) return nullptr;
+    return std::malloc(size);
+  };
+  allocationsLeft = 2;
+  const std::string pfm = dir / "font.pfm";
+  const auto s = Converse(afm + "\n" + pfm + "\n\n", failing);
+  EXPECT_EQ(s.code, 255);
+  EXPECT_EQ(s.errors, "Malloc error\n");
+  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt);
+  EXPECT_EQ(test::ReadFile(pfm), "");
+}
+
+}  // namespace
+}  // namespace fontconv

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "line_reader.h"
+#include "test_support.h"
+
+namespace fontconv {
+namespace {
+
+std::vector<std::string> AllLines(const std::string& input, int limit = 80) {
+  std::FILE* stream = test::StreamOf(input);
+  std::vector<std::string> lines;
+  std::vector<char> buffer(limit, '#');
+  int stored;
+  while ((stored = ReadLine(limit, buffer.data(), stream)) > 0) {
+    EXPECT_EQ(buffer[stored], '\0');
+    lines.emplace_back(buffer.data(), stored);
+  }
+  std::fclose(stream);
+  return lines;
+}
+
+TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
+  const std::vector<std::string> expected = {"FontName Times", "C 32 ; WX 250"};
+  const struct {
+    const char* name;
+    std::string input;
+  } cases[] = {
+      {"LF", "FontName Times\nC 32 ; WX 250\n"},
+      {"CR", "FontName Times\rC 32 ; WX 250\r"},
+      {"CR LF", "FontName Times\r\nC 32 ; WX 250\r\n"},
+      {"blank lines", "\n\r\n\rFontName Times\r\n\r\n\nC 32 ; WX 250\n\n"},
+      {"no final line end", "FontName Times\nC 32 ; WX 250"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AllLines(c.input), expected) << c.name;
+}
+
+TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
+  const std::string longLine(79, 'a');
+  EXPECT_EQ(AllLines(longLine + "bbbbbbbbbb\nnext\n"), (std::vector<std::string>{longLine, "next"}));
+  EXPECT_EQ(AllLines(longLine + "\r\nnext"), (std::vector<std::string>{longLine, "next"}));
+  EXPECT_EQ(AllLines(longLine + "b"), (std::vector<std::string>{longLine}));
+}
+
+TEST(ReadLine, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {
+  std::FILE* stream = test::StreamOf("\r\n\n");
+  char buffer[4] = {'x', 'y', 'z', 'w'};
+  EXPECT_EQ(ReadLine(4, buffer, stream), 0);
+  EXPECT_EQ(ReadLine(4, buffer, stream), 0);
+  EXPECT_EQ(std::string(buffer, 4), "xyzw");
+  std::fclose(stream);
+}
+
+TEST(SplitWords, SplitsAtRunsOfWhiteSpaceAndKeepsTwelveWords) {
+  const auto words = SplitWords(" C\t32 ;\v\fWX  250 ;");
+  ASSERT_EQ(words.count, 6);
+  EXPECT_STREQ(words.Word(1), "C");
+  EXPECT_STREQ(words.Word(2), "32");
+  EXPECT_STREQ(words.Word(4), "WX");
+  EXPECT_STREQ(words.Word(6), ";");
+  EXPECT_STREQ(words.Word(7), "");  // a word the line lacks is empty
+  EXPECT_STREQ(words.Word(0), "");
+
+  const auto many = SplitWords("1 2 3 4 5 6 7 8 9 10 11 12 13 14");
+  EXPECT_EQ(many.count, 12);
+  EXPECT_STREQ(many.Word(12), "12");
+
+  EXPECT_EQ(SplitWords(" \t \f").count, 0);
+  EXPECT_EQ(SplitWords("").count, 0);
+}
+
+}  // namespace
+}  // namespace fontconv

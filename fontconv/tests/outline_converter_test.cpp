@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "outline_converter.h"
+#include "test_support.h"
+
+namespace fontconv {
+namespace {
+
+using test::Resource;
+
+struct Converted {
+  Outcome outcome;
+  std::string font;
+  std::string errors;
+};
+
+Converted Convert(const std::string& fork, OutlineMode mode) {
+  std::FILE* in = test::StreamOf(fork);
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  Converted result;
+  result.outcome = ConvertOutline(in, out, mode, errors);
+  std::fclose(in);
+  result.font = test::DrainAndClose(out);
+  result.errors = test::DrainAndClose(errors);
+  return result;
+}
+
+// Content of `size` bytes that differ from resource to resource.
+std::string Filler(std::size_t size, char seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + i * 7);
+  return bytes;
+}
+
+// The font of ASCII 1000 and 300, binary 2000, 2000 and 800, ASCII 532.
+std::vector<Resource> ExampleResources() {
+  return {{1, Filler(1000, 'a')}, {1, Filler(300, 'b')},   {2, Filler(2000, 1)},
+          {2, Filler(2000, 2)},   {2, Filler(800, 3)},     {1, Filler(532, 'c')}};
+}
+
+TEST(ConvertOutline, BinaryExampleGivesThreeSegmentsAndTheEndMarker) {
+  const auto r = ExampleResources();
+  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::Binary);
+  ASSERT_EQ(result.outcome, Outcome::Done) << result.errors;
+  const std::string& pfb = result.font;
+  ASSERT_EQ(pfb.size(), 6652u);
+  EXPECT_EQ(pfb.substr(0, 2), "\x80\x01");
+  EXPECT_EQ(test::DoubleWord(pfb, 2), 1300u);
+  EXPECT_EQ(pfb.substr(6, 1300), r[0].content + r[1].content);
+  EXPECT_EQ(pfb.substr(1306, 2), "\x80\x02");
+  EXPECT_EQ(test::DoubleWord(pfb, 1308), 4800u);
+  EXPECT_EQ(pfb.substr(1312, 4800), r[2].content + r[3].content + r[4].content);
+  EXPECT_EQ(pfb.substr(6112, 2), "\x80\x01");
+  EXPECT_EQ(test::DoubleWord(pfb, 6114), 532u);
+  EXPECT_EQ(pfb.substr(6118, 532), r[5].content);
+  EXPECT_EQ(pfb.substr(6650), "\x80\x03");
+  EXPECT_EQ(result.errors, "");
+}
+
+TEST(ConvertOutline, AsciiExampleGivesHexDigitsInOneRun) {
+  const auto r = ExampleResources();
+  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::Ascii);
+  ASSERT_EQ(result.outcome, Outcome::Done) << result.errors;
+  ASSERT_EQ(result.font.size(), 11432u);
+  EXPECT_EQ(result.font, r[0].content + r[1].content +
+                             test::HexOf(r[2].content + r[3].content + r[4].content) + r[5].content);
+}
+
+TEST(ConvertOutline, HexDigitsAreCapitalsHighHalfFirst) {
+  const std::string fork = test::BuildResourceFork(
+      {{1, "%!\r"}, {2, std::string("\x0A\xFF\x00\x9c", 4)}, {1, "\rcleartomark\r"}});
+  EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, "%!\r0AFF009C\rcleartomark\r");
+}
+
+TEST(ConvertOutline, CommentBeforeTheBinaryPartIsCopiedAsClearText) {
+  const std::string fork =
+      test::BuildResourceFork({{0, "comment"}, {1, "text"}, {2, "BIN"}, {1, "end"}});
+  const auto pfb = Convert(fork, OutlineMode::Binary).font;
+  EXPECT_EQ(pfb, std::string("\x80\x01\x0B\0\0\0", 6) + "commenttext" + std::string("\x80\x02\x03\0\0\0", 6) +
+                     "BIN" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
+  EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, "commenttext42494Eend");
+}
+
+TEST(ConvertOutline, CommentAfterBinaryDataSkipsToTheClosingText) {
+  // The resources behind the comment are not tested, whatever their type.
+  const std::string fork = test::BuildResourceFork(
+      {{1, "text"}, {2, "AB"}, {0, "note"}, {2, "skipped"}, {9, "odd"}, {1, "end"}, {2, "never"}});
+  const auto ascii = Convert(fork, OutlineMode::Ascii);
+  EXPECT_EQ(ascii.outcome, Outcome::Done);
+  EXPECT_EQ(ascii.font, "text4142end");
+  const auto pfb = Convert(fork, OutlineMode::Binary);
+  EXPECT_EQ(pfb.font, std::string("\x80\x01\x04\0\0\0", 6) + "text" + std::string("\x80\x02\x02\0\0\0", 6) +
+                          "AB" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
+}
+
+TEST(ConvertOutline, ResourcesAfterTheClosingTextAreNeverRead) {
+  // Behind the closing text: a bad type, a bad length, then the file ends.
+  std::string fork = test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}, {7, "x"}});
+  fork += "\xFF\xFF\xFF\xFF garbage";
+  const auto result = Convert(fork, OutlineMode::Ascii);
+  EXPECT_EQ(result.outcome, Outcome::Done);
+  EXPECT_EQ(result.font, "a62c");
+}
+
+TEST(ConvertOutline, BinaryPartWithoutClearTextBeforeItStillBecomesItsOwnSegment) {
+  const struct {
+    const char* name;
+    std::vector<Resource> resources;
+    std::string ascii;
+    std::string firstSegment;
+  } cases[] = {
+      {"binary first", {{2, "AB"}, {1, "end"}}, "4142end", ""},
+      {"comment then binary", {{0, "c"}, {2, "AB"}, {1, "end"}}, "c4142end", "c"},
+  };
+  for (const auto& c : cases) {
+    const std::string fork = test::BuildResourceFork(c.resources);
+    EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, c.ascii) << c.name;
+    const auto pfb = Convert(fork, OutlineMode::Binary).font;
+    EXPECT_EQ(pfb, test::BuildPfb({c.firstSegment, "AB", "end"})) << c.name;
+  }
+}
+
+TEST(ConvertOutline, LengthsOf32768AndMoreAreAccepted) {
+  const std::string big = Filler(40000, 5);
+  const std::vector<Resource> resources = {{1, "text"}, {2, big}, {1, "end"}};
+  const auto result = Convert(test::BuildResourceFork(resources, 33000), OutlineMode::Binary);
+  EXPECT_EQ(result.outcome, Outcome::Done);
+  EXPECT_EQ(result.font, test::BuildPfb({"text", big, "end"}));
+}
+
+TEST(ConvertOutline, MalformedForksAreRefused) {
+  const std::string good = test::BuildResourceFork({{1, "text"}, {2, "AB"}, {1, "end"}});
+  std::string badOffset = good;
+  badOffset[1] = 1;
+  std::string badLength = good;
+  badLength[256] = 1;  // the first resource's length
+  std::string badType = good;
+  badType[256 + 4] = 3;
+  std::string shortLength = good;
+  shortLength[256 + 3] = 1;  // length 1: less than the type bytes
+  const struct {
+    const char* name;
+    std::string fork;
+  } cases[] = {
+      {"empty file", ""},
+      {"first two bytes not zero", badOffset},
+      {"offset only", good.substr(0, 4)},
+      {"offset past the end", test::BigEndian32(60000)},
+      {"resource length high word", badLength},
+      {"resource type 3", badType},
+      {"resource length below 2", shortLength},
+      {"ends inside a resource head", good.substr(0, 256 + 5)},
+      {"ends inside binary content", good.substr(0, 256 + 10 + 7)},
+      {"ends before the closing text", test::BuildResourceFork({{1, "a"}, {2, "b"}, {2, "c"}}).substr(0, 256 + 21)},
+      {"comment skip reaches the end", test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}, {2, "d"}}).substr(0, 256 + 28)},
+      {"skipped length points past the end",
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}}).substr(0, 256 + 21) + "\x7F\xFF\xFF\xFF\x02\x00"},
+      {"closing length points past the end",
+       test::BuildResourceFork({{1, "a"}, {2, "b"}}).substr(0, 256 + 14) + "\x00\x00\x7F\xFF\x01\x00tail"},
+  };
+  for (const auto& c : cases) {
+    for (const auto mode : {OutlineMode::Binary, OutlineMode::Ascii}) {
+      const auto result = Convert(c.fork, mode);
+      EXPECT_EQ(result.outcome, Outcome::Refused) << c.name;
+      EXPECT_EQ(result.errors, "ERROR - INVALID FONT FORMAT\n") << c.name;
+    }
+  }
+}
+
+TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {
+  const std::string fork = test::BuildResourceFork({{1, "text"}, {2, "ABCDEF"}, {1, "end"}});
+  // Cut inside the binary content: the bytes that are there are written.
+  const std::string cut = fork.substr(0, 256 + 10 + 6 + 3);
+  const auto pfb = Convert(cut, OutlineMode::Binary);
+  EXPECT_EQ(pfb.outcome, Outcome::Refused);
+  EXPECT_EQ(pfb.font, std::string("\x80\x01\0\0\0\0", 6) + "text" + std::string("\x80\x02\0\0\0\0", 6) + "ABC");
+  EXPECT_EQ(Convert(cut, OutlineMode::Ascii).font, "text414243");
+}
+
+TEST(ConvertOutline, WriteErrorIsReported) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  std::FILE* in = test::StreamOf(test::BuildResourceFork(ExampleResources()));
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(ConvertOutline(in, full, OutlineMode::Ascii, errors), Outcome::WriteFailed);
+  std::fclose(in);
+  std::fclose(full);
+  EXPECT_EQ(test::DrainAndClose(errors), "ERROR - CANNOT WRITE OUTPUT FILE\n");
+}
+
+}  // namespace
+}  // namespace fontconv

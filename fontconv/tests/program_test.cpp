@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "notices.h"
+#include "test_support.h"
+
+namespace fontconv {
+namespace {
+
+struct Ran {
+  int code;
+  std::string out;
+};
+
+// Runs the built program with `arguments` and `input` on standard input.
+Ran RunProgram(const std::string& arguments, const std::string& input, const test::TempDir& dir) {
+  const std::string inputPath = dir / "answers.txt";
+  test::WriteFile(inputPath, input);
+  const std::string command = "cd '" + dir.Path().string() + "' && '" FONTCONV_BINARY "' " + arguments + " < '" +
+                              inputPath + "' 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  Ran ran{-1, ""};
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) ran.out.append(buffer, got);
+  const int status = pclose(pipe);
+  ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+TEST(Program, HelpAndVersionTouchNoFile) {
+  test::TempDir dir;
+  const auto help = RunProgram("--help", "font.afm\nfont.pfm\n\n", dir);
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("usage: fontconv\n", 0), 0u) << help.out;
+  const auto version = RunProgram("--version", "", dir);
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "fontconv " FONTCONV_VERSION "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "font.pfm"));
+}
+
+TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
+  test::TempDir dir;
+  test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
+  const auto notice = StartupNotice();
+  const std::string noticeText(notice.begin(), notice.end());
+
+  const auto ran = RunProgram("", "f.afm\nf.pfm\n", dir);
+  EXPECT_EQ(ran.code, 0);
+  EXPECT_EQ(ran.out, noticeText + "Enter AFM metric filename:   Enter output filename:       "
+                                  "Enter font outline filename: \n");
+  EXPECT_GT(test::ReadFile(dir / "f.pfm").size(), 200u);
+
+  // Any other argument is no option: the dialogue runs as without it.
+  const auto other = RunProgram("--helpme", "", dir);
+  EXPECT_EQ(other.code, 0);
+  EXPECT_EQ(other.out, noticeText + "Enter AFM metric filename:   \n");
+}
+
+}  // namespace
+}  // namespace fontconv

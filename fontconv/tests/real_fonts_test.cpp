@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "afm_reader.h"
+#include "outline_converter.h"
+#include "test_support.h"
+
+namespace fontconv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fonts of the URW base 35 package, or a skip when it is not installed.
+std::vector<fs::path> FontFiles(const char* extension) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(URW_FONT_DIR, error)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  return files;
+}
+
+#define REQUIRE_URW_FONTS()                                              \
+  if (!fs::is_directory(URW_FONT_DIR)) GTEST_SKIP() << URW_FONT_DIR " is absent"
+
+std::string ConvertAfm(const std::string& path, Outcome& outcome) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* out = std::tmpfile();
+  outcome = ReadAfm(in, out, stderr);
+  std::fclose(in);
+  return test::DrainAndClose(out);
+}
+
+TEST(RealFonts, NimbusRomanMetrics) {
+  REQUIRE_URW_FONTS();
+  Outcome outcome;
+  const std::string pfm = ConvertAfm(URW_FONT_DIR "/NimbusRoman-Regular.afm", outcome);
+  ASSERT_EQ(outcome, Outcome::Done);
+  EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size());
+  EXPECT_EQ(test::DoubleWord(pfm, 105), 210u);
+  EXPECT_EQ(pfm.substr(210, 12), std::string("NimbusRoman", 12));  // "Nimbus Roman" run together
+  EXPECT_EQ(test::DoubleWord(pfm, 139), 222u);
+  EXPECT_EQ(pfm.substr(222, 20), std::string("NimbusRoman-Regular", 20));
+  EXPECT_EQ(test::DoubleWord(pfm, 123), 242u);
+  EXPECT_EQ(pfm.at(95), 32);
+  EXPECT_EQ(test::Word(pfm, 83), 400u);
+  EXPECT_EQ(test::SignedWord(pfm, 179), 107);  // UnderlinePosition -107
+  EXPECT_EQ(test::SignedWord(pfm, 161), 662);  // CapHeight
+  EXPECT_EQ(test::SignedWord(pfm, 74), 1053);  // FontBBox ury
+  const auto width = [&](int code) { return test::Word(pfm, 242 + 2 * (code - 32)); };
+  EXPECT_EQ(width(32), 250u);
+  EXPECT_EQ(width(160), 250u);
+  EXPECT_EQ(width(65), 722u);
+  EXPECT_EQ(width(146), 333u);  // quoteright, AFM code 39
+  EXPECT_EQ(width(39), 180u);   // quotesingle, AFM code 169
+  EXPECT_EQ(width(193), 722u);  // Aacute, unencoded in the AFM file
+  const unsigned long table = test::DoubleWord(pfm, 131);
+  ASSERT_EQ(table, 242u + 448);
+  const unsigned pairs = test::Word(pfm, table);
+  EXPECT_EQ(test::Word(pfm, 195), pairs);
+  EXPECT_EQ(pfm.size(), table + 2 + 4 * pairs);
+  EXPECT_NE(pfm.substr(table + 2).find("\x41\x56\x80\xFF"), std::string::npos);  // KPX A V -128
+  // Pairs ascend by second code, then first.
+  for (unsigned i = 1; i < pairs; ++i) {
+    const std::size_t at = table + 2 + 4 * i;
+    const unsigned key = static_cast<unsigned char>(pfm[at + 1]) << 8 | static_cast<unsigned char>(pfm[at]);
+    const unsigned before = static_cast<unsigned char>(pfm[at - 3]) << 8 | static_cast<unsigned char>(pfm[at - 4]);
+    ASSERT_LE(before, key) << i;
+  }
+}
+
+TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
+  REQUIRE_URW_FONTS();
+  const auto files = FontFiles(".afm");
+  ASSERT_FALSE(files.empty());
+  for (const auto& path : files) {
+    Outcome outcome;
+    const std::string pfm = ConvertAfm(path.string(), outcome);
+    ASSERT_EQ(outcome, Outcome::Done) << path;
+    const std::string afm = test::ReadFile(path.string());
+    EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
+    EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u) << path;
+    const bool fontSpecific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
+    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), fontSpecific ? 0x51 : 0x11) << path;
+    const unsigned long widths = test::DoubleWord(pfm, 123);
+    const unsigned long table = test::DoubleWord(pfm, 131);
+    const unsigned first = static_cast<unsigned char>(pfm.at(95));
+    EXPECT_EQ(table == 0 ? pfm.size() : table, widths + 2 * (256 - first)) << path;
+  }
+}
+
+TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
+  REQUIRE_URW_FONTS();
+  const auto files = FontFiles(".t1");
+  ASSERT_FALSE(files.empty());
+  for (const auto& path : files) {
+    test::Type1Parts parts;
+    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
+    ASSERT_GT(parts.binary.size(), 10000u) << path;
+    const std::string fork = test::BuildResourceFork(test::PostResources(parts));
+
+    std::FILE* in = test::StreamOf(fork);
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Binary, stderr), Outcome::Done) << path;
+    EXPECT_TRUE(test::DrainAndClose(out) == test::BuildPfb(parts)) << path;
+
+    std::rewind(in);
+    out = std::tmpfile();
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Ascii, stderr), Outcome::Done) << path;
+    EXPECT_TRUE(test::DrainAndClose(out) == parts.clearText + test::HexOf(parts.binary) + parts.trailer) << path;
+    std::fclose(in);
+  }
+}
+
+}  // namespace
+}  // namespace fontconv

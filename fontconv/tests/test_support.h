@@ -1,0 +1,184 @@
+#pragma once
+// Files, streams and font fixtures shared by the fontconv tests.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fontconv::test {
+
+// A directory of its own for one test, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fontconv-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An anonymous read-write file holding `bytes`, positioned at its start.
+inline std::FILE* StreamOf(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+// Everything the stream holds, from its start; the stream is closed.
+inline std::string DrainAndClose(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string bytes;
+  char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  std::fclose(file);
+  return bytes;
+}
+
+inline unsigned Word(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes.at(at)) | static_cast<std::uint8_t>(bytes.at(at + 1)) << 8;
+}
+inline int SignedWord(const std::string& bytes, std::size_t at) {
+  return static_cast<std::int16_t>(Word(bytes, at));
+}
+inline unsigned long DoubleWord(const std::string& bytes, std::size_t at) {
+  return Word(bytes, at) | static_cast<unsigned long>(Word(bytes, at + 2)) << 16;
+}
+
+inline std::string BigEndian32(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+inline std::string LittleEndian32(std::uint32_t value) {
+  return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 24)};
+}
+
+// One resource of a Macintosh resource fork's data area.
+struct Resource {
+  int postType;  // 0 comment, 1 text, 2 binary; anything else for bad input
+  std::string content;
+};
+
+// The data area entry of one resource: its length (content + 2), the POST
+// type, the unused byte and the content.
+inline std::string ResourceEntry(const Resource& resource) {
+  return BigEndian32(static_cast<std::uint32_t>(resource.content.size() + 2)) +
+         static_cast<char>(resource.postType) + '\0' + resource.content;
+}
+
+// A resource fork as a Macintosh printer font carries it: a 16-byte header
+// (data offset, map offset, data length, map length), padding up to the
+// data area at `dataOffset`, the resources in order, then a small map that
+// the converter never reads.
+inline std::string BuildResourceFork(const std::vector<Resource>& resources, std::uint32_t dataOffset = 256) {
+  std::string data;
+  for (const auto& resource : resources) data += ResourceEntry(resource);
+  const std::string map(30, '\x5A');
+  std::string fork = BigEndian32(dataOffset) + BigEndian32(dataOffset + static_cast<std::uint32_t>(data.size())) +
+                     BigEndian32(static_cast<std::uint32_t>(data.size())) + BigEndian32(map.size());
+  fork.resize(dataOffset, '\0');
+  return fork + data + map;
+}
+
+// Cuts `content` into resources of `type` of at most `piece` bytes, as the
+// Macintosh font files hold their POST data (2 KB each in the usual files).
+inline void AppendPieces(std::vector<Resource>& resources, int type, const std::string& content,
+                         std::size_t piece = 2000) {
+  for (std::size_t at = 0; at < content.size(); at += piece) {
+    resources.push_back({type, content.substr(at, piece)});
+  }
+}
+
+// The three parts of a Type 1 font program.
+struct Type1Parts {
+  std::string clearText;
+  std::string binary;
+  std::string trailer;
+};
+
+inline std::string BuildPfb(const Type1Parts& parts) {
+  const auto segment = [](char type, const std::string& content) {
+    return std::string{'\x80', type} + LittleEndian32(static_cast<std::uint32_t>(content.size())) + content;
+  };
+  return segment(1, parts.clearText) + segment(2, parts.binary) + segment(1, parts.trailer) + "\x80\x03";
+}
+
+// The POST resources of a Macintosh printer font for `parts`: the clear
+// text and the binary part in 2000-byte pieces, the closing text, and an
+// end-of-font resource (type 5) behind it.
+inline std::vector<Resource> PostResources(const Type1Parts& parts) {
+  std::vector<Resource> resources;
+  AppendPieces(resources, 1, parts.clearText);
+  AppendPieces(resources, 2, parts.binary);
+  resources.push_back({1, parts.trailer});
+  resources.push_back({5, ""});
+  return resources;
+}
+
+// Splits a font program stored whole with its binary part raw (as the .t1
+// files of the URW fonts are) at the end of "eexec" and its line end, and
+// before the closing run of 512 zeros with its line ends.
+inline bool SplitRawType1(const std::string& font, Type1Parts& parts) {
+  std::size_t binaryStart = font.find("currentfile eexec");
+  if (binaryStart == std::string::npos) return false;
+  binaryStart += 17;
+  while (binaryStart < font.size() && (font[binaryStart] == '\r' || font[binaryStart] == '\n' ||
+                                        font[binaryStart] == ' ')) {
+    ++binaryStart;
+  }
+  const std::size_t mark = font.rfind("cleartomark");
+  if (mark == std::string::npos || mark < binaryStart) return false;
+  std::size_t trailerStart = mark;
+  int zeros = 0;
+  while (trailerStart > binaryStart && zeros < 512) {
+    const char c = font[trailerStart - 1];
+    if (c == '0') {
+      ++zeros;
+    } else if (c != '\r' && c != '\n' && c != ' ') {
+      break;
+    }
+    --trailerStart;
+  }
+  if (zeros < 512) return false;
+  parts = {font.substr(0, binaryStart), font.substr(binaryStart, trailerStart - binaryStart),
+           font.substr(trailerStart)};
+  return true;
+}
+
+inline std::string HexOf(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char b : bytes) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  return hex;
+}
+
+}  // namespace fontconv::test
