@@ -65,12 +65,15 @@ StreamOutcome ChapterOutput::CopyRest(ChapterInput& input) {
   if (!WriteRaw(ahead.data(), ahead.size())) return StreamOutcome::WriteFailed;
 
   // The kernel copies the bulk of a large chapter without passing it
-  // through this process. When it stops early, for whatever reason, the
-  // buffered copy goes on from the same offsets and meets the end, or the
-  // failure of the read or the write, itself.
+  // through this process, in slices whose writing to disk starts at once, so
+  // that the flush before the rename finds little left to do. When the copy
+  // stops early, for whatever reason, the buffered copy goes on from the
+  // same offsets and meets the end, or the failure of a read or write, itself.
+  constexpr std::size_t kSlice = std::size_t{16} << 20;
   for (;;) {
-    const IoCount moved = files_.CopyRange(input.fd(), fd_, std::size_t{1} << 30);
+    const IoCount moved = files_.CopyRange(input.fd(), fd_, kSlice);
     if (moved.count <= 0) break;
+    files_.StartWriteback(fd_, written_, static_cast<std::uint64_t>(moved.count));
     written_ += static_cast<std::uint64_t>(moved.count);
   }
   for (;;) {

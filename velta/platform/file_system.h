@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <sys/types.h>
@@ -41,6 +42,10 @@ class FileSystem {
   // kernel; count 0 means in has ended. EXDEV, EINVAL, ENOSYS and the like
   // tell the caller to copy through a buffer instead.
   virtual IoCount CopyRange(int in, int out, std::size_t size) = 0;
+
+  // Starts writing the given range of fd to disk without waiting, so that a
+  // later Sync has less to wait for. Only a hint: failures are not reported.
+  virtual void StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
 
   // Each returns 0 or the errno of the failure.
   virtual int Sync(int fd) = 0;

@@ -69,6 +69,10 @@ class RealFileSystem final : public FileSystem {
     }
   }
 
+  void StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+  }
+
   int Sync(int fd) override { return ::fsync(fd) == 0 ? 0 : errno; }
   int Close(int fd) override { return ::close(fd) == 0 ? 0 : errno; }
   int Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? 0 : errno; }

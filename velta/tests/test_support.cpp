@@ -121,6 +121,10 @@ IoCount FaultyFileSystem::CopyRange(int in, int out, std::size_t size) {
   return PosixFileSystem().CopyRange(in, out, size);
 }
 
+void FaultyFileSystem::StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
+  PosixFileSystem().StartWriteback(fd, offset, length);
+}
+
 int FaultyFileSystem::Sync(int fd) {
   if (fault == Fault::Sync) return EIO;
   return PosixFileSystem().Sync(fd);

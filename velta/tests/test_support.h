@@ -92,6 +92,7 @@ class FaultyFileSystem final : public FileSystem {
   IoCount Read(int fd, void* buffer, std::size_t size) override;
   IoCount Write(int fd, const void* buffer, std::size_t size) override;
   IoCount CopyRange(int in, int out, std::size_t size) override;
+  void StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
   int Sync(int fd) override;
   int Close(int fd) override;
   int Remove(const std::string& path) override;
