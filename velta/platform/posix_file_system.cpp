@@ -36,7 +36,7 @@ class RealFileSystem final : public FileSystem {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    return {fd, 0, static_cast<mode_t>(st.st_mode & 07777)};
+    return {fd, 0, static_cast<mode_t>(st.st_mode & 0777)};
   }
 
   OpenedFile CreateOutput(const std::string& path, mode_t mode) override {

@@ -45,12 +45,12 @@ class RealConsole final : public Console {
   }
 
   int ReadKeyWithEcho() override {
-    Flush();
     unsigned char key = 0;
     if (::isatty(STDIN_FILENO)) {
       if (!ReadTerminalKey(key)) return -1;
-    } else if (!ReadByte(key)) {
-      return -1;
+    } else {
+      Flush();
+      if (!ReadByte(key)) return -1;
     }
     const char echo = static_cast<char>(key);
     Print(std::string_view(&echo, 1));
@@ -82,9 +82,14 @@ class RealConsole final : public Console {
   // One key, no Enter needed and no terminal echo (the caller echoes it).
   // Enter arrives as 13, as DOS gave it. The modes are put back on every
   // path, including Ctrl-C, which still ends the program.
-  static bool ReadTerminalKey(unsigned char& key) {
+  // The question is shown only once the modes are set, so that a key typed
+  // at once is neither echoed twice nor held back for Enter.
+  bool ReadTerminalKey(unsigned char& key) {
     termios modes{};
-    if (::tcgetattr(STDIN_FILENO, &modes) != 0) return ReadByte(key);
+    if (::tcgetattr(STDIN_FILENO, &modes) != 0) {
+      Flush();
+      return ReadByte(key);
+    }
     saved_modes = modes;
     struct sigaction action {};
     action.sa_handler = RestoreAndReraise;
@@ -98,6 +103,7 @@ class RealConsole final : public Console {
     modes.c_cc[VTIME] = 0;
     modes_changed = 1;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    Flush();
     const bool got = ReadByte(key);
     RestoreModes();
     ::sigaction(SIGINT, &old_int, nullptr);
