@@ -1,0 +1,185 @@
+// The built program, run as a user runs it: its arguments, standard input
+// and output, and exit codes.
+#include <gtest/gtest.h>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "test_support.h"
+#include "transfer/messages.h"
+
+namespace velta {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+};
+
+// Runs a shell command line in dir; stdin comes from the given bytes.
+Outcome Shell(const testing::ScratchDir& dir, const std::string& arguments, const std::string& input = "") {
+  dir.Write(".stdin", input);
+  const std::string command = "cd '" + dir.Path("") + "' && '" VELTA_BINARY "' " + arguments + " < .stdin 2>&1";
+  Outcome outcome{-1, ""};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Program, HelpAndVersionAloneAnswerAndTouchNothing) {
+  testing::ScratchDir dir;
+  const Outcome help = Shell(dir, "--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out, UsageText());
+  const Outcome version = Shell(dir, "--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "velta " VELTA_VERSION "\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{".stdin"});
+}
+
+TEST(Program, OtherwiseTheWordsKeepTheirMeaning) {
+  testing::ScratchDir dir;
+  const Outcome alone = Shell(dir, "");
+  EXPECT_EQ(alone.code, 1);
+  EXPECT_EQ(alone.out, BannerText() + UsageText());
+  const Outcome named = Shell(dir, "--help ch2 /H");
+  EXPECT_EQ(named.code, 1);
+  EXPECT_EQ(named.out, BannerText() + std::string(kNotFoundText));
+  // A chapter really named --help is reached as ./--help.
+  dir.Write("--help.CHP", testing::MakeChapter("model", '5', '0').Bytes());
+  dir.Write("ch2.CHP", testing::MakeChapter("second", '5', '0').Bytes());
+  const Outcome file = Shell(dir, "./--help ch2 /H");
+  EXPECT_EQ(file.code, 0) << file.out;
+  EXPECT_TRUE(dir.Has("ch2.$HP"));
+}
+
+TEST(Program, ThePageQuestionTakesTheNextByteOfStandardInput) {
+  testing::ScratchDir dir;
+  dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
+  const std::string second = testing::MakeChapter("second", '5', '0', "61").Bytes();
+  dir.Write("ch2.CHP", second);
+  const Outcome ended = Shell(dir, "model ch2 /H", "x");
+  EXPECT_EQ(ended.code, 1);
+  EXPECT_TRUE(ended.out.ends_with(std::string(kPromptText) + "x" + std::string(kPromptText))) << ended.out;
+  EXPECT_EQ(dir.Read("ch2.CHP"), second);
+  EXPECT_FALSE(dir.Has("ch2.$$$"));
+
+  const Outcome answered = Shell(dir, "model ch2 /H", "\nc");
+  EXPECT_EQ(answered.code, 0) << answered.out;
+  EXPECT_EQ(dir.Read("ch2.CHP").substr(12, 2), "21");
+}
+
+// On a terminal one key answers, without Enter; the terminal gets its
+// modes back afterwards.
+TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
+  testing::ScratchDir dir;
+  dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
+  dir.Write("ch2.CHP", testing::MakeChapter("second", '5', '0', "61").Bytes());
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slave_name = ::ptsname(master);
+  const int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  termios before{};
+  ASSERT_EQ(::tcgetattr(slave, &before), 0);
+  before.c_oflag &= static_cast<tcflag_t>(~OPOST);  // CR LF arrive as written
+  ASSERT_EQ(::tcsetattr(slave, TCSANOW, &before), 0);
+  const std::string model = dir.Path("model"), chapter = dir.Path("ch2");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setsid();
+    ::dup2(slave, 0);
+    ::dup2(slave, 1);
+    ::dup2(slave, 2);
+    ::close(master);
+    ::execl(VELTA_BINARY, VELTA_BINARY, model.c_str(), chapter.c_str(), "/H", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // Reads what the program shows until text appears or a few seconds pass.
+  std::string out;
+  const auto read_until = [&](const std::string& text) {
+    for (int waited = 0; out.find(text) == std::string::npos && waited < 50; ++waited) {
+      pollfd ready{master, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+  };
+  read_until("...");
+  ASSERT_EQ(::write(master, "x", 1), 1);
+  read_until("...x");
+  ASSERT_EQ(::write(master, "b", 1), 1);
+  read_until("work with them.");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("...x\r\n    (Please type a, b, or c) ...b\r\n\r\n"), std::string::npos) << out;
+  termios after{};
+  ASSERT_EQ(::tcgetattr(slave, &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  ::close(slave);
+  ::close(master);
+}
+
+// Started with standard input held open, velta waits at the page question;
+// a signal then ends it, and the temporary output goes with it.
+TEST(Program, ASignalAtThePageQuestionRemovesTheTemporaryOutput) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    testing::ScratchDir dir;
+    dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
+    const std::string second = testing::MakeChapter("second", '5', '0', "61").Bytes();
+    dir.Write("ch2.CHP", second);
+    int to_child[2], from_child[2];
+    ASSERT_EQ(::pipe(to_child), 0);
+    ASSERT_EQ(::pipe(from_child), 0);
+    const std::string model = dir.Path("model"), chapter = dir.Path("ch2");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(to_child[0], 0);
+      ::dup2(from_child[1], 1);
+      ::close(to_child[1]);
+      ::close(from_child[0]);
+      ::execl(VELTA_BINARY, VELTA_BINARY, model.c_str(), chapter.c_str(), "/H", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    std::string out;
+    char buffer[512];
+    while (out.find(std::string(kPromptText)) == std::string::npos) {
+      const ssize_t n = ::read(from_child[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_TRUE(dir.Has("ch2.$$$")) << out;
+    ::kill(child, signal_number);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number);
+    EXPECT_FALSE(dir.Has("ch2.$$$"));
+    EXPECT_EQ(dir.Read("ch2.CHP"), second);
+  }
+}
+
+}  // namespace
+}  // namespace velta

@@ -1,0 +1,281 @@
+#include "transfer/merge.h"
+
+#include <cstdint>
+
+#include "chapter/page_names.h"
+#include "transfer/messages.h"
+
+namespace velta {
+namespace {
+
+// Holds the first failure; once there is one, every read, write and copy
+// does nothing, so the steps below read straight through without checks and
+// test failed() only where a loop or a question depends on what was read.
+class Merge {
+ public:
+  Merge(ChapterInput& model, ChapterInput& second, ChapterOutput& output,
+        const FeatureSwitches& switches, Console& console)
+      : model_(model), second_(second), output_(output), switches_(switches), console_(console) {}
+
+  MergeFault Run() {
+    FirstLine();
+    Sections();
+    return fault_;
+  }
+
+ private:
+  bool failed() const { return fault_ != MergeFault::None; }
+  void Fail(MergeFault fault) {
+    if (!failed()) fault_ = fault;
+  }
+  void Note(StreamOutcome outcome) {
+    switch (outcome) {
+      case StreamOutcome::Ok: break;
+      case StreamOutcome::Ended:  // a chapter cut short is no chapter
+      case StreamOutcome::Format: Fail(MergeFault::Format); break;
+      case StreamOutcome::ReadFailed: Fail(MergeFault::ReadFailed); break;
+      case StreamOutcome::WriteFailed: Fail(MergeFault::WriteFailed); break;
+    }
+  }
+
+  std::uint8_t Read(ChapterInput& input) {
+    std::uint8_t byte = 0;
+    if (!failed()) Note(ReadByte(input, byte));
+    return byte;
+  }
+  int Digit(ChapterInput& input, std::uint8_t* as_read = nullptr) {
+    std::uint8_t byte = Read(input);
+    if (as_read != nullptr) *as_read = byte;
+    if (failed()) return 0;
+    const int value = HexDigitValue(byte);
+    if (value < 0) Fail(MergeFault::Format);
+    return value < 0 ? 0 : value;
+  }
+  void Write(std::uint8_t byte) {
+    if (!failed()) Note(WriteByte(output_, byte));
+  }
+  void WriteDigit(int value) {
+    if (!failed()) Note(WriteHexDigit(output_, value));
+  }
+  void Expect(std::uint8_t byte, char wanted, MergeFault fault) {
+    if (!failed() && byte != static_cast<std::uint8_t>(wanted)) Fail(fault);
+  }
+  template <typename Operation>
+  void Do(Operation operation) {
+    if (!failed()) Note(operation());
+  }
+
+  // One byte of each until the second chapter's byte is a space, which the
+  // model's byte of that turn must be too; the second chapter's bytes are kept.
+  void CopyAlignedField() {
+    while (!failed()) {
+      const std::uint8_t model_byte = Read(model_);
+      const std::uint8_t second_byte = Read(second_);
+      Write(second_byte);
+      if (failed() || second_byte == ' ') {
+        Expect(model_byte, ' ', MergeFault::Format);
+        return;
+      }
+    }
+  }
+
+  // The first line, up to and including its header/footer digit.
+  void FirstLine() {
+    for (const char mark : {'#', 'D', ' '}) {
+      Expect(Read(model_), mark, MergeFault::Format);
+      const std::uint8_t byte = Read(second_);
+      Expect(byte, mark, MergeFault::Format);
+      Write(byte);
+    }
+    for (const char mark : {'1', '0', '0'}) {
+      Expect(Read(model_), mark, MergeFault::Version);
+      const std::uint8_t byte = Read(second_);
+      Expect(byte, mark, MergeFault::Version);
+      Write(byte);
+    }
+    Write(Read(model_));  // the seventh byte comes from the model
+    Read(second_);
+    CopyAlignedField();
+    Write(Read(second_));  // the lead character stays the second chapter's
+    Read(model_);
+
+    model_footnotes_ = Digit(model_);
+    second_footnotes_ = Digit(second_);
+    if (!switches_.footnotes) {
+      WriteDigit(second_footnotes_);
+    } else if (!failed() && !(model_footnotes_ & 2)) {
+      Fail(MergeFault::FootnotesMissing);
+    } else {
+      WriteDigit(second_footnotes_ | 2);
+    }
+
+    PageByte();
+
+    Expect(Read(model_), ' ', MergeFault::Format);
+    Write(' ');
+    Expect(Read(second_), ' ', MergeFault::Format);
+
+    model_count_ = LineCount(model_, false);
+    Expect(Read(model_), ' ', MergeFault::Format);
+    second_count_ = LineCount(second_, true);
+    const std::uint8_t space = Read(second_);
+    Expect(space, ' ', MergeFault::Format);
+    Write(space);
+
+    for (int field = 0; field < 5; ++field) CopyAlignedField();
+    for (int i = 0; i < 3; ++i) {
+      Write(Read(model_));
+      Read(second_);
+    }
+
+    model_hf_ = Digit(model_);
+    if (!failed() && switches_.headers && !(model_hf_ & 5)) Fail(MergeFault::HeadersMissing);
+    if (!failed() && switches_.footers && !(model_hf_ & 10)) Fail(MergeFault::FootersMissing);
+    std::uint8_t as_read = 0;
+    second_hf_ = Digit(second_, &as_read);
+    if (!switches_.headers && !switches_.footers) {
+      Write(as_read);
+    } else {
+      WriteDigit(((switches_.headers ? model_hf_ : second_hf_) & 5) |
+                 ((switches_.footers ? model_hf_ : second_hf_) & 10));
+    }
+  }
+
+  void PageByte() {
+    const int model_high = Digit(model_);
+    const std::uint8_t model_page = static_cast<std::uint8_t>(model_high * 16 + Digit(model_));
+    const int second_high = Digit(second_);
+    std::uint8_t page = static_cast<std::uint8_t>(second_high * 16 + Digit(second_));
+    if (failed()) return;
+    if (((model_page ^ page) & kPageShapeMask) != 0) {
+      const char answer = AskPageQuestion(model_page, page);
+      if (answer == 'a') {
+        Fail(MergeFault::Quit);
+        return;
+      }
+      if (answer == 'c') page = static_cast<std::uint8_t>((model_page & 0x71) | (page & 0x8E));
+      console_.Print(kAfterAnswerText);
+    }
+    WriteDigit(page >> 4);
+    WriteDigit(page);
+  }
+
+  // "a", "b" or "c"; the end of standard input answers "a".
+  char AskPageQuestion(std::uint8_t model_page, std::uint8_t second_page) {
+    console_.Print(PageQuestionText(model_page, second_page));
+    console_.FlushKeys();
+    for (;;) {
+      const int key = console_.ReadKeyWithEcho();
+      if (key < 0) return 'a';
+      if (key == 'a' || key == 'b' || key == 'c') return static_cast<char>(key);
+      console_.Print(kPromptText);
+    }
+  }
+
+  // Four digits, most significant first, as a signed 16-bit count; the
+  // second chapter's digits are written as they were read.
+  std::int16_t LineCount(ChapterInput& input, bool copy) {
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+      std::uint8_t as_read = 0;
+      count = count * 16 + Digit(input, &as_read);
+      if (copy) Write(as_read);
+    }
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(count));
+  }
+
+  // Moves lines while the count, decreased before each line, stays >= 0:
+  // "8000" moves 32768 lines, any other count from "8001" up none.
+  template <typename MoveLine>
+  void CountedLines(std::int16_t count, MoveLine move) {
+    for (;;) {
+      count = static_cast<std::int16_t>(static_cast<std::uint16_t>(count) - 1u);
+      if (count < 0 || failed()) return;
+      Do(move);
+    }
+  }
+
+  void Sections() {
+    for (int line = 0; line < 2; ++line) {
+      Do([&] { return CopyLine(second_, output_); });
+      Do([&] { return SkipLine(model_); });
+    }
+    CountedLines(model_count_, [&] { return SkipLine(model_); });
+    CountedLines(second_count_, [&] { return CopyLine(second_, output_); });
+
+    HeaderFooterSection();
+
+    if (switches_.footnotes) {
+      for (int line = 0; line < 2; ++line) Do([&] { return CopyLine(model_, output_); });
+      if (second_footnotes_ & 2) {
+        for (int line = 0; line < 2; ++line) Do([&] { return SkipLine(second_); });
+      }
+    } else {
+      if (model_footnotes_ & 2) {
+        for (int line = 0; line < 2; ++line) Do([&] { return SkipLine(model_); });
+      }
+      if (second_footnotes_ & 2) {
+        for (int line = 0; line < 2; ++line) Do([&] { return CopyLine(second_, output_); });
+      }
+    }
+
+    for (const bool from_model : {switches_.headers, switches_.footers, switches_.footnotes}) {
+      ChapterInput& kept = from_model ? model_ : second_;
+      ChapterInput& dropped = from_model ? second_ : model_;
+      Do([&] { return CopyRecord(kept, output_); });
+      Do([&] { return SkipRecord(dropped); });
+    }
+
+    Do([&] { return output_.CopyRest(second_); });
+  }
+
+  void HeaderFooterSection() {
+    if (!switches_.headers && !switches_.footers) {
+      if (model_hf_ != 0) {
+        for (int block = 0; block < 4; ++block) Do([&] { return SkipHfBlock(model_); });
+      }
+      if (second_hf_ != 0) {
+        for (int block = 0; block < 4; ++block) Do([&] { return CopyHfBlock(second_, output_); });
+      }
+      return;
+    }
+    static constexpr const char* kTags[] = {"LH", "LF", "RH", "RF"};
+    for (int block = 0; block < 4; ++block) {
+      const bool from_model = (block % 2 == 0) ? switches_.headers : switches_.footers;
+      if (from_model) {
+        Do([&] { return CopyHfBlock(model_, output_); });
+        if (second_hf_ != 0) Do([&] { return SkipHfBlock(second_); });
+      } else {
+        Do([&] { return SkipHfBlock(model_); });
+        if (second_hf_ != 0) {
+          Do([&] { return CopyHfBlock(second_, output_); });
+        } else {
+          Do([&] { return WriteDefaultBlock(output_, kTags[block]); });
+        }
+      }
+    }
+  }
+
+  ChapterInput& model_;
+  ChapterInput& second_;
+  ChapterOutput& output_;
+  const FeatureSwitches& switches_;
+  Console& console_;
+  MergeFault fault_ = MergeFault::None;
+
+  int model_footnotes_ = 0;
+  int second_footnotes_ = 0;
+  std::int16_t model_count_ = 0;
+  std::int16_t second_count_ = 0;
+  int model_hf_ = 0;
+  int second_hf_ = 0;
+};
+
+}  // namespace
+
+MergeFault MergeChapters(ChapterInput& model, ChapterInput& second, ChapterOutput& output,
+                         const FeatureSwitches& switches, Console& console) {
+  return Merge(model, second, output, switches, console).Run();
+}
+
+}  // namespace velta

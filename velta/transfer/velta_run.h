@@ -1,0 +1,19 @@
+// One whole run of VELTA, from the command words to the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/file_system.h"
+
+namespace velta {
+
+// Transfers the settings the flags name from the model chapter into the
+// second chapter, keeping the old second chapter as its "$HP" backup.
+// Prints every message on console. Returns 0 after a completed transfer and
+// 1 otherwise; the second chapter is then as it was, and the temporary
+// output, once created, is removed.
+int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& console);
+
+}  // namespace velta
