@@ -45,7 +45,7 @@ const std::string_view kOtherOpenMessage =
     "of the usual reasons.  Are you snooping around on a network or something?";
 const std::string_view kFormatMessage = "  This width table is not in Ventura 2.0/3.0 format.";
 const std::string_view kCreateMessage = "\r\n Error:  could not create output file.  Write protected disk?\r\n";
-// A failed write has no message of its own in the old set; this one is worded like the create message.
+// No other message fits a failed write; this one is worded like the create message.
 const std::string_view kWriteMessage = "\r\n Error:  could not write output file.  Disk full?\r\n";
 const std::string_view kReadMessage = "DOS Read error in FACELIST.EXE (should not occur!)";
 

@@ -18,6 +18,27 @@ bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The characters of a typed name: UTF-8 sequences count once, as the
+// terminal shows them; bytes that are no valid UTF-8 count one each.
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    bool whole = length > 1 && i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    }
+    i += whole ? length : 1;
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 TableName CompleteTableName(std::string_view typed) {
@@ -28,7 +49,7 @@ TableName CompleteTableName(std::string_view typed) {
 
   TableName name;
   name.path = std::string(typed);
-  if (stem.size() > 8) {
+  if (CharacterCount(stem) > 8) {
     name.too_long = true;
     return name;
   }

@@ -32,6 +32,11 @@ TEST(TableName, TestsAndCompletesTheOwnName) {
       {"dir.d/fonts", false, "dir.d/fonts.WID"},
       {"c:fonts", false, "c:fonts.WID"},
       {"", false, ".WID"},
+      // Characters, not bytes: a UTF-8 letter counts once, a stray byte once.
+      {"\xc3\x9c" "berschr", false, "\xc3\x9c" "berschr.WID"},
+      {"\xc3\x9c" "berschri", true, "\xc3\x9c" "berschri"},
+      {"\xe2\x82\xac" "1234567.wid", false, "\xe2\x82\xac" "1234567.wid"},
+      {"\xdc" "berschri", true, "\xdc" "berschri"},
   };
   for (const Case& c : cases) {
     TableName name = CompleteTableName(c.typed);

@@ -91,7 +91,7 @@ TEST_F(Program, WritesTheSpecimen) {
       {{"fonts"}, "ABCDE abcde 12345"},
       {{"fonts.WID", "The quick brown fox"}, "The quick brown fox"},
       {{"fonts", "", "ignored"}, ""},
-      // Longer than the fields of the DOS program: kept whole.
+      // Longer than the 80-byte sample field: kept whole.
       {{"fonts", std::string(300, 'x')}, std::string(300, 'x')},
   };
   for (const Case& c : cases) {
