@@ -42,6 +42,9 @@ class RealFileSystem final : public FileSystem {
   OpenedFile CreateOutput(const std::string& path, mode_t mode) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return {-1, errno, 0};
+    // The umask, or an older file of this name, would otherwise decide the
+    // bits; a file that is not ours to change keeps its own.
+    ::fchmod(fd, mode);
     return {fd, 0, mode};
   }
 
