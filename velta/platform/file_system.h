@@ -32,7 +32,8 @@ class FileSystem {
   virtual OpenedFile OpenForReading(const std::string& path) = 0;
   // Creates the file empty, or empties an existing one, for writing with the
   // given permission bits. A symbolic link in its place is refused (ELOOP)
-  // rather than followed, so no other file can be emptied through it.
+  // rather than followed, so no other file can be emptied through it; a
+  // pipe or device is refused (EISDIR) without waiting for a reader.
   virtual OpenedFile CreateOutput(const std::string& path, mode_t mode) = 0;
 
   // One read(2) or write(2); a short count is not an error here.

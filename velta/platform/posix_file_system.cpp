@@ -40,8 +40,27 @@ class RealFileSystem final : public FileSystem {
   }
 
   OpenedFile CreateOutput(const std::string& path, mode_t mode) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return {-1, errno, 0};
+    // A pipe or device of that name is no file to write the chapter into: it
+    // is refused as access denied, and O_NONBLOCK keeps a pipe without a
+    // reader from holding the open for ever.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+      return {-1, EISDIR, 0};
+    }
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+    if (fd < 0) return {-1, errno == ENXIO ? EISDIR : errno, 0};
+    struct stat st {};
+    const int error = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EISDIR);
+    if (error != 0) {
+      ::close(fd);
+      return {-1, error, 0};
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The umask, or an older file of this name, would otherwise decide the
+    // bits; a file that is not ours to change keeps its own.
+    ::fchmod(fd, mode);
     return {fd, 0, mode};
   }
 

@@ -79,6 +79,30 @@ TEST(Program, ThePageQuestionTakesTheNextByteOfStandardInput) {
   EXPECT_EQ(dir.Read("ch2.CHP").substr(12, 2), "21");
 }
 
+// A pipe without a reader under the temporary name must not hold the run
+// (timeout ends a run that waits); a pipe is no file to write a chapter into.
+TEST(Program, APipeUnderTheTemporaryNameIsRefusedAtOnce) {
+  testing::ScratchDir dir;
+  dir.Write("model.CHP", testing::MakeChapter("model", '5', '0').Bytes());
+  const std::string second = testing::MakeChapter("second", '5', '0').Bytes();
+  dir.Write("ch2.CHP", second);
+  ASSERT_EQ(::mkfifo(dir.Path("ch2.$$$").c_str(), 0644), 0);
+  dir.Write(".stdin", "");
+  const std::string command =
+      "cd '" + dir.Path("") + "' && timeout 10 '" VELTA_BINARY "' model ch2 /H < .stdin";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(out, BannerText() + CreateFailureText(5));
+  EXPECT_EQ(dir.Read("ch2.CHP"), second);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".stdin", "ch2.$$$", "ch2.CHP", "model.CHP"}));
+}
+
 // On a terminal one key answers, without Enter; the terminal gets its
 // modes back afterwards.
 TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {

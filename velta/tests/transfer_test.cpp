@@ -218,14 +218,29 @@ TEST(Transfer, ANameWithSpacesIsOneWord) {
 }
 
 TEST(Transfer, TheNewChapterKeepsThePermissionsOfTheOld) {
-  ScratchDir dir;
-  dir.Write("model.CHP", Model('5', '0').Bytes());
-  dir.Write("ch2.CHP", MakeChapter("second", '5', '0').Bytes());
-  ASSERT_EQ(::chmod(dir.Path("ch2.CHP").c_str(), 0640), 0);
-  ASSERT_EQ(RunIn(dir, "model", "ch2", "/H").code, 0);
-  struct stat st {};
-  ASSERT_EQ(::stat(dir.Path("ch2.CHP").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // Neither the umask nor an older temporary file with bits of its own may
+  // change what the chapter had.
+  struct Case {
+    mode_t chapter;
+    int older_temporary;  // its mode, or -1 for none
+  } const cases[] = {{0640, -1}, {0664, -1}, {0644, 0600}, {0600, 0666}};
+  const mode_t umask_before = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + " " + std::to_string(c.older_temporary));
+    ScratchDir dir;
+    dir.Write("model.CHP", Model('5', '0').Bytes());
+    dir.Write("ch2.CHP", MakeChapter("second", '5', '0').Bytes());
+    ASSERT_EQ(::chmod(dir.Path("ch2.CHP").c_str(), c.chapter), 0);
+    if (c.older_temporary >= 0) {
+      dir.Write("ch2.$$$", "older");
+      ASSERT_EQ(::chmod(dir.Path("ch2.$$$").c_str(), static_cast<mode_t>(c.older_temporary)), 0);
+    }
+    ASSERT_EQ(RunIn(dir, "model", "ch2", "/H").code, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.Path("ch2.CHP").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.chapter);
+  }
+  ::umask(umask_before);
 }
 
 TEST(Transfer, ABackupIsCopiedWhereHardLinksAreNotToBeHad) {
