@@ -1,5 +1,7 @@
 // texfill: writes files of greeked text of a chosen length, asking for each.
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <string_view>
 #include <unistd.h>
@@ -35,6 +37,16 @@ void WriteAll(int fd, std::string_view text) {
   }
 }
 
+// A standard descriptor left closed by the caller would be the next one a
+// file gets, and the screen text would then be written into the greeked file.
+void OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself, as those below it are open.
+    if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) < 0) return;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +59,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  OpenClosedStandardDescriptors();
   texfill::ScreenStream screen(STDOUT_FILENO);
   texfill::LineInput input(STDIN_FILENO);
   std::unique_ptr<texfill::Console> console;

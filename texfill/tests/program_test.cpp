@@ -200,6 +200,21 @@ TEST_F(ProgramTest, EndOfInputEndsTheProgram) {
   EXPECT_EQ(ReadFile(dir_ / "out.txt"), "HEADLINE GOES HERE\r\n\r\n");
 }
 
+// Run with standard output closed, the created file would take descriptor 1
+// and the screen text (the totals among it) would be written into it.
+TEST_F(ProgramTest, AClosedStandardOutputNeverReachesTheFile) {
+  { std::ofstream(dir_ / ".typed") << "out.txt\n1000\nn\nn\nn\n"; }
+  std::string command = "cd '" + dir_.string() + "' && '" TEXFILL_BINARY "' < .typed >&- 2> .err";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(dir_ / ".err"), "");
+  const std::string text = ReadFile(dir_ / "out.txt");
+  EXPECT_GE(text.size(), 1000000u);
+  EXPECT_EQ(text.find("Total"), std::string::npos);
+  EXPECT_EQ(text.find("Create another"), std::string::npos);
+}
+
 TEST_F(ProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
   { std::ofstream(dir_ / "plain") << "x"; }
   fs::create_directory(dir_ / "folder");
