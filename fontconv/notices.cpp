@@ -7,41 +7,48 @@
 namespace fontconv {
 namespace {
 
-// Written before the first prompt; sized so that it fills the block exactly.
-constexpr char StartupText[] =
-    "\n"
-    "fontconv - PostScript Type 1 font converter\n"
-    "\n"
-    "This program does two jobs for one Type 1 font, in this order:\n"
-    "\n"
-    "  1. It reads the font's AFM metric file and writes a Windows Printer\n"
-    "     Font Metrics file (PFM) for it.\n"
-    "  2. It converts the font's outline from the Macintosh resource form\n"
-    "     (the POST resources of the printer font's resource fork, copied\n"
-    "     into a plain file) into a PC font file: binary (PFB) or\n"
-    "     hexadecimal ASCII.\n"
-    "\n"
-    "Answer each prompt with a file name and press Enter:\n"
-    "\n"
-    "  - Press Enter alone at the AFM prompt to skip the metric file and go\n"
-    "    on to the outline; press Enter alone at the outline prompt to end.\n"
-    "  - An output file that exists already is replaced only when you\n"
-    "    answer y or Y to the overwrite question; any other answer asks\n"
-    "    for another output name.\n"
-    "  - For the outline, answer B for a binary PFB file or A for a\n"
-    "    hexadecimal ASCII file (hex digits).\n"
-    "\n"
-    "Names are used exactly as typed, with their letter case and path.\n"
-    "A font file in error is reported on the error output and skipped.\n"
-    "\n";
-static_assert(sizeof StartupText - 1 == StartupNoticeSize);
+// The texts live only inside these compile-time functions: a named constant
+// holding them would carry the clear text into the program's debug data.
+consteval std::array<std::uint8_t, StartupNoticeSize> StoredStartupNotice() {
+  // Written before the first prompt; sized so that it fills the block exactly.
+  constexpr char text[] =
+      "\n"
+      "fontconv - PostScript Type 1 font converter\n"
+      "\n"
+      "This program does two jobs for one Type 1 font, in this order:\n"
+      "\n"
+      "  1. It reads the font's AFM metric file and writes a Windows Printer\n"
+      "     Font Metrics file (PFM) for it.\n"
+      "  2. It converts the font's outline from the Macintosh resource form\n"
+      "     (the POST resources of the printer font's resource fork, copied\n"
+      "     into a plain file) into a PC font file: binary (PFB) or\n"
+      "     hexadecimal ASCII.\n"
+      "\n"
+      "Answer each prompt with a file name and press Enter:\n"
+      "\n"
+      "  - Press Enter alone at the AFM prompt to skip the metric file and go\n"
+      "    on to the outline; press Enter alone at the outline prompt to end.\n"
+      "  - An output file that exists already is replaced only when you\n"
+      "    answer y or Y to the overwrite question; any other answer asks\n"
+      "    for another output name.\n"
+      "  - For the outline, answer B for a binary PFB file or A for a\n"
+      "    hexadecimal ASCII file (hex digits).\n"
+      "\n"
+      "Names are used exactly as typed, with their letter case and path.\n"
+      "A font file in error is reported on the error output and skipped.\n"
+      "\n";
+  static_assert(sizeof text - 1 == StartupNoticeSize);
+  return Scramble<StartupNoticeSize>(text);
+}
 
-constexpr char CopyrightText[] = "PFM written by fontconv from the font's AFM file";
-static_assert(sizeof CopyrightText <= CopyrightFieldSize);
+consteval std::array<std::uint8_t, CopyrightFieldSize> StoredCopyrightField() {
+  constexpr char text[] = "PFM written by fontconv from the font's AFM file";
+  static_assert(sizeof text <= CopyrightFieldSize);
+  return Scramble<CopyrightFieldSize>(text);
+}
 
-// Only the scrambled bytes are emitted into the program's data.
-constexpr auto StoredStartup = Scramble<StartupNoticeSize>(StartupText);
-constexpr auto StoredCopyright = Scramble<CopyrightFieldSize>(CopyrightText);
+constexpr auto StoredStartup = StoredStartupNotice();
+constexpr auto StoredCopyright = StoredCopyrightField();
 
 }  // namespace
 

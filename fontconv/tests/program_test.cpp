@@ -60,5 +60,24 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
   EXPECT_EQ(other.out, noticeText + "Enter AFM metric filename:   \n");
 }
 
+TEST(Program, HoldsItsNoticesOnlyScrambled) {
+  const std::string program = test::ReadFile(FONTCONV_BINARY);
+  ASSERT_FALSE(program.empty());
+  const auto notice = StartupNotice();
+  const auto field = CopyrightField();
+  const std::string copyright(reinterpret_cast<const char*>(field.data()));
+  // Any line of the start-up notice, and the dfCopyright text, would show.
+  std::string text(notice.begin(), notice.end());
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.size() >= 16) {
+      EXPECT_EQ(program.find(line), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(program.find(copyright), std::string::npos) << copyright;
+}
+
 }  // namespace
 }  // namespace fontconv
