@@ -12,9 +12,6 @@
 
 namespace stylar {
 
-// The chosen item of the evaluation pull-down.
-enum EvaluationKind : uint8_t { ReadingEase = 0, HumanInterest = 1, Negativity = 2 };
-
 // One fixed area per group of pop-ups that are never open together; a pop-up
 // never saves more than its area holds.
 struct SaveBuffers {
