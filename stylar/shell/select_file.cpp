@@ -1,6 +1,7 @@
 #include "shell/select_file.h"
 
-#include "shell/shell_screens.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
