@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# End-to-end tests of the built stylar in a real terminal: tmux at 80 x 25
+# runs a shell, the shell runs stylar, and the screen is read back.
+#   e2e.sh STYLAR CASE     (cases: see the end of this file)
+set -u
+STYLAR=$(readlink -f "$1")
+CASE=$2
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/stylar-e2e-XXXXXX")
+SOCKET="stylar-e2e-$$"
+TMUX_CMD=(tmux -u -L "$SOCKET" -f /dev/null)
+FAILS=0
+
+cleanup() {
+  "${TMUX_CMD[@]}" kill-server 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  screen_text | cat -n
+  FAILS=$((FAILS + 1))
+}
+
+# Starts a shell with a known prompt in $1 (default $WORK) at 80 x 25.
+start_shell() {
+  local dir=${1:-$WORK}
+  "${TMUX_CMD[@]}" new-session -d -s e2e -x 80 -y 25 -c "$dir" \
+    "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=screen LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
+  wait_for 'PROMPT\$' 1 || fail "no shell prompt"
+}
+
+keys() { "${TMUX_CMD[@]}" send-keys -t e2e "$@"; }
+run() { keys -l "$1"; keys Enter; }
+screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t e2e; }
+
+# The text at row, col (1-based) of the given length.
+text_at() {
+  local row=$1 col=$2 len=$3 line
+  line=$(screen_text | sed -n "${row}p")
+  line="${line}$(printf '%*s' 80 '')"
+  printf '%s' "${line:$((col - 1)):$len}"
+}
+
+# Waits until the regex matches row (or any row when row is 0).
+wait_for() {
+  local pattern=$1 row=${2:-0} i
+  for i in $(seq 100); do
+    if [ "$row" = 0 ]; then
+      screen_text | grep -Eq -- "$pattern" && return 0
+    else
+      screen_text | sed -n "${row}p" | grep -Eq -- "$pattern" && return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Checks the text at row, col.
+expect_at() {
+  local row=$1 col=$2 want=$3 got
+  wait_for "" 0
+  for i in $(seq 60); do
+    got=$(text_at "$row" "$col" "${#want}")
+    [ "$got" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "row $row col $col: want '$want', got '$got'"
+}
+
+start_stylar() {
+  start_shell "${1:-$WORK}"
+  run "'$STYLAR'; echo rc=\$?"
+  expect_at 4 28 "A Writing Style Evaluator"
+}
+
+expect_title() {
+  expect_at 4 28 "A Writing Style Evaluator"
+  expect_at 10 24 "Stylar"
+  expect_at 10 51 "Stylar"
+  expect_at 12 23 "Evaluates For"
+  expect_at 18 22 "Version 1.2"
+  expect_at 21 18 "Tarnfield Software"
+  expect_at 19 47 "Enter ◄─┘"
+  expect_at 1 1 "╔══"
+}
+
+expect_main_screen() {
+  expect_at 2 7 " FILE OPTIONS "
+  expect_at 2 22 " EVALUATE "
+  expect_at 2 37 " F1=HELP "
+  expect_at 2 52 " ESC=QUIT "
+  expect_at 6 15 "Evaluation  :"
+  expect_at 7 15 "Remarks     :"
+  expect_at 8 15 "0   10   20   30   40   50   60   70   80   90   100"
+  expect_at 13 37 "Comment"
+}
+
+# The exit screen, the exit code 0 and the prompt from row 21 on.
+expect_exit_screen() {
+  expect_at 8 36 "Stylar"
+  expect_at 10 34 "Version 1.2"
+  expect_at 11 30 "Tarnfield Software"
+  wait_for '^rc=0' 21 || fail "no rc=0 on row 21"
+  wait_for '^PROMPT\$' 22 || fail "no prompt on row 22"
+  terminal_is_sane
+}
+
+# The terminal is back in its normal modes: canonical input with echo.
+terminal_is_sane() {
+  run "stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|icrnl|isig)' | tr '\n' ' '; echo"
+  wait_for '^icanon echo' 0 || wait_for 'isig icanon echo' 0 ||
+    wait_for '(^| )icrnl .*isig icanon echo' 0 || fail "terminal not restored"
+  screen_text | grep -Eq -- '-icanon|-echo |-isig|-icrnl' && fail "terminal left raw"
+}
+
+case_title_and_exit() {
+  start_stylar
+  expect_title
+  keys F1
+  expect_at 6 36 " ► Help ◄ "
+  expect_at 20 31 " [Esc To Continue] "
+  expect_at 8 16 "    Stylar only evaluates ASCII text files, and no"
+  expect_at 4 28 "A Writing Style Evaluator"
+  keys Escape
+  expect_at 10 24 "Stylar"
+  keys Escape
+  expect_exit_screen
+}
+
+case_menus_help_quit() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  expect_at 24 7 "Current File : $WORK/*.*"
+  keys Enter
+  expect_at 5 7 " CHANGE DIRECTORY "
+  expect_at 6 7 " SELECT FILE      "
+  expect_at 7 7 " VIEW FILE        "
+  expect_at 2 52 " ESC=CONTINUE "
+  keys Escape
+  expect_at 5 7 "──────────"
+  expect_at 2 52 " ESC=QUIT "
+  keys Right Enter
+  expect_at 5 22 " READING EASE   "
+  expect_at 6 22 " HUMAN INTEREST "
+  expect_at 7 22 " NEGATIVITY     "
+  keys Enter
+  expect_at 13 33 "File not selected!"
+  keys Escape
+  expect_at 5 22 " READING EASE   "
+  keys Escape F1
+  expect_at 6 36 " ► Help ◄ "
+  expect_at 8 16 "   Select a directory and/or file for text evalua-"
+  expect_at 2 52 " ESC=CONTINUE "
+  keys Escape
+  expect_at 2 52 " ESC=QUIT "
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  expect_at 12 37 "[Y]/[N]"
+  keys n
+  expect_at 2 52 " ESC=QUIT "
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys y
+  expect_exit_screen
+}
+
+case_no_terminal() {
+  local out err rc
+  out=$("$STYLAR" </dev/null 2>"$WORK/err"); rc=$?
+  [ "$rc" = 1 ] || fail "stdin not a terminal: exit $rc"
+  [ -z "$out" ] || fail "stdin not a terminal: wrote to stdout"
+  [ "$(wc -l <"$WORK/err")" = 1 ] || fail "stdin not a terminal: not one line on stderr"
+  start_shell
+  run "'$STYLAR' | od -c | wc -l > out.txt 2> err.txt; echo rc=\${PIPESTATUS[0]}"
+  wait_for '^rc=' 0
+  screen_text | grep -q '^rc=1' || fail "stdout a pipe: not exit 1"
+  run "cat out.txt"
+  wait_for '^1$' 0 || fail "stdout a pipe: drew into the pipe"
+}
+
+case_ctrl_c() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  keys Enter C-c
+  wait_for '^\^C' 0 || fail "no ^C"
+  wait_for 'rc=130' 0 || fail "Ctrl-C: exit status not 130"
+  terminal_is_sane
+}
+
+case_resize() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 60 -y 20
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  keys Right  # a key while small waits
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  expect_main_screen
+  keys Enter
+  expect_at 5 22 " READING EASE   "
+  keys Escape Escape y
+  expect_exit_screen
+}
+
+case_options() {
+  local out rc
+  out=$("$STYLAR" --version); rc=$?
+  [ "$rc" = 0 ] && [ "$out" = "stylar 1.2" ] || fail "--version: '$out' ($rc)"
+  out=$("$STYLAR" --help); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
+  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
+  [ "$rc" = 1 ] || fail "two words are no option: exit $rc"
+}
+
+"case_$CASE"
+[ "$FAILS" = 0 ] && echo "PASS: $CASE"
+[ "$FAILS" = 0 ]
