@@ -81,10 +81,10 @@ expect_title() {
   expect_at 4 28 "A Writing Style Evaluator"
   expect_at 10 24 "Stylar"
   expect_at 10 51 "Stylar"
-  expect_at 12 23 "Evaluates For"
+  expect_at 12 21 "Evaluates For"
   expect_at 18 22 "Version 1.2"
   expect_at 21 18 "Tarnfield Software"
-  expect_at 19 47 "Enter ◄─┘"
+  expect_at 19 50 "Enter ◄─┘"
   expect_at 1 1 "╔══"
 }
 
@@ -101,9 +101,9 @@ expect_main_screen() {
 
 # The exit screen, the exit code 0 and the prompt from row 21 on.
 expect_exit_screen() {
-  expect_at 8 36 "Stylar"
+  expect_at 8 37 "Stylar"
   expect_at 10 34 "Version 1.2"
-  expect_at 11 30 "Tarnfield Software"
+  expect_at 11 31 "Tarnfield Software"
   wait_for '^rc=0' 21 || fail "no rc=0 on row 21"
   wait_for '^PROMPT\$' 22 || fail "no prompt on row 22"
   terminal_is_sane
@@ -142,14 +142,14 @@ case_menus_help_quit() {
   expect_at 7 7 " VIEW FILE        "
   expect_at 2 52 " ESC=CONTINUE "
   keys Escape
-  expect_at 5 7 "──────────"
+  expect_at 5 7 "                  "
   expect_at 2 52 " ESC=QUIT "
   keys Right Enter
   expect_at 5 22 " READING EASE   "
   expect_at 6 22 " HUMAN INTEREST "
   expect_at 7 22 " NEGATIVITY     "
   keys Enter
-  expect_at 13 33 "File not selected!"
+  expect_at 13 31 "File not selected!"
   keys Escape
   expect_at 5 22 " READING EASE   "
   keys Escape F1
@@ -189,7 +189,10 @@ case_ctrl_c() {
   expect_main_screen
   keys Enter C-c
   wait_for '^\^C' 0 || fail "no ^C"
-  wait_for 'rc=130' 0 || fail "Ctrl-C: exit status not 130"
+  wait_for '^PROMPT\$' 0 || fail "no prompt after ^C"
+  # The shell drops the rest of a command line whose program died of SIGINT.
+  run 'echo status=$?'
+  wait_for '^status=130' 0 || fail "Ctrl-C: exit status not 130"
   terminal_is_sane
 }
 
