@@ -119,6 +119,8 @@ TEST(ReadSentence, RejectsTextThatIsNotProse) {
       {"terminator only at byte 252", "Start. " + Repeat("abcd ", 50) + "a." +
                                           Repeat("abcd ", 50) + "a.", true},
       {"bare carriage returns then nothing", std::string(600, '\r'), true},
+      // The overflow's full stop is the document's first: the tail may follow.
+      {"first terminator in an overflow, then a tail", Repeat("abcd ", 60) + "x. and a tail", false},
       {"one endless line", Repeat("word ", 2000), true},
       {"empty file", "", false},
   };
@@ -156,6 +158,14 @@ TEST(ReadSentence, CountsTheOverflowOfALongSentence) {
   EXPECT_EQ(counts.Syllables, 71);
 }
 
+TEST(ReadSentence, AnOverflowAtTheEndOfTheFileHoldsNoWord) {
+  // 252 bytes after "Start. " and nothing more: no Ctrl-Z is read as a word.
+  SampleCounts counts;
+  Sentences("Start. " + Repeat("abcd ", 50) + "ab", &counts);
+  EXPECT_EQ(counts.Words, 52);
+  EXPECT_EQ(counts.OverflowWords, 0);
+}
+
 TEST(ReadSentence, TextAfterTheLastTerminatorIsASentence) {
   SampleCounts counts;
   const auto sentences = Sentences("First one. and a tail", &counts);
@@ -175,6 +185,15 @@ TEST(Scan, StopsAtTheSentenceThatReaches100Words) {
   EXPECT_EQ(counts.PersonalWords, 19);
   EXPECT_EQ(counts.PersonalSentences, 19);
   EXPECT_TRUE(counts.StopScan);
+}
+
+TEST(Scan, WordsCanComeFromOverflowsAlone) {
+  // The first 252 bytes are carriage returns: the buffer stays empty, so the
+  // sentence is no sentence, though its 111 overflow words count.
+  const SampleCounts counts = ScanDocument(std::string(252, '\r') + Repeat("a ", 110) + "a.");
+  EXPECT_EQ(counts.Words, 111);
+  EXPECT_EQ(counts.Sentences, 0);
+  EXPECT_FALSE(counts.Rejected);
 }
 
 TEST(Scan, EndsShortAtTheEndOfData) {
