@@ -64,6 +64,9 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
 
   FileScanInput input(shell);
   SampleScanner(counts, input).Scan(kind);
+  // A read that failed while looking ahead for the end ends the data without
+  // passing the scanner's checks: its message is still due.
+  CheckIoResult(shell);
 
   RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
 
