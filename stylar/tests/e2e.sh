@@ -322,7 +322,7 @@ case_directory_view_evaluate() {
   expect_at 6 3 "The harbour was quiet when the boats came home."
   expect_at 2 52 " ESC=CONTINUE "
   keys Escape
-  expect_at 5 3 "   CHANGE DIRECTORY "
+  expect_at 5 7 " CHANGE DIRECTORY "
   keys Escape Right Enter
   read_three_reports "harbour.txt"
   keys Escape Escape y
