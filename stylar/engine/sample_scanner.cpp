@@ -128,14 +128,12 @@ bool SampleScanner::ReadOverflow(uint8_t& c) {
 }
 
 void SampleScanner::ReadSentence(Text& buffer) {
-  if (counts_.TokensRead > kSampleWords) {
-    // Past 100 tokens with Words still below 100 (compound words and dashes
-    // count some buffers twice): read on rather than count a sentence again,
-    // but give up on text whose sentences hold no words.
-    if (counts_.TokensRead > kTokensReadCeiling) {
-      counts_.StopScan = true;
-      return;
-    }
+  // Tokens can pass 100 while Words is below it (compound words fill a buffer
+  // more than once, dashes are no words): the scan reads on, so that no
+  // sentence is counted twice, and gives up only on text without words.
+  if (counts_.TokensRead > kTokensReadCeiling) {
+    counts_.StopScan = true;
+    return;
   }
   counts_.Overflowed = false;
   counts_.OverflowWords = 0;
