@@ -233,6 +233,19 @@ case_options() {
 }
 
 
+case_terminated() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  local shell_pid pid
+  shell_pid=$("${TMUX_CMD[@]}" display -p -t e2e '#{pane_pid}')
+  pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1)
+  [ -n "$pid" ] || { fail "no stylar process"; return; }
+  kill -TERM "$pid"
+  wait_for '^PROMPT\$' 0 || fail "no prompt after SIGTERM"
+  terminal_is_sane
+}
+
 # A document of real prose, longer than the 100 words that are read.
 write_prose() {
   printf '%s\r\n' \
