@@ -29,7 +29,7 @@ fail() {
 start_shell() {
   local dir=${1:-$WORK}
   "${TMUX_CMD[@]}" new-session -d -s e2e -x 80 -y 25 -c "$dir" \
-    "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=screen LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
+    "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=${E2E_TERM:-screen} LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
   wait_for 'PROMPT\$' 1 || fail "no shell prompt"
 }
 
@@ -244,6 +244,22 @@ case_terminated() {
   kill -TERM "$pid"
   wait_for '^PROMPT\$' 0 || fail "no prompt after SIGTERM"
   terminal_is_sane
+}
+
+# A terminal without colours is a monochrome display: the same screens, in
+# the mono palette (reverse video for the bar).
+case_monochrome() {
+  E2E_TERM=vt220
+  start_stylar
+  expect_title
+  keys Enter
+  expect_main_screen
+  "${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 1,3p | grep -q $'\e\\[7m' ||
+    fail "menu bar not in reverse video"
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys y
+  expect_exit_screen
 }
 
 # A document of real prose, longer than the 100 words that are read.
