@@ -192,6 +192,10 @@ case_no_terminal() {
   screen_text | grep -q '^rc=1' || fail "stdout a pipe: not exit 1"
   run "cat out.txt"
   wait_for '^1$' 0 || fail "stdout a pipe: drew into the pipe"
+  run "TERM=bogus '$STYLAR'; echo rc=\$?"
+  wait_for 'unknown to curses' 0 || fail "unknown terminal type: no message"
+  wait_for '^rc=1' 0 || fail "unknown terminal type: not exit 1"
+  terminal_is_sane
 }
 
 case_ctrl_c() {
