@@ -14,7 +14,7 @@ FAILS=0
 
 cleanup() {
   "${TMUX_CMD[@]}" kill-server 2>/dev/null
-  rm -rf "$WORK"
+  rm -rf "$WORK" 2>/dev/null || { sleep 0.5; rm -rf "$WORK"; }
 }
 trap cleanup EXIT
 
@@ -29,7 +29,7 @@ fail() {
 start_shell() {
   local dir=${1:-$WORK}
   "${TMUX_CMD[@]}" new-session -d -s e2e -x 80 -y 25 -c "$dir" \
-    "env -i PATH=/usr/bin:/bin HOME=$WORK TERM=${E2E_TERM:-screen} LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
+    "env -i PATH=/usr/bin:/bin HOME=$WORK HISTFILE=/dev/null TERM=${E2E_TERM:-screen} LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
   wait_for 'PROMPT\$' 1 || fail "no shell prompt"
 }
 
@@ -298,7 +298,7 @@ read_three_reports() {
   expect_at 14 7 "   The 100 word sample contained "
   expect_at 2 52 " ESC=CONTINUE "
   keys Escape
-  expect_at 6 29 "                              "
+  expect_at 6 40 "                              "  # cleared beside the menu
   keys Down Enter
   expect_at 6 29 "$name Rudolf Flesch Human Interest"
   expect_at 14 7 "  The 100 word sample contained "
