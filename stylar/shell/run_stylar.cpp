@@ -2,28 +2,17 @@
 
 #include "change_directory.h"
 #include "engine/engine_state.h"
+#include "engine/evaluate.h"
 #include "main_menu.h"
 #include "refresh_dir.h"
 #include "screens.h"
+#include "select_file.h"
 #include "toolkit/toolkit.h"
 #include "view_file.h"
 
 namespace stylar {
 
 namespace {
-
-// Stand-in for the engine's evaluation until it is linked: its first step.
-void EvaluateFirstStep(ShellState& shell, int) {
-  if (shell.FileSelected) return;
-  Screen& s = shell.screen;
-  SaveArea(s, 10, 1, 6, 80, shell.buffers.notice);
-  ShowAlert(s, shell.buffers.alert, 11, s.palette.AlertFrame, s.palette.AlertText, SingleFrame,
-            "File not selected!", true);
-  RestoreArea(s, 10, 1, 6, 80, shell.buffers.notice);
-}
-
-// Stand-in for the file list until it is linked.
-void SelectFileStandIn(ShellState& shell) { ErrorBeep(shell.screen); }
 
 void Start(ShellState& shell) {
   Screen& s = shell.screen;
@@ -58,9 +47,11 @@ int RunStylar(Pc& pc) {
   MenuActions actions;
   actions.resetCounters = [&] { ResetCounters(engine); };
   actions.changeDirectory = ChangeDirectory;
-  actions.selectFile = SelectFileStandIn;
+  actions.selectFile = SelectFile;
   actions.viewFile = ViewFile;
-  actions.evaluate = EvaluateFirstStep;
+  actions.evaluate = [&](ShellState& state, int kind) {
+    Evaluate(state, engine, static_cast<EvaluationKind>(kind));
+  };
 
   Start(shell);
   ShowTitle(shell);
