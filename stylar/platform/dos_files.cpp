@@ -134,21 +134,24 @@ int FileSearch::Next(FoundFile& found) {
       attr |= kAttrHidden;
     }
     if (!MatchesPattern(pattern_, name)) continue;
-    // stat follows links: a link to a regular file is an ordinary file, a
-    // dangling or circular link fails and is skipped.
-    struct stat st;
-    if (::fstatat(dfd, entry->d_name, &st, 0) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
+    // The directory's own type saves a stat for plain files and
+    // directories; links (and file systems that do not tell) are followed
+    // by stat, so that a dangling or circular link fails and is skipped.
+    unsigned char type = entry->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(dfd, entry->d_name, &st, 0) != 0) continue;
+      type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+    }
+    if (type == DT_DIR) {
       if (!(mask_ & kAttrDirectory)) continue;
       attr |= kAttrDirectory;
-    } else if (S_ISREG(st.st_mode)) {
+    } else if (type == DT_REG) {
       attr |= kAttrArchive;
-      if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) attr |= kAttrReadOnly;
     } else {
       continue;
     }
     found.attr = attr;
-    found.size = static_cast<uint64_t>(st.st_size);
     found.name = std::move(name);
     return 0;
   }

@@ -22,10 +22,10 @@ int DosCodeFromErrno(int err, bool reading = true);
 // holding it exists and 3 when it does not.
 int DosCodeForOpen(int err, const std::string& path);
 
-// One found file: its attribute and its whole name as the directory holds it.
+// One found file: its attribute (archive for a file, directory, hidden) and
+// its whole name as the directory holds it; the shell uses only the name.
 struct FoundFile {
   uint8_t attr = 0;
-  uint64_t size = 0;
   std::string name;
 };
 
