@@ -145,6 +145,17 @@ TEST_F(ChangeDirectoryTest, RelativeAndRootEntries) {
   EXPECT_EQ(pc.Bells(), 0);
 }
 
+TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  std::string locked = dir.MakeDir("locked");
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  Type(locked, 13);
+  pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  chmod(locked.c_str(), 0755);
+}
+
 TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   std::string deep = dir.MakeDir(std::string(40, 'd'));
   deep = dir.MakeDir(std::string(40, 'd') + "/" + std::string(30, 'e'));
@@ -156,6 +167,7 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   EXPECT_EQ(ScratchDir::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
   EXPECT_EQ(pc.Bells(), 0);
+  EXPECT_EQ(Status(), StatusOf((deep + "/*.*").substr(0, 58)));
 
   pc.Key(27);
   ChangeDirectory(shell);
