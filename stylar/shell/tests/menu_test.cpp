@@ -3,6 +3,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "dir_fixture.h"
 #include "scripted_console.h"
 #include "run_stylar.h"
 
@@ -260,6 +261,55 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
+}
+
+TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
+  ScratchDir dir;
+  std::string docs = dir.MakeDir("docs");
+  std::string prose;
+  for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";
+  dir.MakeFile("docs/cat.txt", prose + "\r\n");
+  pc.Key(13)
+      .Key(13)   // the file pull-down
+      .Key(13)   // CHANGE DIRECTORY
+      .Extended(kScanCtrlEnd)
+      .Keys(docs)
+      .Key(13)
+      .Check([&] {
+        EXPECT_EQ(pc.TextAt(24, 7, 15 + static_cast<int>(docs.size()) + 4),
+                  "Current File : " + docs + "/*.*");
+        EXPECT_TRUE(pc.CursorHidden());
+      })
+      .Extended(kScanDown)
+      .Key(13)  // SELECT FILE: the only file
+      .Key(13)
+      .Check([&] {
+        EXPECT_EQ(pc.TextAt(24, 7, 15 + static_cast<int>(docs.size()) + 8),
+                  "Current File : " + docs + "/cat.txt");
+      })
+      .Extended(kScanDown)
+      .Key(13)  // VIEW FILE
+      .Check([&] {
+        EXPECT_EQ(pc.TextAt(6, 3, 24), "The cat sat on the mat. ");
+        EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
+      })
+      .Key(27)
+      .Key(27)  // close the file pull-down
+      .Extended(kScanRight)
+      .Key(13)
+      .Key(13)  // READING EASE
+      .Check([&] { EXPECT_NE(pc.TextAt(6, 29, 51), std::string(51, ' ')); })
+      .Key(27)
+      .Check([&] {
+        // Right of the reopened pull-down and its shadow the result is gone.
+        EXPECT_EQ(pc.TextAt(6, 41, 39), std::string(39, ' '));
+        EXPECT_EQ(pc.TextAt(5, 22, 16), " READING EASE   ");
+      })
+      .Key(27);
+  Quit();
+  EXPECT_EQ(RunStylar(pc), 0);
+  EXPECT_EQ(pc.Overruns(), 0);
+  EXPECT_EQ(ScratchDir::Cwd(), docs);
 }
 
 TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
