@@ -6,6 +6,8 @@ namespace stylar {
 namespace {
 
 constexpr char kEsc = 27;
+// No terminal sends a longer key; a longer run is noise and is dropped.
+constexpr std::size_t kLongestSequence = 32;
 
 // Forms that terminals send whatever their description says; the modifier
 // forms (ESC [ 1 ; m X and ESC [ n ; m ~) are handled apart.
@@ -105,6 +107,7 @@ int KeyDecoder::ControlSequenceLength() const {
       return static_cast<int>(i + 1);
     }
     if (c < 0x20 || c > 0x7E) return static_cast<int>(i);  // broken off: drop what came
+    if (i + 1 >= kLongestSequence) return static_cast<int>(i + 1);
   }
   return 0;
 }

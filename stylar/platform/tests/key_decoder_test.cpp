@@ -79,6 +79,17 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   EXPECT_FALSE(decoder.Waiting());
 }
 
+TEST(KeyDecoder, AnEndlessSequenceIsDroppedWithoutWaitingForIt) {
+  KeyDecoder decoder;
+  decoder.Feed("\033[" + std::string(100000, '1'));
+  decoder.Feed("x");
+  EXPECT_FALSE(decoder.Waiting());
+  std::string keys;
+  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
+  EXPECT_EQ(keys.find('\033'), std::string::npos);
+  EXPECT_EQ(keys.back(), 'x');
+}
+
 TEST(KeyDecoder, TheTerminalsOwnSequencesAreKnownToo) {
   EXPECT_EQ(Decode("\033[Zq", {{"\033[Zq", 117}}), Ext(117));
   EXPECT_EQ(Decode("\033[11~", {{"\033[11~", 60}}), Ext(60)) << "the description wins";
