@@ -296,6 +296,7 @@ read_three_reports() {
   keys Enter
   expect_at 6 29 "$name Rudolf Flesch Reading Ease"
   expect_at 14 7 "   The 100 word sample contained "
+  expect_at 10 15 "█"
   expect_at 2 52 " ESC=CONTINUE "
   keys Escape
   expect_at 6 40 "                              "  # cleared beside the menu
@@ -324,6 +325,52 @@ case_select_and_evaluate() {
   keys Escape Right Enter
   expect_at 5 22 " READING EASE   "
   read_three_reports "harbour.txt"
+  keys Escape Escape y
+  expect_exit_screen
+}
+
+# With the evaluation pull-down open on READING EASE: evaluates, expects the
+# alert, closes it.
+evaluate_expecting() {
+  keys Enter
+  wait_for "$1" 0 || fail "no alert: $1"
+  keys Escape
+  wait_gone "$1"
+}
+
+# Documents that cannot be evaluated each give their alert, and the program
+# goes on.
+case_bad_documents() {
+  : >"$WORK/a-empty.txt"
+  head -c 1000 /dev/zero >"$WORK/b-zeros.raw"
+  write_prose "$WORK/c-gone.txt"
+  start_stylar
+  keys Enter Enter
+  expect_at 5 7 " CHANGE DIRECTORY "
+  keys Down Enter
+  expect_at 6 12 "a-empty.txt"
+  keys Enter
+  expect_at 24 7 "Current File : $WORK/a-empty.txt"
+  keys Escape Right Enter
+  evaluate_expecting "File sampleless than 100 words!  Cannot Evaluate."
+  keys Escape Left Enter Down Enter
+  expect_at 6 27 "b-zeros.raw"
+  keys Right Enter
+  expect_at 24 7 "Current File : $WORK/b-zeros.raw"
+  keys Escape Right Enter
+  evaluate_expecting "No Punctuation or not an ASCII file suitable for evaluation!"
+  keys Escape Left Enter Down Enter
+  expect_at 6 42 "c-gone.txt"
+  keys Right Right Enter
+  expect_at 24 7 "Current File : $WORK/c-gone.txt"
+  rm "$WORK/c-gone.txt"
+  keys Escape Right Enter
+  evaluate_expecting "File c-gone.txt Not Found!"
+  keys Escape Left Enter Down Down Enter
+  wait_for "File c-gone.txt Not Found!" 0 || fail "the viewer: no Not Found! alert"
+  keys Escape
+  wait_gone "Not Found!"
+  expect_at 5 7 " CHANGE DIRECTORY "
   keys Escape Escape y
   expect_exit_screen
 }
