@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "platform/headless_console.h"
+#include "scripted_console.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -28,6 +28,7 @@ class SelectFixture {
     pc.ClearScreen({'.', 0x1E});
   }
   ~SelectFixture() {
+    EXPECT_EQ(pc.Overruns(), 0) << "the program read more keys than the script has";
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -45,7 +46,7 @@ class SelectFixture {
     }
   }
 
-  HeadlessConsole pc;
+  ScriptedConsole pc;
   ShellState shell;
   std::string dir;
 };
