@@ -266,6 +266,47 @@ case_monochrome() {
   expect_exit_screen
 }
 
+# Bells the program has sent since the capture began.
+bells() { tr -cd '\a' <"$WORK/output" | wc -c; }
+expect_bells() {
+  local i
+  for i in $(seq 60); do
+    [ "$(bells)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "want $1 bells, heard $(bells) ($2)"
+}
+
+# Keys that mean nothing where they are pressed sound the bell and change
+# nothing on the screen.
+case_meaningless_keys() {
+  start_stylar
+  "${TMUX_CMD[@]}" pipe-pane -t e2e "cat >> '$WORK/output'"
+  local before
+  before=$(screen_text)
+  keys x
+  expect_bells 1 "x on the title"
+  [ "$(screen_text)" = "$before" ] || fail "x changed the title screen"
+  keys Enter
+  expect_main_screen
+  keys Right Right Down
+  expect_bells 2 "Down on F1=HELP"
+  keys Left Left Enter
+  expect_at 5 7 " CHANGE DIRECTORY "
+  before=$(screen_text)
+  keys Left
+  expect_bells 3 "Left in a pull-down"
+  keys PageUp
+  expect_bells 4 "PgUp in a pull-down"
+  [ "$(screen_text)" = "$before" ] || fail "keys changed the pull-down"
+  keys Escape Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys q
+  expect_bells 6 "q at the quit question (the question rang once)"
+  keys y
+  expect_exit_screen
+}
+
 # A document of real prose, longer than the 100 words that are read.
 write_prose() {
   printf '%s\r\n' \
