@@ -11,6 +11,9 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/stylar-e2e-XXXXXX")
 SOCKET="stylar-e2e-$$"
 TMUX_CMD=(tmux -u -L "$SOCKET" -f /dev/null)
 FAILS=0
+# How long a wait lasts before it fails, in steps of 0.05 s: generous, since
+# the tests also run beside builds and sanitized programs start slowly.
+STEPS=400
 
 cleanup() {
   "${TMUX_CMD[@]}" kill-server 2>/dev/null
@@ -48,7 +51,7 @@ text_at() {
 # Waits until the regex matches row (or any row when row is 0).
 wait_for() {
   local pattern=$1 row=${2:-0} i
-  for i in $(seq 100); do
+  for i in $(seq $STEPS); do
     if [ "$row" = 0 ]; then
       screen_text | grep -Eq -- "$pattern" && return 0
     else
@@ -62,7 +65,7 @@ wait_for() {
 # Waits until the regex matches no row any more (an alert has closed; it
 # throws away keys typed before it is gone).
 wait_gone() {
-  for i in $(seq 100); do
+  for i in $(seq $STEPS); do
     screen_text | grep -Eq -- "$1" || return 0
     sleep 0.05
   done
@@ -73,7 +76,7 @@ wait_gone() {
 expect_at() {
   local row=$1 col=$2 want=$3 got
   wait_for "" 0
-  for i in $(seq 60); do
+  for i in $(seq $STEPS); do
     got=$(text_at "$row" "$col" "${#want}")
     [ "$got" = "$want" ] && return 0
     sleep 0.05
@@ -121,10 +124,8 @@ expect_exit_screen() {
 
 # The terminal is back in its normal modes: canonical input with echo.
 terminal_is_sane() {
-  run "stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|icrnl|isig)' | tr '\n' ' '; echo"
-  wait_for '^icanon echo' 0 || wait_for 'isig icanon echo' 0 ||
-    wait_for '(^| )icrnl .*isig icanon echo' 0 || fail "terminal not restored"
-  screen_text | grep -Eq -- '-icanon|-echo |-isig|-icrnl' && fail "terminal left raw"
+  run "stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|icrnl|isig)' | tr '\n' ' '; echo MODES"
+  wait_for '^icrnl isig icanon echo *MODES' 0 || fail "terminal not restored"
 }
 
 case_title_and_exit() {
@@ -246,7 +247,9 @@ case_terminated() {
   pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1)
   [ -n "$pid" ] || { fail "no stylar process"; return; }
   kill -TERM "$pid"
-  wait_for '^PROMPT\$' 0 || fail "no prompt after SIGTERM"
+  # The shell runs on to "echo rc=" once stylar has died and restored the
+  # terminal; keys typed before that would be flushed with its input.
+  wait_for '^rc=143' 0 || fail "SIGTERM: no exit status 143"
   terminal_is_sane
 }
 
@@ -270,7 +273,7 @@ case_monochrome() {
 bells() { tr -cd '\a' <"$WORK/output" | wc -c; }
 expect_bells() {
   local i
-  for i in $(seq 60); do
+  for i in $(seq $STEPS); do
     [ "$(bells)" = "$1" ] && return 0
     sleep 0.05
   done
