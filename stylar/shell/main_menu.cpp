@@ -60,6 +60,7 @@ void RunPullItem(ShellState& shell, const MenuActions& actions, int kind) {
 }  // namespace
 
 void DrawPullDown(ShellState& shell, int kind) {
+  if (kind < 0 || kind > 1) return;
   Screen& s = shell.screen;
   const Palette& p = s.palette;
   const PullDownLayout& menu = kPullDowns[kind];
@@ -71,6 +72,7 @@ void DrawPullDown(ShellState& shell, int kind) {
 }
 
 void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
+  if (kind < 0 || kind > 1) return;
   Screen& s = shell.screen;
   shell.InPullDown = true;
   shell.PullIndex = 0;

@@ -19,7 +19,7 @@ struct MenuActions {
 // a confirmed quit sets QuitRequested. Keys that mean nothing here beep.
 void MainMenu(ShellState& shell, const MenuActions& actions);
 // Runs pull-down `kind` (0 file, 1 evaluation) until Esc; it stays open
-// after every action.
+// after every action. Any other kind does nothing.
 void PullDown(ShellState& shell, const MenuActions& actions, int kind);
 void DrawPullDown(ShellState& shell, int kind);
 // Asks "Do you want to quit Stylar?"; Y sets QuitRequested, N or Esc brings
