@@ -16,6 +16,7 @@
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
+#include "platform/cell_style.h"
 #include "platform/cp437.h"
 #include "platform/terminal_modes.h"
 
@@ -28,11 +29,6 @@ constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 volatile sig_atomic_t resized = 0;
 void OnResize(int) { resized = 1; }
 
-// Curses colour numbers of the PC's eight colours.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-// ANSI colour digits of the same, for the exit screen written after curses.
-constexpr char kAnsiColour[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
 
 const char* StringCap(const char* name) {
   char* cap = tigetstr(const_cast<char*>(name));
@@ -107,7 +103,7 @@ bool Terminal::Start(std::string& error) {
   colour_ = has_colors();
   if (colour_) {
     start_color();
-    many_colours_ = COLORS >= 16;
+    depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
   }
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
@@ -191,27 +187,14 @@ void Terminal::Update() {
       Cell cell = screen_[i];
       if (!full_repaint_ && cell == shown_[i]) continue;
       shown_[i] = cell;
+      CellStyle style = StyleForAttribute(cell.attr, depth_);
       attr_t attrs = A_NORMAL;
-      short pair = 0;
-      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-      uint8_t a = cell.attr;
-      if (a & 0x80) attrs |= A_BLINK;
-      if (colour_) {
-        int fg = a & 0x0F;
-        int bg = (a >> 4) & 0x07;
-        int fg_curses = kCursesColour[fg & 7];
-        if (fg & 8) {
-          if (many_colours_) fg_curses += 8;
-          else attrs |= A_BOLD;
-        }
-        pair = PairFor(fg_curses, kCursesColour[bg]);
-      } else if ((a & 0x77) == 0) {
-        glyph[0] = L' ';  // a monochrome adapter shows 00h as blank
-      } else {
-        if ((a & 0x77) == 0x70) attrs |= A_REVERSE;
-        else if ((a & 0x07) == 0x01) attrs |= A_UNDERLINE;
-        if (a & 0x08) attrs |= A_BOLD;
-      }
+      if (style.bold) attrs |= A_BOLD;
+      if (style.blink) attrs |= A_BLINK;
+      if (style.reverse) attrs |= A_REVERSE;
+      if (style.underline) attrs |= A_UNDERLINE;
+      wchar_t glyph[2] = {static_cast<wchar_t>(style.blank ? U' ' : Cp437ToUnicode(cell.ch)), 0};
+      short pair = colour_ ? PairFor(style.fg, style.bg) : 0;
       cchar_t cc;
       setcchar(&cc, glyph, attrs, pair, nullptr);
       mvadd_wch(row - 1, col - 1, &cc);
@@ -324,28 +307,23 @@ void Terminal::Close() {
     int last_attr = -1;
     for (int col = 1; col <= kScreenCols; ++col) {
       Cell cell = screen_[Index(row, col)];
-      char32_t code = Cp437ToUnicode(cell.ch);
+      CellStyle style = StyleForAttribute(cell.attr, depth_);
       if (cell.attr != last_attr) {
         last_attr = cell.attr;
-        uint8_t a = cell.attr;
         std::string sgr = "\033[0";
         if (colour_) {
-          int fg = a & 0x0F;
-          sgr += ";3";
-          sgr += kAnsiColour[fg & 7];
+          sgr += style.fg >= 8 ? ";9" : ";3";
+          sgr += static_cast<char>('0' + style.fg % 8);
           sgr += ";4";
-          sgr += kAnsiColour[(a >> 4) & 7];
-          if (fg & 8) sgr += many_colours_ ? std::string(";9") + kAnsiColour[fg & 7] : ";1";
-        } else if ((a & 0x77) == 0x70) {
-          sgr += ";7";
-        } else if ((a & 0x77) != 0) {
-          if ((a & 0x07) == 0x01) sgr += ";4";
-          if (a & 0x08) sgr += ";1";
+          sgr += static_cast<char>('0' + style.bg);
         }
-        if (a & 0x80) sgr += ";5";
+        if (style.bold) sgr += ";1";
+        if (style.underline) sgr += ";4";
+        if (style.blink) sgr += ";5";
+        if (style.reverse) sgr += ";7";
         out += sgr + "m";
       }
-      if (!colour_ && (cell.attr & 0x77) == 0) code = U' ';
+      char32_t code = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
       char utf8[4];
       out.append(utf8, static_cast<size_t>(EncodeUtf8(code, utf8)));
     }

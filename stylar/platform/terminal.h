@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cell_style.h"
 #include "platform/key_decoder.h"
 #include "platform/pc.h"
 
@@ -56,7 +57,7 @@ class Terminal : public Pc {
 
   bool open_ = false;
   bool colour_ = false;
-  bool many_colours_ = false;
+  ColourDepth depth_ = ColourDepth::kNone;
   bool too_small_ = false;
   bool input_ended_ = false;
   int quit_keys_ = 0;
