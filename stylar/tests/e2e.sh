@@ -244,7 +244,11 @@ case_terminated() {
   expect_main_screen
   local shell_pid pid
   shell_pid=$("${TMUX_CMD[@]}" display -p -t e2e '#{pane_pid}')
-  pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ' | head -1)
+  # The shell's child, from /proc (procps may be missing on a fresh machine).
+  pid=$(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null | awk '{ print $1 }')
+  if [ -z "$pid" ]; then
+    pid=$(awk -v ppid="$shell_pid" '$4 == ppid { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
+  fi
   [ -n "$pid" ] || { fail "no stylar process"; return; }
   kill -TERM "$pid"
   # The shell runs on to "echo rc=" once stylar has died and restored the
