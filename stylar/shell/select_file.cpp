@@ -181,6 +181,9 @@ void SelectFile(ShellState& shell) {
   SaveArea(s, 10, 1, 6, 80, shell.buffers.notice);
   ShowNotice(s, 11, p.DialogFrame, static_cast<uint8_t>(p.DialogText + 0x80),
              Text("Please Wait...Finding Files"), SingleFrame, true);
+  // A terminal shows screen memory only when the program waits; the notice
+  // has to be seen while a large directory is searched.
+  shell.pc.Delay(0);
   shell.SelectedPath = shell.CurrentDir + "*.*";
   FileList list;
   list.reserve(kFileListMax);
