@@ -1,7 +1,8 @@
 #pragma once
 // The PC that Stylar is written against: screen memory, cursor, keyboard and
-// speaker. Nothing above this interface knows about terminals. Two machines
-// implement it: the real terminal and the headless console used by tests.
+// speaker, plus the pending I/O result of the DOS file services. Nothing above
+// this interface knows about terminals. Two machines implement it: the real
+// terminal and the headless console used by tests.
 #include <cstdint>
 
 namespace stylar {
@@ -20,6 +21,26 @@ struct Cell {
 // Cursor shape words: start scan line in the high byte, end line in the low
 // byte; bit 13 set hides the cursor.
 constexpr uint16_t kCursorHiddenBit = 0x2000;
+
+// The pending result of the last file or directory operation, as DOS programs
+// read it: a failure leaves its code (0 = none), reading it clears it.
+class IoResult {
+ public:
+  // Records `code` unless it is 0; an earlier, unread failure is kept.
+  void Set(int code) {
+    if (code != 0 && code_ == 0) code_ = code;
+  }
+  // Returns the pending code and clears it.
+  int Take() {
+    int code = code_;
+    code_ = 0;
+    return code;
+  }
+  int Peek() const { return code_; }
+
+ private:
+  int code_ = 0;
+};
 
 class Pc {
  public:
@@ -61,9 +82,14 @@ class Pc {
   // Waits, showing what screen memory holds.
   virtual void Delay(int millis) = 0;
 
+  // The pending I/O result shared by every file and directory operation of
+  // the program (TextFile reports into it; callers hand search codes to it).
+  IoResult& Io() { return io_; }
+
  protected:
   static int Index(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
   Cell screen_[kScreenRows * kScreenCols];
+  IoResult io_;
 };
 
 }  // namespace stylar

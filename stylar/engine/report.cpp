@@ -1,0 +1,97 @@
+#include "engine/report.h"
+
+#include <algorithm>
+
+#include "engine/comment.h"
+#include "toolkit/help.h"
+#include "toolkit/keys.h"
+#include "toolkit/menu_bar.h"
+#include "toolkit/screen.h"
+
+namespace stylar {
+
+namespace {
+
+constexpr int kFieldColumn = 29;
+constexpr int kFieldWidth = 51;
+constexpr int kScaleBarRow = 10;
+constexpr int kBarColumn = 15;
+constexpr int kFirstCommentRow = 14;
+constexpr int kCommentRows = 7;
+constexpr uint8_t kFullBlock = 0xDB;
+constexpr uint8_t kMediumShade = 0xB2;
+constexpr int kHelpTopicCounting = 3;
+
+}  // namespace
+
+Text EvaluationTitle(EvaluationKind kind) {
+  switch (kind) {
+    case EvaluationKind::ReadingEase:
+      return " Rudolf Flesch Reading Ease";
+    case EvaluationKind::HumanInterest:
+      return " Rudolf Flesch Human Interest";
+    case EvaluationKind::Negativity:
+      break;
+  }
+  return " Approximate Negativity";
+}
+
+int KindScore(EvaluationKind kind, const SampleFigures& figures) {
+  switch (kind) {
+    case EvaluationKind::ReadingEase:
+      return figures.EaseScore;
+    case EvaluationKind::HumanInterest:
+      return figures.InterestScore;
+    case EvaluationKind::Negativity:
+      break;
+  }
+  return figures.NegativityScore;
+}
+
+void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind) {
+  Screen& s = shell.screen;
+  const Palette& p = s.palette;
+  FillArea(s, 6, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
+  FillArea(s, 7, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
+  FillArea(s, kScaleBarRow, 2, 1, 78, p.WorkAttr, ' ');
+  FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, p.WorkAttr, ' ');
+
+  const int score = std::clamp(KindScore(kind, engine.figures), 0, 100);
+  const int bar_length = score / 2 + 1;
+
+  // A long file name gives way to the title so that both stay in the field.
+  const Text title = EvaluationTitle(kind);
+  const Text name = Fit(shell.PathName + shell.PathExt, kFieldWidth - title.size());
+  WriteAt(s, 6, kFieldColumn, p.WorkAttr, name);
+  WriteOn(s, p.LabelAttr, title);
+
+  const SampleFigures& f = engine.figures;
+  const Text& rating = kind == EvaluationKind::ReadingEase     ? f.EaseRating
+                       : kind == EvaluationKind::HumanInterest ? f.InterestRating
+                                                               : f.NegativityRating;
+  const Text& category = kind == EvaluationKind::ReadingEase     ? f.EaseCategory
+                         : kind == EvaluationKind::HumanInterest ? f.InterestCategory
+                                                                 : f.NegativityCategory;
+  WriteAt(s, 7, kFieldColumn, p.WorkAttr, rating);
+  WriteOn(s, p.WorkAttr, "..." + category);
+
+  EvaluationComment& comment = engine.comment;
+  ComposeComment(kind, engine.counts, engine.figures, comment);
+  const int lines = std::min<int>(comment.CommentLineCount, kCommentRows);
+  for (int k = 1; k <= lines; ++k) {
+    WriteAt(s, kFirstCommentRow - 1 + k, 7, p.SampleAttr, comment.CommentLines[k - 1]);
+  }
+
+  FillArea(s, kScaleBarRow, kBarColumn, 1, bar_length, p.WorkAttr, s.MonoScreen ? kMediumShade : kFullBlock);
+
+  ShowContinueItem(shell);
+  for (;;) {
+    const Key key = ReadKey(s);
+    if (!key.extended && key.value == KeyEsc) break;
+    if (key.extended && key.value == KeyF1) ShowHelp(shell, kHelpTopicCounting);
+    ErrorBeep(s);
+  }
+  ShowQuitItem(shell);
+}
+
+}  // namespace stylar

@@ -1,0 +1,20 @@
+#pragma once
+// The evaluation report on the work screen: the document and the title, the
+// rating and the category, the bar on the 0-to-100 scale and the comment.
+#include "engine/engine_state.h"
+#include "toolkit/shell_state.h"
+
+namespace stylar {
+
+// The title shown after the document's name on row 6.
+Text EvaluationTitle(EvaluationKind kind);
+// The score of `kind` among the figures.
+int KindScore(EvaluationKind kind, const SampleFigures& figures);
+
+// Draws the report for `kind` from the engine's records into the work area,
+// shows " ESC=CONTINUE " on the menu bar and waits for Esc (F1 opens help
+// topic 3, then beeps; any other key beeps); then puts " ESC=QUIT " back and
+// returns, leaving the report on the screen.
+void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind);
+
+}  // namespace stylar

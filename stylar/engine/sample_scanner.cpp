@@ -1,0 +1,294 @@
+#include "engine/sample_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/word_lists.h"
+
+namespace stylar {
+
+namespace {
+
+constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kLineFeed = 10;
+
+bool IsTerminator(uint8_t c) {
+  return c == '!' || c == '-' || c == '.' || c == ':' || c == ';' || c == '?';
+}
+
+// Carriage returns are dropped and a line feed stands for a space; a full
+// buffer drops what comes.
+void AppendRead(Text& buffer, uint8_t c) {
+  if (c == kCarriageReturn) return;
+  if (buffer.size() >= kTextMax) return;
+  buffer.push_back(c == kLineFeed ? ' ' : static_cast<char>(c));
+}
+
+void AppendRaw(Text& buffer, uint8_t c) {
+  if (buffer.size() < kTextMax) buffer.push_back(static_cast<char>(c));
+}
+
+bool EndsInSingleHyphen(const Text& buffer) {
+  return buffer.size() >= 2 && buffer.back() == '-' && buffer[buffer.size() - 2] != '-';
+}
+
+int16_t SaturatedAdd(int16_t total, int amount) {
+  return static_cast<int16_t>(std::clamp(total + amount, -32768, 32767));
+}
+
+}  // namespace
+
+bool IsVowel(char c) { return c != '\0' && std::strchr("AEIOUYaeiouy", c) != nullptr; }
+
+int SyllableCount(const Text& word) {
+  if (word.size() == 1) return 1;
+  int groups = 0;
+  bool lone_final_vowel = false;
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    if (!IsVowel(word[k]) || (k > 0 && IsVowel(word[k - 1]))) continue;
+    ++groups;
+    if (k > 0 && k + 1 == word.size()) lone_final_vowel = true;
+  }
+  // The silent final e of "make" and "table", but "the" keeps its only vowel.
+  if (lone_final_vowel && groups > 1) --groups;
+  return groups;
+}
+
+Text NthWord(const Text& text, int n) {
+  int seen = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos == text.size()) break;
+    std::size_t end = text.find(' ', pos);
+    if (end == Text::npos) end = text.size();
+    if (++seen == n) {
+      const std::size_t length = end - pos;
+      const std::size_t keep = std::min(length, kNthWordMax);
+      return text.substr(end - keep, keep);
+    }
+    pos = end;
+  }
+  return Text();
+}
+
+bool SampleScanner::EscPolled() {
+  if (input_.PollKey() != kEscKey) return false;
+  counts_.StopScan = true;
+  return true;
+}
+
+void SampleScanner::Scan(EvaluationKind kind) {
+  do {
+    // Esc here still lets this pass read its sentence, but not count it.
+    if (input_.PollKey() == kEscKey) counts_.StopScan = true;
+    ReadSentence(buffer_);
+    if (!counts_.StopScan) {
+      CountSentence(buffer_, counts_.Syllables, counts_.Words);
+      if (!counts_.Rejected) {
+        if (kind == EvaluationKind::HumanInterest) {
+          CountPersonal(buffer_, counts_.PersonalWords, counts_.PersonalSentences);
+        } else if (kind == EvaluationKind::Negativity) {
+          CountNegative(buffer_, counts_.NegativeWords, counts_.NegativeSentences);
+        }
+      }
+    }
+  } while (counts_.Words < kSampleWords && !counts_.StopScan);
+}
+
+// Reads the part of an overlong sentence beyond its first 252 bytes, bytes as
+// they are. Returns false when the sentence ends the scan (Esc, a read error,
+// or no terminator within 252 more bytes); `c` becomes the last byte read.
+bool SampleScanner::ReadOverflow(uint8_t& c) {
+  Text overflow;
+  int read = 0;
+  // Checked before each byte: at the very end a read would yield a Ctrl-Z that
+  // the file does not hold, and count it as a word.
+  while (!input_.AtEnd()) {
+    if (EscPolled()) return false;
+    ++read;
+    c = input_.ReadByte();
+    if (input_.CheckIoResult()) {
+      counts_.StopScan = true;
+      return false;
+    }
+    AppendRead(overflow, c);
+    if (IsTerminator(c) || read >= kSentenceBytes) break;
+  }
+  if (read >= kSentenceBytes) {
+    counts_.Rejected = true;
+    counts_.StopScan = true;
+    return false;
+  }
+  // The overflow's own terminator is punctuation read like any other.
+  if (read > 0 && IsTerminator(c)) counts_.TerminatorSeen = true;
+  counts_.OverflowWords = static_cast<int16_t>(WordCount(overflow));
+  counts_.Overflowed = true;
+  return true;
+}
+
+void SampleScanner::ReadSentence(Text& buffer) {
+  // Tokens can pass 100 while Words is below it (compound words fill a buffer
+  // more than once, dashes are no words): the scan reads on, so that no
+  // sentence is counted twice, and gives up only on text without words.
+  if (counts_.TokensRead > kTokensReadCeiling) {
+    counts_.StopScan = true;
+    return;
+  }
+  counts_.Overflowed = false;
+  counts_.OverflowWords = 0;
+  buffer.clear();
+  int read = 0;
+  uint8_t c = 0;
+  for (;;) {
+    for (;;) {
+      if (EscPolled()) return;
+      ++read;
+      c = input_.ReadByte() & 0x7F;
+      if (c == kEndOfData) {
+        c = input_.ReadByte() & 0x7F;
+        if (c == kEndOfData) {
+          // A failed read also ends as data; its message must still be shown.
+          input_.CheckIoResult();
+          counts_.StopScan = true;
+          return;
+        }
+      }
+      if (input_.CheckIoResult()) {
+        counts_.StopScan = true;
+        return;
+      }
+      AppendRead(buffer, c);
+      if (IsTerminator(c) || read >= kSentenceBytes || input_.AtEnd()) break;
+    }
+    if (IsTerminator(c)) counts_.TerminatorSeen = true;
+    if (read < kSentenceBytes && !counts_.TerminatorSeen) {
+      counts_.Rejected = true;
+      counts_.StopScan = true;
+      return;
+    }
+    const int words = WordCount(buffer);
+    counts_.TokensRead = SaturatedAdd(counts_.TokensRead, words);
+    if (words > 0 && buffer.size() / static_cast<std::size_t>(words) > kLongestWord) {
+      counts_.Rejected = true;
+      counts_.StopScan = true;
+      return;
+    }
+    if (read >= kSentenceBytes && !ReadOverflow(c)) return;
+
+    // After "." or "-" the following dots and hyphens belong to the same end
+    // ("...", "--"); a single hyphen joins the two halves of a compound word.
+    bool compound = false;
+    while (c == '.' || c == '-') {
+      if (EscPolled()) return;
+      ++read;
+      const uint8_t next = input_.ReadByte();
+      if (input_.CheckIoResult()) {
+        counts_.StopScan = true;
+        return;
+      }
+      const bool appended = next == '.' || next == '-';
+      if (appended) AppendRaw(buffer, next);
+      if (EndsInSingleHyphen(buffer)) {
+        buffer.back() = ' ';
+        if (!appended) AppendRaw(buffer, next);
+        compound = true;
+        break;
+      }
+      c = next;
+    }
+    if (!compound) break;
+  }
+  if (!buffer.empty()) ++counts_.Sentences;
+  DeleteCharRange(buffer, 0, 31);
+  DeleteCharRange(buffer, 128, 255);
+}
+
+void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_t& words) {
+  const int buffer_words = WordCount(buffer);
+  const int n = buffer_words + (counts_.Overflowed ? counts_.OverflowWords : 0);
+  words = SaturatedAdd(words, n);
+  if (words >= kSampleWords) {
+    counts_.StopScan = true;
+    return;
+  }
+  if (buffer.size() >= 3 && buffer.compare(buffer.size() - 3, 3, " --") == 0) {
+    words = SaturatedAdd(words, -1);  // the dash is no word
+  }
+  int sentence_syllables = 0;
+  for (int i = 1; i <= buffer_words; ++i) {
+    if (EscPolled()) return;
+    const Text word = NthWord(buffer, i);
+    if (word.size() > kLongestWord) {
+      counts_.Rejected = true;
+      counts_.StopScan = true;
+      return;
+    }
+    for (std::size_t step = 0; step < word.size(); ++step) {
+      if (EscPolled()) return;
+    }
+    sentence_syllables += SyllableCount(word);
+  }
+  syllables = SaturatedAdd(syllables, sentence_syllables);
+  if (counts_.OverflowWords > 0 && n > 0) {
+    // The overflow's share of the words, times the running total, computed
+    // exactly: a whole result is never one short.
+    syllables = SaturatedAdd(syllables, counts_.OverflowWords * syllables / n);
+  }
+  if (input_.AtEnd()) counts_.StopScan = true;
+}
+
+bool SampleScanner::CountListWords(const Text& buffer, const char* const* list, int list_size,
+                                   int16_t& list_words, bool& matched) {
+  const int n = WordCount(buffer);
+  int found = 0;
+  matched = false;
+  for (int i = 1; i <= n; ++i) {
+    if (EscPolled()) return false;
+    Text word = NthWord(buffer, i);
+    // A sentence's last word may carry its end mark: "me." and "never!" match.
+    if (i == n && !word.empty() && std::strchr(".?!:;", word.back()) != nullptr) word.pop_back();
+    UpperCaseAscii(word);
+    for (int entry = 0; entry < list_size; ++entry) {
+      if (EscPolled()) return false;
+      if (EqualIgnoreCase(word, list[entry])) {
+        ++found;
+        matched = true;
+        break;  // the entries are distinct
+      }
+    }
+  }
+  list_words = SaturatedAdd(list_words, found);
+  return true;
+}
+
+void SampleScanner::CountPersonal(const Text& buffer, int16_t& personal_words,
+                                  int16_t& personal_sentences) {
+  if (counts_.Words >= kSampleWords) {
+    counts_.StopScan = true;
+    return;
+  }
+  bool personal = false;
+  if (!CountListWords(buffer, kPersonalWordList, kPersonalWordCount, personal_words, personal)) {
+    return;
+  }
+  for (const char* mark = kPersonalMarks; *mark != '\0'; ++mark) {
+    if (FindIgnoreCase(buffer, Text(1, *mark), 1) > 0) personal = true;
+  }
+  if (personal) personal_sentences = SaturatedAdd(personal_sentences, 1);
+}
+
+void SampleScanner::CountNegative(const Text& buffer, int16_t& negative_words,
+                                  int16_t& negative_sentences) {
+  if (counts_.Words >= kSampleWords) {
+    counts_.StopScan = true;
+    return;
+  }
+  bool negative = false;
+  if (!CountListWords(buffer, kNegativeWordList, kNegativeWordCount, negative_words, negative)) {
+    return;
+  }
+  if (negative) negative_sentences = SaturatedAdd(negative_sentences, 1);
+}
+
+}  // namespace stylar

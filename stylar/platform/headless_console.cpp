@@ -1,0 +1,102 @@
+#include "platform/headless_console.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace stylar {
+
+HeadlessConsole::HeadlessConsole(int display_code, uint16_t startup_shape,
+                                 uint16_t normal_shape)
+    : display_code_(display_code),
+      startup_shape_(startup_shape),
+      normal_shape_(normal_shape),
+      shape_(startup_shape) {}
+
+HeadlessConsole& HeadlessConsole::Keys(const std::string& bytes) {
+  for (unsigned char b : bytes) Key(b);
+  return *this;
+}
+
+HeadlessConsole& HeadlessConsole::Key(uint8_t byte) {
+  Step step;
+  step.byte = byte;
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+HeadlessConsole& HeadlessConsole::Extended(uint8_t scan_code) {
+  Key(0);
+  return Key(scan_code);
+}
+
+HeadlessConsole& HeadlessConsole::Check(std::function<void()> check) {
+  Step step;
+  step.is_check = true;
+  step.check = std::move(check);
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+void HeadlessConsole::RunChecks() {
+  while (!script_.empty() && script_.front().is_check) {
+    // Taken off the script first: a check may queue more steps.
+    std::function<void()> check = std::move(script_.front().check);
+    script_.pop_front();
+    check();
+  }
+}
+
+uint8_t HeadlessConsole::ReadKeyByte() {
+  RunChecks();
+  ++keys_read_;
+  if (script_.empty()) {
+    if (++overruns_ >= kMaxOverruns) {
+      std::fprintf(stderr, "HeadlessConsole: the program read %d keys past the end of its script\n",
+                   overruns_);
+      std::abort();
+    }
+    return 27;
+  }
+  uint8_t byte = script_.front().byte;
+  script_.pop_front();
+  return byte;
+}
+
+bool HeadlessConsole::KeyWaiting() {
+  RunChecks();
+  return !script_.empty();
+}
+
+void HeadlessConsole::PlaceCursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+}
+
+void HeadlessConsole::Tone(int hertz, int millis) {
+  ++tones_;
+  last_hertz_ = hertz;
+  last_millis_ = millis;
+}
+
+std::string HeadlessConsole::RowText(int row) const { return TextAt(row, 1, kScreenCols); }
+
+std::string HeadlessConsole::TextAt(int row, int col, int length) const {
+  std::string text;
+  for (int i = 0; i < length; ++i) text.push_back(static_cast<char>(GetCell(row, col + i).ch));
+  return text;
+}
+
+std::string HeadlessConsole::ScreenDump() const {
+  std::string dump;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    dump += RowText(row);
+    dump.push_back('\n');
+  }
+  return dump;
+}
+
+void HeadlessConsole::ClearScreen(Cell cell) {
+  for (Cell& c : screen_) c = cell;
+}
+
+}  // namespace stylar

@@ -1,0 +1,337 @@
+#include "platform/terminal.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+#include "platform/cell_style.h"
+#include "platform/cp437.h"
+#include "platform/terminal_modes.h"
+
+namespace stylar {
+namespace {
+
+constexpr int kEscapeDelayMillis = 25;  // an Esc is answered within 50 ms
+constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
+
+volatile sig_atomic_t resized = 0;
+void OnResize(int) { resized = 1; }
+
+
+const char* StringCap(const char* name) {
+  char* cap = tigetstr(const_cast<char*>(name));
+  return (cap == nullptr || cap == reinterpret_cast<char*>(-1)) ? nullptr : cap;
+}
+
+std::vector<KeyDecoder::Sequence> DescribedKeys() {
+  const std::pair<const char*, uint8_t> caps[] = {
+      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},   {"kf4", 62},   {"kf5", 63},
+      {"kf6", 64},   {"kf7", 65},   {"kf8", 66},   {"kf9", 67},   {"kf10", 68},
+      {"khome", 71}, {"kcuu1", 72}, {"kpp", 73},   {"kcub1", 75}, {"kcuf1", 77},
+      {"kend", 79},  {"kcud1", 80}, {"knp", 81},   {"kich1", 82}, {"kdch1", 83},
+      {"kEND5", 117},
+  };
+  std::vector<KeyDecoder::Sequence> keys;
+  for (const auto& [name, scan] : caps)
+    if (const char* seq = StringCap(name)) keys.emplace_back(seq, scan);
+  return keys;
+}
+
+void WriteOut(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(STDOUT_FILENO, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> Terminal::Open(std::string& error) {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    error = "stylar: needs a terminal on standard input and output";
+    return nullptr;
+  }
+  std::unique_ptr<Terminal> terminal(new Terminal());
+  if (!terminal->Start(error)) return nullptr;
+  return terminal;
+}
+
+bool Terminal::Start(std::string& error) {
+  std::setlocale(LC_ALL, "");
+  // The glyphs of code page 437 need a Unicode character set.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  terminal_modes::InstallHandlers();
+  if (!terminal_modes::SaveModes(STDIN_FILENO)) {
+    error = "stylar: cannot read the terminal's modes";
+    return false;
+  }
+  set_escdelay(kEscapeDelayMillis);
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    terminal_modes::RunUndo();
+    error = "stylar: this terminal type is unknown to curses";
+    return false;
+  }
+  open_ = true;
+  if (const char* cap = StringCap("rmcup")) terminal_modes::RegisterUndo(cap);
+  if (const char* cap = StringCap("cnorm")) terminal_modes::RegisterUndo(cap);
+  if (const char* cap = StringCap("sgr0")) terminal_modes::RegisterUndo(cap);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  colour_ = has_colors();
+  if (colour_) {
+    start_color();
+    depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+  }
+  decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = OnResize;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGWINCH, &action, nullptr);
+  full_repaint_ = true;
+  return true;
+}
+
+Terminal::~Terminal() { Close(); }
+
+short Terminal::PairFor(int fg, int bg) {
+  if (pairs_[fg][bg] == 0) {
+    if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default
+    init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
+    pairs_[fg][bg] = next_pair_++;
+  }
+  return pairs_[fg][bg];
+}
+
+void Terminal::PlaceCursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+}
+
+void Terminal::Repaint() {
+  full_repaint_ = true;
+  clearok(stdscr, TRUE);
+}
+
+void Terminal::ShowTooSmall() {
+  erase();
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Stylar needs a terminal of at least 80 x 25 characters; this one is %d x %d. "
+                "Please make it larger.",
+                COLS, LINES);
+  // Word-wrapped to the width there is.
+  int width = COLS > 0 ? COLS : 1;
+  int row = 0;
+  const char* p = text;
+  while (*p && row < LINES) {
+    int len = static_cast<int>(std::strlen(p));
+    int take = len <= width ? len : width;
+    if (take < len) {
+      int cut = take;
+      while (cut > 0 && p[cut] != ' ') --cut;
+      if (cut > 0) take = cut;
+    }
+    mvaddnstr(row++, 0, p, take);
+    p += take;
+    while (*p == ' ') ++p;
+  }
+  refresh();
+}
+
+void Terminal::Update() {
+  if (!open_) return;
+  if (resized) {
+    resized = 0;
+    struct winsize ws;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+      resizeterm(ws.ws_row, ws.ws_col);
+    Repaint();
+  }
+  bool small = LINES < kScreenRows || COLS < kScreenCols;
+  if (small) {
+    too_small_ = true;
+    ShowTooSmall();
+    return;
+  }
+  if (too_small_) {
+    too_small_ = false;
+    Repaint();
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      int i = Index(row, col);
+      Cell cell = screen_[i];
+      if (!full_repaint_ && cell == shown_[i]) continue;
+      shown_[i] = cell;
+      CellStyle style = StyleForAttribute(cell.attr, depth_);
+      attr_t attrs = A_NORMAL;
+      if (style.bold) attrs |= A_BOLD;
+      if (style.blink) attrs |= A_BLINK;
+      if (style.reverse) attrs |= A_REVERSE;
+      if (style.underline) attrs |= A_UNDERLINE;
+      wchar_t glyph[2] = {static_cast<wchar_t>(style.blank ? U' ' : Cp437ToUnicode(cell.ch)), 0};
+      short pair = colour_ ? PairFor(style.fg, style.bg) : 0;
+      cchar_t cc;
+      setcchar(&cc, glyph, attrs, pair, nullptr);
+      mvadd_wch(row - 1, col - 1, &cc);
+    }
+  }
+  full_repaint_ = false;
+  int visibility = (shape_ & kCursorHiddenBit) ? 0 : 1;
+  if (visibility != shown_visibility_) {
+    curs_set(visibility);
+    shown_visibility_ = visibility;
+  }
+  int row = cursor_row_ < 1 ? 1 : (cursor_row_ > kScreenRows ? kScreenRows : cursor_row_);
+  int col = cursor_col_ < 1 ? 1 : (cursor_col_ > kScreenCols ? kScreenCols : cursor_col_);
+  move(row - 1, col - 1);
+  refresh();
+}
+
+void Terminal::Collect(int millis) {
+  struct pollfd fds = {STDIN_FILENO, POLLIN, 0};
+  int ready = ::poll(&fds, 1, millis);
+  if (ready <= 0) return;  // a timeout, or a signal such as a resize
+  char bytes[256];
+  ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n <= 0) {
+    input_ended_ = true;
+    return;
+  }
+  if (std::memchr(bytes, 3, static_cast<size_t>(n)) != nullptr) BreakOut();
+  decoder_->Feed(std::string(bytes, static_cast<size_t>(n)));
+}
+
+uint8_t Terminal::ReadKeyByte() {
+  for (;;) {
+    Update();
+    if (!too_small_ && decoder_->HasKey()) return decoder_->TakeKey();
+    if (input_ended_) {
+      // The keyboard is gone: answer with the keys of the quit path (Esc,
+      // then Y at the quit question) and end outright if that does not end it.
+      if (++quit_keys_ > kQuitKeysAfterEnd) {
+        Close();
+        std::exit(0);
+      }
+      if (decoder_->Waiting()) decoder_->GiveUpWaiting();
+      if (decoder_->HasKey()) continue;
+      return quit_keys_ % 2 ? 27 : 'Y';
+    }
+    bool waiting = decoder_->Waiting();
+    Collect(waiting ? kEscapeDelayMillis : 250);
+    if (waiting && !decoder_->HasKey() && decoder_->Waiting()) {
+      // Nothing more came within the escape delay: a lone Esc.
+      struct pollfd fds = {STDIN_FILENO, POLLIN, 0};
+      if (::poll(&fds, 1, 0) == 0) decoder_->GiveUpWaiting();
+    }
+  }
+}
+
+bool Terminal::KeyWaiting() {
+  Update();
+  if (too_small_) return false;
+  if (decoder_->HasKey()) return true;
+  if (input_ended_) return true;  // ReadKeyByte answers with the quit keys
+  Collect(0);
+  if (!decoder_->HasKey() && decoder_->Waiting()) {
+    // Give an escape sequence its delay before taking it as Esc.
+    Collect(kEscapeDelayMillis);
+    if (!decoder_->HasKey() && decoder_->Waiting()) decoder_->GiveUpWaiting();
+  }
+  return decoder_->HasKey();
+}
+
+void Terminal::Tone(int, int) { Bell(); }
+
+void Terminal::Bell() {
+  Update();
+  beep();
+}
+
+void Terminal::Delay(int millis) {
+  Update();
+  struct timespec pause = {millis / 1000, (millis % 1000) * 1000000L};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
+
+void Terminal::BreakOut() {
+  // Ctrl-Break leaves the screen as it is and writes "^C" below it.
+  Close();
+  WriteOut("\033[25;1H\r\n^C\r\n");
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
+  std::_Exit(130);
+}
+
+void Terminal::Close() {
+  if (!open_) return;
+  Update();
+  bool small = too_small_;
+  open_ = false;
+  endwin();
+  terminal_modes::RunUndo();
+  if (small) return;  // the exit screen would not fit
+  // curses has left its screen; write screen memory onto the terminal's own
+  // screen so that it stays there after the program, as the DOS prompt showed it.
+  std::string out = "\033[0m\033[H\033[2J";
+  char buf[48];
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::snprintf(buf, sizeof buf, "\033[%d;1H", row);
+    out += buf;
+    int last_attr = -1;
+    for (int col = 1; col <= kScreenCols; ++col) {
+      Cell cell = screen_[Index(row, col)];
+      CellStyle style = StyleForAttribute(cell.attr, depth_);
+      if (cell.attr != last_attr) {
+        last_attr = cell.attr;
+        std::string sgr = "\033[0";
+        if (colour_) {
+          sgr += style.fg >= 8 ? ";9" : ";3";
+          sgr += static_cast<char>('0' + style.fg % 8);
+          sgr += ";4";
+          sgr += static_cast<char>('0' + style.bg);
+        }
+        if (style.bold) sgr += ";1";
+        if (style.underline) sgr += ";4";
+        if (style.blink) sgr += ";5";
+        if (style.reverse) sgr += ";7";
+        out += sgr + "m";
+      }
+      char32_t code = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
+      char utf8[4];
+      out.append(utf8, static_cast<size_t>(EncodeUtf8(code, utf8)));
+    }
+  }
+  std::snprintf(buf, sizeof buf, "\033[0m\033[%d;%dH", cursor_row_ < 1 ? 1 : cursor_row_,
+                cursor_col_ < 1 ? 1 : cursor_col_);
+  out += buf;
+  WriteOut(out);
+}
+
+}  // namespace stylar

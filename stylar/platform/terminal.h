@@ -1,0 +1,75 @@
+#pragma once
+// The PC on a real terminal: screen memory shown through ncursesw, keys read
+// from the terminal and decoded into DOS key values.
+#include <memory>
+#include <string>
+
+#include "platform/cell_style.h"
+#include "platform/key_decoder.h"
+#include "platform/pc.h"
+
+namespace stylar {
+
+class Terminal : public Pc {
+ public:
+  // Takes over the terminal on standard input and output. Returns null, with
+  // a one-line reason in `error`, when either is no terminal or curses fails.
+  static std::unique_ptr<Terminal> Open(std::string& error);
+  ~Terminal() override;
+
+  // Gives the terminal back in its normal modes, leaving screen memory on it
+  // (the exit screen) with the cursor where the program placed it.
+  void Close();
+
+  int DisplayCode() const override { return colour_ ? 8 : 1; }
+  uint16_t StartupCursorShape() const override { return 0x0607; }
+  uint16_t NormalCursorShape() const override { return 0x0607; }
+  uint16_t CursorShape() const override { return shape_; }
+  void SetCursorShape(uint16_t shape) override { shape_ = shape; }
+  void PlaceCursor(int row, int col) override;
+  int CursorRow() const override { return cursor_row_; }
+  int CursorCol() const override { return cursor_col_; }
+
+  // Both bring the terminal up to date with screen memory first. Ctrl-C
+  // read here ends the program as Ctrl-Break does ("^C", a line end).
+  uint8_t ReadKeyByte() override;
+  bool KeyWaiting() override;
+
+  void Tone(int hertz, int millis) override;
+  void Bell() override;
+  void Delay(int millis) override;
+
+  // Sends what changed in screen memory since the last update; all of it
+  // after a resize. While the terminal is smaller than 80 x 25 it shows a
+  // message instead.
+  void Update();
+
+ private:
+  Terminal() = default;
+  bool Start(std::string& error);
+  // Reads what the terminal has sent, waiting at most `millis` (-1: until
+  // something comes). Handles Ctrl-C, the end of input and resizes.
+  void Collect(int millis);
+  void Repaint();
+  void ShowTooSmall();
+  short PairFor(int fg, int bg);
+  void BreakOut();  // Ctrl-C: ends the program
+
+  bool open_ = false;
+  bool colour_ = false;
+  ColourDepth depth_ = ColourDepth::kNone;
+  bool too_small_ = false;
+  bool input_ended_ = false;
+  int quit_keys_ = 0;
+  uint16_t shape_ = 0x0607;
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
+  int shown_visibility_ = -1;
+  bool full_repaint_ = true;
+  Cell shown_[kScreenRows * kScreenCols];
+  short pairs_[16][16] = {};
+  short next_pair_ = 1;
+  std::unique_ptr<KeyDecoder> decoder_;
+};
+
+}  // namespace stylar

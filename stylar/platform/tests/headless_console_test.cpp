@@ -1,0 +1,81 @@
+#include "platform/headless_console.h"
+
+#include <gtest/gtest.h>
+
+namespace stylar {
+namespace {
+
+TEST(HeadlessConsole, GivesScriptBytesInOrderThenEsc) {
+  HeadlessConsole pc;
+  pc.Keys("a\r").Extended(kScanF1);
+  const uint8_t expected[] = {'a', 13, 0, 59, 27, 27};
+  for (uint8_t byte : expected) EXPECT_EQ(pc.ReadKeyByte(), byte);
+  EXPECT_EQ(pc.Overruns(), 2);
+  EXPECT_TRUE(pc.ScriptDone());
+}
+
+TEST(HeadlessConsole, KeyWaitingFollowsTheScript) {
+  HeadlessConsole pc;
+  EXPECT_FALSE(pc.KeyWaiting());
+  pc.Key('x');
+  EXPECT_TRUE(pc.KeyWaiting());
+  pc.ReadKeyByte();
+  EXPECT_FALSE(pc.KeyWaiting());
+}
+
+TEST(HeadlessConsole, ChecksRunWhenTheProgramAsksForTheNextKey) {
+  HeadlessConsole pc;
+  std::string seen;
+  pc.Key('1').Check([&] { seen = pc.TextAt(3, 5, 2); }).Key('2');
+  pc.ReadKeyByte();
+  pc.PutCell(3, 5, {'o', 0x1E});
+  pc.PutCell(3, 6, {'k', 0x1E});
+  EXPECT_EQ(seen, "");
+  EXPECT_EQ(pc.ReadKeyByte(), '2');
+  EXPECT_EQ(seen, "ok");
+}
+
+TEST(HeadlessConsole, ScreenReadBackDropsWritesOffTheScreen) {
+  HeadlessConsole pc;
+  pc.PutCell(0, 1, {'x', 0x70});
+  pc.PutCell(25, 81, {'x', 0x70});
+  pc.PutCell(25, 80, {'z', 0x4F});
+  EXPECT_EQ(pc.RowText(25), std::string(79, ' ') + "z");
+  EXPECT_EQ(pc.AttrAt(25, 80), 0x4F);
+  EXPECT_EQ(pc.GetCell(26, 1), Cell{});
+  EXPECT_EQ(pc.ScreenDump().size(), 25u * 81u);
+}
+
+TEST(HeadlessConsole, CountsTonesAndBellsApart) {
+  HeadlessConsole pc;
+  pc.Tone(175, 65);
+  pc.Bell();
+  pc.Bell();
+  EXPECT_EQ(pc.Tones(), 1);
+  EXPECT_EQ(pc.Bells(), 2);
+  EXPECT_EQ(pc.LastToneHertz(), 175);
+  EXPECT_EQ(pc.LastToneMillis(), 65);
+}
+
+TEST(HeadlessConsole, CursorShapesAndPlace) {
+  HeadlessConsole pc(1, 0x0B0C, 0x0B0C);
+  EXPECT_EQ(pc.DisplayCode(), 1);
+  EXPECT_EQ(pc.CursorShape(), 0x0B0C);
+  pc.SetCursorShape(0x0B0C | kCursorHiddenBit);
+  EXPECT_TRUE(pc.CursorHidden());
+  pc.PlaceCursor(21, 1);
+  EXPECT_EQ(pc.CursorRow(), 21);
+  EXPECT_EQ(pc.CursorCol(), 1);
+}
+
+TEST(HeadlessConsoleDeathTest, AbortsAProgramThatKeepsReadingPastItsScript) {
+  EXPECT_DEATH(
+      {
+        HeadlessConsole pc;
+        for (;;) pc.ReadKeyByte();
+      },
+      "past the end of its script");
+}
+
+}  // namespace
+}  // namespace stylar

@@ -1,0 +1,130 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "temp_dir.h"
+
+namespace stylar {
+namespace {
+
+// Reads until AtEnd, as the viewer does, collecting the bytes.
+std::string ReadAll(TextFile& file) {
+  std::string bytes;
+  while (!file.AtEnd()) bytes.push_back(static_cast<char>(file.ReadChar()));
+  return bytes;
+}
+
+TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
+  TempDir dir;
+  IoResult io;
+  TextFile file(io);
+  file.Assign(dir.Write("a.txt", "Hi.\r\n"));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(ReadAll(file), "Hi.\r\n");
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(io.Take(), 0);
+}
+
+TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
+  TempDir dir;
+  IoResult io;
+  TextFile file(io);
+  file.Assign(dir.Write("z.txt", std::string("ab\x1A" "cd", 5)));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(ReadAll(file), "ab");
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_FALSE(file.AtEnd());
+  EXPECT_EQ(file.ReadChar(), 'c');
+}
+
+TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
+  TempDir dir;
+  IoResult io;
+  TextFile file(io);
+  std::string big(10000, 'x');
+  big[0] = 'A';
+  file.Assign(dir.Write("big.txt", big));
+  ASSERT_TRUE(file.Reset());
+  for (int i = 0; i < 5000; ++i) file.ReadChar();
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(file.ReadChar(), 'A');
+  EXPECT_EQ(ReadAll(file).size(), 9999u);
+}
+
+TEST(TextFile, AnEmptyFileIsAtItsEnd) {
+  TempDir dir;
+  IoResult io;
+  TextFile file(io);
+  file.Assign(dir.Write("empty", ""));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(io.Take(), 0);
+}
+
+TEST(TextFile, FailuresLeaveTheirDosCode) {
+  TempDir dir;
+  dir.Write("sub/real.txt", "x");
+  ::mkfifo((dir / "pipe").c_str(), 0600);
+  struct Case {
+    std::string path;
+    int code;
+  } cases[] = {
+      {dir / "missing.txt", 2},
+      {dir / "nodir/missing.txt", 3},
+      {dir / "sub/real.txt/x", 3},
+      {dir / "sub", 5},
+      {dir / "pipe", 5},
+  };
+  for (const Case& c : cases) {
+    IoResult io;
+    TextFile file(io);
+    file.Assign(c.path);
+    EXPECT_FALSE(file.Reset()) << c.path;
+    EXPECT_EQ(io.Take(), c.code) << c.path;
+    EXPECT_EQ(io.Take(), 0) << "read once and cleared";
+    EXPECT_TRUE(file.AtEnd());
+  }
+}
+
+TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
+  IoResult io;
+  TextFile file(io);
+  EXPECT_FALSE(file.Reset());
+  EXPECT_EQ(io.Take(), 102);
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(io.Take(), 103);
+  file.Close();
+  EXPECT_EQ(io.Take(), 103);
+}
+
+TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
+  TempDir dir;
+  IoResult io;
+  TextFile file(io);
+  std::string path = dir.Write("gone.txt", "abc");
+  file.Assign(path);
+  ASSERT_TRUE(file.Reset());
+  std::remove(path.c_str());
+  EXPECT_FALSE(file.Reset());
+  EXPECT_EQ(io.Take(), 2);
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(IoResult, KeepsTheFirstUnreadFailure) {
+  IoResult io;
+  io.Set(0);
+  EXPECT_EQ(io.Peek(), 0);
+  io.Set(3);
+  io.Set(2);
+  EXPECT_EQ(io.Take(), 3);
+  EXPECT_EQ(io.Take(), 0);
+}
+
+}  // namespace
+}  // namespace stylar

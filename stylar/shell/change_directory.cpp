@@ -1,0 +1,86 @@
+#include "change_directory.h"
+
+#include "line_editor.h"
+#include "platform/dos_files.h"
+#include "refresh_dir.h"
+#include "screens.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+
+namespace {
+
+// Without its trailing "/", except for the root, which would become empty.
+Text WithoutTrailingSlash(Text dir) {
+  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// Selects the drive of a "X:" prefix and changes to the whole path when
+// anything else is given; failures are left as the pending I/O result.
+void ChangeTo(ShellState& shell, const Text& path) {
+  IoResult& io = shell.pc.Io();
+  Text drive = DrivePart(path);
+  if (!drive.empty()) io.Set(SelectDrive(drive[0]));
+  if (drive.empty() || path.size() > 2) io.Set(ChangeDir(path));
+}
+
+void DrawDialog(Screen& s) {
+  const Palette& p = s.palette;
+  DrawFrame(s, 9, 7, 9, 68, p.HelpFrame, DoubleFrame);
+  DrawShadow(s, 9, 7, 9, 68, 'R');
+  FillArea(s, 10, 8, 7, 66, p.HelpFrame, ' ');
+  WriteCentred(s, 11, 2, 80, p.HelpFrame, "Enter directory path and press  \x11\xC4\xD9 ");
+  DrawFrame(s, 13, 9, 3, 64, p.HelpText, SingleFrame);
+  FillArea(s, 14, 10, 1, 62, p.HelpFrame, ' ');
+}
+
+}  // namespace
+
+void ChangeDirectory(ShellState& shell) {
+  Screen& s = shell.screen;
+  ShowCursor(s);
+  SetCursorShape(s, s.normalShape);
+  SaveArea(s, 9, 7, 10, 76, shell.buffers.notice);
+  DrawDialog(s);
+
+  Text previous = WithoutTrailingSlash(shell.CurrentDir);
+  // A directory longer than the field is shown cut; left as shown, it stays
+  // in force whole, so the program never changes to a path cut short.
+  bool cut = static_cast<int>(shell.CurrentDir.size()) > kEditMax;
+  Text shown = Fit(shell.CurrentDir, kEditMax);
+  Text edited = shown;
+  EditLine(shell, edited, kEditMax, 11, 14);
+
+  HideCursor(s);
+  RestoreArea(s, 9, 7, 10, 76, shell.buffers.notice);
+
+  if (cut && edited == shown) {
+    if (shell.LastEditKey == KeyEnter) RefreshDir(shell);
+    ShowStatusLine(shell);
+    return;
+  }
+
+  shell.CurrentDir = WithoutTrailingSlash(edited);
+  if (!shell.CurrentDir.empty()) ChangeTo(shell, shell.CurrentDir);
+  bool failed = CheckIoResult(shell);
+  if (shell.LastEditKey == KeyEsc) {
+    shell.CurrentDir += '/';
+    // A change that worked is in force; the name of the directory it led to
+    // replaces a relative or empty entry, so later searches start from it.
+    Text dir;
+    if (!failed && GetCurrentDir(dir) == 0) shell.CurrentDir = dir.back() == '/' ? dir : dir + '/';
+  } else if (!failed) {
+    RefreshDir(shell);
+  } else {
+    shell.CurrentDir = previous;
+    ChangeTo(shell, previous);
+    // A previous directory that has gone meanwhile is not reported later
+    // against some other operation; RefreshDir reads where we are.
+    shell.pc.Io().Take();
+    RefreshDir(shell);
+  }
+  ShowStatusLine(shell);
+}
+
+}  // namespace stylar

@@ -1,0 +1,73 @@
+#include "shell/file_list.h"
+
+#include <utility>
+
+#include "platform/dos_files.h"
+#include "toolkit/help.h"
+
+namespace stylar {
+namespace {
+
+constexpr const char* kExcludedExtensions[] = {
+    ".EXE", ".COM", ".OBJ", ".TPU", ".BIN", ".OVR", ".ARC", ".ZIP",
+    ".DTA", ".NDX", ".DAT", ".IDX", ".PGM", ".ZOO", ".CAL", ".GLO",
+    ".MNU", ".INI", ".GMK", ".PIF", ".PIX", ".PIC", ".COD", ".CMP",
+    ".XLT", ".FON", ".FNT", ".BTR", ".TRN", ".CNF", ".DBS", ".DRV",
+    ".OVL", ".SCR", ".SYS", ".DYN", ".INC", ".WK1", ".MOD", ".PRN",
+    ".PDF", ".PAT", ".DCT", ".MRG", ".CFG", ".DBF", ".LZH", ".PAS",
+};
+
+void SortRange(FileList& list, int low, int high) {
+  int i = low;
+  int j = high;
+  std::string pivot = list[(low + high) / 2];
+  do {
+    while (list[i] < pivot) ++i;
+    while (pivot < list[j]) --j;
+    if (i <= j) {
+      std::swap(list[i], list[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (low < j) SortRange(list, low, j);
+  if (i < high) SortRange(list, i, high);
+}
+
+}  // namespace
+
+bool HasExcludedExtension(const std::string& name) {
+  std::string::size_type dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = name.substr(dot);
+  for (char& c : ext)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (const char* excluded : kExcludedExtensions)
+    if (ext == excluded) return true;
+  return false;
+}
+
+bool ScanDirectory(ShellState& shell, FileList& list) {
+  list.clear();
+  FileSearch search;
+  FoundFile found;
+  // Read-only and archive: ordinary files only.
+  int code = search.First(shell.SelectedPath, kAttrReadOnly | kAttrArchive, found);
+  if (code != 0) {
+    shell.pc.Io().Set(code);
+    CheckIoResult(shell);
+    return false;
+  }
+  while (static_cast<int>(list.size()) < kFileListMax && code == 0) {
+    if (!HasExcludedExtension(found.name)) list.push_back(std::move(found.name));
+    if (static_cast<int>(list.size()) < kFileListMax) code = search.Next(found);
+  }
+  return true;
+}
+
+void SortFileList(FileList& list) {
+  // std::string compares as unsigned bytes, which is the order wanted.
+  if (!list.empty()) SortRange(list, 0, static_cast<int>(list.size()) - 1);
+}
+
+}  // namespace stylar

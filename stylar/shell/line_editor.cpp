@@ -1,0 +1,121 @@
+#include "line_editor.h"
+
+#include <algorithm>
+
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+
+namespace {
+
+constexpr uint8_t kFieldAttr = 0x70;
+constexpr uint8_t kShade = 0xB0;
+
+}  // namespace
+
+Text PadLine(int n, uint8_t ch) { return Text(std::clamp(n, 0, kEditMax), static_cast<char>(ch)); }
+
+void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
+  Screen& s = shell.screen;
+  if (width < 1) width = 1;
+  if (static_cast<int>(text.size()) > width) text.resize(width);
+  // The text from character `from` (0-based) on, drawn at its cells.
+  auto drawFrom = [&](int from) {
+    WriteAt(s, row, col + from, kFieldAttr, text.substr(std::min<std::size_t>(from, text.size())));
+  };
+
+  PlaceCursor(s, row, col);
+  SetWritePos(s, row, col);
+  uint8_t savedAttr = s.textAttr;
+  s.textAttr = kFieldAttr;
+  FillArea(s, row, col, 1, width, kFieldAttr, kShade);
+  WriteAt(s, row, col, kFieldAttr, text);
+  WriteOn(s, kFieldAttr, PadLine(width - static_cast<int>(text.size()), kShade));
+  int pos = static_cast<int>(text.size());
+
+  for (;;) {
+    int length = static_cast<int>(text.size());
+    WriteAt(s, row, col + length, kFieldAttr, PadLine(width - 1 - length, kShade));
+    PlaceCursor(s, row, col + pos);
+    SetWritePos(s, row, col + pos);
+
+    Key key = ReadKey(s);
+    if (!key.extended && key.value >= 32 && key.value <= 126) {
+      char ch = static_cast<char>(key.value);
+      if (pos < width - 1) {
+        text.insert(text.begin() + pos, ch);
+        if (static_cast<int>(text.size()) > width) text.resize(width);
+        drawFrom(pos);
+        ++pos;
+      } else {
+        // The last cell takes the character but the cursor cannot pass it.
+        text.resize(std::min(length, width - 1));
+        text.push_back(ch);
+        WriteAt(s, row, col + width - 1, kFieldAttr, Text(1, ch));
+        ErrorBeep(s);
+      }
+      continue;
+    }
+    if (!key.extended) {
+      switch (key.value) {
+        case KeyBackspace:
+          if (pos == 0) {
+            ErrorBeep(s);
+            break;
+          }
+          text.erase(pos - 1, 1);
+          --pos;
+          drawFrom(pos);
+          WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
+          break;
+        case KeyEnter:
+          shell.LastEditKey = KeyEnter;
+          s.textAttr = savedAttr;
+          FillArea(s, row, col + length, 1, width - length, s.textAttr, ' ');
+          return;
+        case KeyEsc:
+          shell.LastEditKey = KeyEsc;
+          s.textAttr = savedAttr;
+          return;
+        default: ErrorBeep(s);
+      }
+      continue;
+    }
+    switch (key.value) {
+      case KeyDel:
+        if (pos < length) {
+          text.erase(pos, 1);
+          drawFrom(pos);
+          WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
+        }
+        break;
+      case KeyLeft:
+        if (pos > 0)
+          --pos;
+        else
+          ErrorBeep(s);
+        break;
+      case KeyRight:
+        if (pos < length - 1)
+          ++pos;
+        else
+          ErrorBeep(s);
+        break;
+      case KeyHome: pos = 0; break;
+      case KeyEnd: pos = length; break;
+      case KeyCtrlEnd:
+        text.clear();
+        FillArea(s, row, col, 1, width, 0x07, kShade);
+        pos = 0;
+        break;
+      case KeyF1:
+        HideCursor(s);
+        ShowHelp(shell, 2);
+        ShowCursor(s);
+        break;
+      default: ErrorBeep(s);
+    }
+  }
+}
+
+}  // namespace stylar

@@ -1,0 +1,70 @@
+#include "run_stylar.h"
+
+#include "change_directory.h"
+#include "engine/engine_state.h"
+#include "engine/evaluate.h"
+#include "main_menu.h"
+#include "refresh_dir.h"
+#include "screens.h"
+#include "select_file.h"
+#include "toolkit/toolkit.h"
+#include "view_file.h"
+
+namespace stylar {
+
+namespace {
+
+void Start(ShellState& shell) {
+  Screen& s = shell.screen;
+  ChoosePalette(s, DetectDisplay(s));
+  shell.SelectedName.clear();
+  shell.LastEditKey = 0;
+  RefreshDir(shell);
+  HideCursor(s);
+  shell.StartAttr = s.textAttr;
+  shell.MainScreenUp = false;
+  shell.QuitRequested = false;
+}
+
+void Exit(ShellState& shell) {
+  Screen& s = shell.screen;
+  if (shell.SampleFile.IsOpen()) shell.SampleFile.Close();
+  s.textAttr = shell.StartAttr;
+  SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
+  ClearWindow(s);
+  ShowVersion(shell);
+  FlushKeys(s);
+  GotoXY(s, 1, 21);
+  SetCursorShape(s, s.startupShape);
+  ShowCursor(s);
+}
+
+}  // namespace
+
+int RunStylar(Pc& pc) {
+  ShellState shell(pc);
+  EngineState engine;
+  MenuActions actions;
+  actions.resetCounters = [&] { ResetCounters(engine); };
+  actions.changeDirectory = ChangeDirectory;
+  actions.selectFile = SelectFile;
+  actions.viewFile = ViewFile;
+  actions.evaluate = [&](ShellState& state, int kind) {
+    Evaluate(state, engine, static_cast<EvaluationKind>(kind));
+  };
+
+  Start(shell);
+  ShowTitle(shell);
+  if (!shell.QuitRequested) {
+    shell.MainScreenUp = true;
+    shell.MenuIndex = 0;
+    shell.FileSelected = false;
+    shell.InPullDown = false;
+    DrawMainScreen(shell);
+    while (!shell.QuitRequested) MainMenu(shell, actions);
+  }
+  Exit(shell);
+  return 0;
+}
+
+}  // namespace stylar

@@ -1,0 +1,184 @@
+#include "change_directory.h"
+
+#include <gtest/gtest.h>
+
+#include "dir_fixture.h"
+#include "scripted_console.h"
+#include "refresh_dir.h"
+#include "screens.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+namespace {
+
+class ChangeDirectoryTest : public ::testing::Test {
+ protected:
+  ChangeDirectoryTest() : shell(pc) {
+    ChoosePalette(shell.screen, 8);
+    RefreshDir(shell);
+    HideCursor(shell.screen);
+    shell.MainScreenUp = true;
+    shell.InPullDown = true;
+    // A document chosen before the dialog opens.
+    shell.SelectedPath = dir.Path() + "/doc.txt";
+    shell.SelectedName = "doc.txt";
+    shell.FileSelected = true;
+  }
+  // Replaces the field's text with `path`, then presses `last`.
+  void Type(const std::string& path, uint8_t last) {
+    pc.Extended(kScanCtrlEnd).Keys(path).Key(last);
+  }
+  std::string Status() const { return pc.TextAt(24, 7, 73); }
+  static std::string StatusOf(const std::string& path) {
+    std::string text = "Current File : " + path;
+    return (text + std::string(73, ' ')).substr(0, 73);
+  }
+  bool ScreenHas(const std::string& text) const {
+    return pc.ScreenDump().find(text) != std::string::npos;
+  }
+
+  ScratchDir dir;
+  ScriptedConsole pc;
+  ShellState shell;
+};
+
+TEST_F(ChangeDirectoryTest, DialogShowsCurrentDirectoryWithVisibleCursor) {
+  pc.Check([&] {
+      EXPECT_EQ(pc.TextAt(11, 23, 36), "Enter directory path and press  \x11\xC4\xD9 ");
+      EXPECT_EQ(pc.CharAt(9, 7), 0xC9);
+      EXPECT_EQ(pc.CharAt(13, 9), 0xDA);
+      std::string current = dir.Path() + "/";
+      EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(current.size())), current);
+      EXPECT_EQ(pc.CharAt(14, 11 + static_cast<int>(current.size())), 0xB0);
+      EXPECT_FALSE(pc.CursorHidden());
+      EXPECT_EQ(pc.CursorShape(), pc.NormalCursorShape());
+      EXPECT_EQ(pc.CursorCol(), 11 + static_cast<int>(current.size()));
+    }).Key(27);
+  std::string before = pc.ScreenDump();
+  ChangeDirectory(shell);
+  EXPECT_TRUE(pc.CursorHidden());
+  EXPECT_EQ(pc.TextAt(11, 23, 36), before.substr(10 * 81 + 22, 36));
+}
+
+TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
+  std::string sub = dir.MakeDir("sub dir");
+  Type(sub, 13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(shell.CurrentDir, sub + "/");
+  EXPECT_EQ(shell.SelectedPath, sub + "/*.*");
+  EXPECT_EQ(shell.SelectedName, "*.*");
+  EXPECT_TRUE(shell.FileSelected);
+  EXPECT_EQ(Status(), StatusOf(sub + "/*.*"));
+  EXPECT_EQ(pc.Bells(), 0);
+}
+
+TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
+  std::string file = dir.MakeFile("plain.txt", "x");
+  struct Case {
+    std::string typed, message;
+  } cases[] = {
+      {dir.Path() + "/missing", "Invalid Path!"},
+      {file, "Invalid Path!"},
+      {"c:", "Invalid Drive Number!"},
+      {"C:/docs", "Invalid Drive Number!"},
+  };
+  for (const Case& c : cases) {
+    Type(c.typed, 13);
+    pc.Check([&] { EXPECT_TRUE(ScreenHas(c.message)) << c.typed; }).Key(27);
+    ChangeDirectory(shell);
+    EXPECT_EQ(ScratchDir::Cwd(), dir.Path()) << c.typed;
+    EXPECT_EQ(shell.CurrentDir, dir.Path() + "/") << c.typed;
+    EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*") << c.typed;
+    EXPECT_EQ(pc.Io().Peek(), 0) << c.typed;
+  }
+}
+
+TEST_F(ChangeDirectoryTest, EscKeepsValidEditInForceWithNamesUnchanged) {
+  std::string sub = dir.MakeDir("sub");
+  ShowStatusLine(shell);
+  Type(sub, 27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(shell.CurrentDir, sub + "/");
+  EXPECT_EQ(shell.SelectedPath, dir.Path() + "/doc.txt");
+  EXPECT_EQ(Status(), StatusOf(dir.Path() + "/doc.txt"));
+}
+
+TEST_F(ChangeDirectoryTest, EscAfterRelativeEntryNamesTheDirectoryReached) {
+  std::string sub = dir.MakeDir("sub");
+  Type("sub", 27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(shell.CurrentDir, sub + "/");
+}
+
+TEST_F(ChangeDirectoryTest, EscOnInvalidEntryKeepsItForTheNextSearch) {
+  Type("/no/such/place", 27);
+  pc.Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(shell.CurrentDir, "/no/such/place/");
+}
+
+TEST_F(ChangeDirectoryTest, EmptyEntryChangesNothingAndShowsNoError) {
+  Type("", 13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
+  EXPECT_EQ(pc.Bells(), 0);
+}
+
+TEST_F(ChangeDirectoryTest, RelativeAndRootEntries) {
+  std::string sub = dir.MakeDir("sub");
+  Type("sub/", 13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(shell.CurrentDir, sub + "/");
+  Type("..", 13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
+  Type("/", 13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), "/");
+  EXPECT_EQ(shell.CurrentDir, "/");
+  EXPECT_EQ(shell.SelectedPath, "/*.*");
+  EXPECT_EQ(pc.Bells(), 0);
+}
+
+TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  std::string locked = dir.MakeDir("locked");
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  Type(locked, 13);
+  pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  chmod(locked.c_str(), 0755);
+}
+
+TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
+  std::string deep = dir.MakeDir(std::string(40, 'd'));
+  deep = dir.MakeDir(std::string(40, 'd') + "/" + std::string(30, 'e'));
+  ASSERT_EQ(chdir(deep.c_str()), 0);
+  RefreshDir(shell);
+  ASSERT_GT(shell.CurrentDir.size(), 60u);
+  pc.Check([&] { EXPECT_EQ(pc.TextAt(14, 11, 60), (deep + "/").substr(0, 60)); }).Key(13);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(shell.CurrentDir, deep + "/");
+  EXPECT_EQ(pc.Bells(), 0);
+  EXPECT_EQ(Status(), StatusOf((deep + "/*.*").substr(0, 58)));
+
+  pc.Key(27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(shell.CurrentDir, deep + "/");
+
+  // Edited, the shown text is what is used.
+  pc.Extended(kScanHome).Keys("x").Key(13).Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(27);
+  ChangeDirectory(shell);
+  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(shell.CurrentDir, deep + "/");
+}
+
+}  // namespace
+}  // namespace stylar

@@ -1,0 +1,67 @@
+#include "shell/file_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "select_fixture.h"
+
+namespace stylar {
+namespace {
+
+TEST(HasExcludedExtension, IgnoresCaseAndOnlyLooksAtTheLastDot) {
+  struct Case {
+    const char* name;
+    bool excluded;
+  } cases[] = {
+      {"PROG.exe", true},  {"PROG.EXE", true},   {"a.b.Zip", true},   {"notes.pas", true},
+      {"NOTES.txt", false}, {"README", false},   {"zip", false},      {"data.dat.txt", false},
+      {"trailing.", false}, {"x.EXEC", false},   {"lzh.LZH", true},   {"book.wk1", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasExcludedExtension(c.name), c.excluded) << c.name;
+}
+
+TEST(SortFileList, ByteOrderWithPrefixesFirst) {
+  FileList list = {"b", "AB.TXT", "a", "A.TXT", "Zeta", "A", "\xE9t\xE9", "AB", "ab"};
+  SortFileList(list);
+  EXPECT_EQ(list, (FileList{"A", "A.TXT", "AB", "AB.TXT", "Zeta", "a", "ab", "b", "\xE9t\xE9"}));
+}
+
+TEST(SortFileList, AgreesWithAPlainSortOnManyOrders) {
+  for (int n : {1, 2, 3, 17, 512}) {
+    FileList list;
+    for (int i = 0; i < n; ++i) list.push_back(std::to_string((i * 7919) % 1009));
+    FileList expected = list;
+    std::sort(expected.begin(), expected.end());
+    SortFileList(list);
+    EXPECT_EQ(list, expected) << n;
+    SortFileList(list);  // already sorted
+    EXPECT_EQ(list, expected) << n;
+  }
+  FileList empty;
+  SortFileList(empty);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(ScanDirectory, ListsTextFilesAndLeavesOutTheRest) {
+  SelectFixture f;
+  for (const char* name : {"README", "NOTES.txt", "PROG.exe", "archive.ZIP", "x.Dat", ".hidden"})
+    f.Write(name);
+  std::filesystem::create_directory(f.dir + "/sub.txt");
+  FileList list;
+  EXPECT_TRUE(ScanDirectory(f.shell, list));
+  SortFileList(list);
+  EXPECT_EQ(list, (FileList{"NOTES.txt", "README"}));
+  EXPECT_EQ(f.pc.Bells(), 0);
+}
+
+TEST(ScanDirectory, StopsAt512Entries) {
+  SelectFixture f;
+  f.WriteNumbered(600);
+  FileList list;
+  EXPECT_TRUE(ScanDirectory(f.shell, list));
+  EXPECT_EQ(list.size(), 512u);
+}
+
+}  // namespace
+}  // namespace stylar

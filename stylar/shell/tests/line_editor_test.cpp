@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "line_editor.h"
+#include "platform/headless_console.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+namespace {
+
+constexpr int kRow = 14, kCol = 11, kWidth = 60;
+const char kShade = '\xB0';
+
+// A key of the script: a plain byte, or an extended key's scan code.
+struct K {
+  uint8_t value;
+  bool extended = false;
+};
+K Ext(uint8_t scan) { return K{scan, true}; }
+
+struct EditCase {
+  const char* name;
+  std::string start;
+  std::vector<K> keys;  // Esc is added at the end
+  std::string text;
+  int pos;
+  int beeps;
+};
+
+TEST(LineEditorTest, KeyTable) {
+  const std::string full(60, 'a'), nearly(59, 'a');
+  const EditCase cases[] = {
+      {"full path, last cell replaced", full, {{'Z'}}, nearly + "Z", 60, 1},
+      {"59 characters, last cell appended", nearly, {{'Z'}}, nearly + "Z", 59, 1},
+      {"full path, End then type", full, {Ext(kScanEnd), {'Q'}}, nearly + "Q", 60, 1},
+      {"insert in the middle", "ac", {Ext(kScanLeft), {'b'}}, "abc", 2, 0},
+      {"insert into a full text drops its last", full, {Ext(kScanHome), {'X'}}, "X" + nearly, 1, 0},
+      {"letters that share arrow values insert", "", {{'K'}, {'M'}, {'H'}}, "KMH", 3, 0},
+      {"backspace in the middle", "abcdef",
+       {Ext(kScanLeft), Ext(kScanLeft), Ext(kScanLeft), {8}}, "abdef", 2, 0},
+      {"backspace at the start", "abc", {Ext(kScanHome), {8}}, "abc", 0, 1},
+      {"del after the last character", "abc", {Ext(kScanDel)}, "abc", 3, 0},
+      {"del at the cursor", "abc", {Ext(kScanHome), Ext(kScanDel)}, "bc", 0, 0},
+      {"right stops on the last character", "abc",
+       {Ext(kScanHome), Ext(kScanRight), Ext(kScanRight), Ext(kScanRight)}, "abc", 2, 1},
+      {"end moves after it", "abc", {Ext(kScanHome), Ext(kScanEnd)}, "abc", 3, 0},
+      {"left at the start", "", {Ext(kScanLeft)}, "", 0, 1},
+      {"ctrl-end empties", "abc", {Ext(kScanCtrlEnd)}, "", 0, 0},
+      {"keys that mean nothing", "abc", {Ext(kScanPgUp), {9}, Ext(kScanUp), {200}}, "abc", 3, 4},
+  };
+  for (const EditCase& c : cases) {
+    HeadlessConsole pc;
+    ShellState shell(pc);
+    ChoosePalette(shell.screen, 8);
+    for (const K& k : c.keys) k.extended ? pc.Extended(k.value) : pc.Key(k.value);
+    pc.Key(27);
+    Text text = c.start;
+    EditLine(shell, text, kWidth, kCol, kRow);
+    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(pc.CursorCol() - kCol, c.pos) << c.name;
+    EXPECT_EQ(pc.Tones(), c.beeps) << c.name;
+    EXPECT_EQ(shell.LastEditKey, 27) << c.name;
+    std::string field = c.text + std::string(kWidth - c.text.size(), kShade);
+    EXPECT_EQ(pc.TextAt(kRow, kCol, kWidth), field) << c.name;
+    EXPECT_EQ(pc.AttrAt(kRow, kCol), 0x70) << c.name;
+  }
+}
+
+TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
+  HeadlessConsole pc;
+  ShellState shell(pc);
+  pc.Extended(kScanCtrlEnd)
+      .Check([&] {
+        EXPECT_EQ(pc.TextAt(kRow, kCol, kWidth), std::string(kWidth, kShade));
+        EXPECT_EQ(pc.AttrAt(kRow, kCol + 58), 0x70);
+        EXPECT_EQ(pc.AttrAt(kRow, kCol + 59), 0x07);
+      })
+      .Keys(std::string(59, 'b'))
+      .Check([&] { EXPECT_EQ(pc.AttrAt(kRow, kCol + 59), 0x07); })
+      .Key('c')
+      .Check([&] { EXPECT_EQ(pc.AttrAt(kRow, kCol + 59), 0x70); })
+      .Key(27);
+  Text text = "old";
+  EditLine(shell, text, kWidth, kCol, kRow);
+  EXPECT_EQ(text, std::string(59, 'b') + "c");
+}
+
+TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
+  HeadlessConsole pc;
+  ShellState shell(pc);
+  shell.screen.textAttr = 0x1E;
+  pc.Key(13);
+  Text text = "/tmp/";
+  EditLine(shell, text, kWidth, kCol, kRow);
+  EXPECT_EQ(shell.LastEditKey, 13);
+  EXPECT_EQ(shell.screen.textAttr, 0x1E);
+  EXPECT_EQ(pc.TextAt(kRow, kCol, 6), "/tmp/ ");
+  EXPECT_EQ(pc.AttrAt(kRow, kCol + 5), 0x1E);
+  EXPECT_EQ(pc.AttrAt(kRow, kCol + 4), 0x70);
+}
+
+TEST(LineEditorTest, F1ShowsEditorHelpWithCursorHidden) {
+  HeadlessConsole pc;
+  ShellState shell(pc);
+  ChoosePalette(shell.screen, 8);
+  pc.Extended(kScanF1)
+      .Check([&] {
+        EXPECT_TRUE(pc.CursorHidden());
+        EXPECT_EQ(pc.TextAt(8, 16, 50), "      Current directory is automatically placed in");
+      })
+      .Key(27)
+      .Check([&] {
+        EXPECT_FALSE(pc.CursorHidden());
+        EXPECT_EQ(pc.TextAt(kRow, kCol, 3), "abc");
+      })
+      .Key(27);
+  Text text = "abc";
+  EditLine(shell, text, kWidth, kCol, kRow);
+  EXPECT_EQ(pc.Tones(), 0);
+}
+
+TEST(LineEditorTest, PadLine) {
+  EXPECT_EQ(PadLine(-3, 'x'), "");
+  EXPECT_EQ(PadLine(0, 'x'), "");
+  EXPECT_EQ(PadLine(4, 0xB0), std::string(4, kShade));
+  EXPECT_EQ(PadLine(200, 'x').size(), 60u);
+}
+
+}  // namespace
+}  // namespace stylar

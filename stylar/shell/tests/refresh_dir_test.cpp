@@ -1,0 +1,61 @@
+#include "refresh_dir.h"
+
+#include <gtest/gtest.h>
+
+#include "dir_fixture.h"
+#include "platform/headless_console.h"
+
+namespace stylar {
+namespace {
+
+TEST(SplitPathTest, Parts) {
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* name;
+    const char* ext;
+  } cases[] = {
+      {"/home/ann/report.txt", "/home/ann/", "report", ".txt"},
+      {"/home/ann/", "/home/ann/", "", ""},
+      {"../fonts", "../", "fonts", ""},
+      {"/a.b/README", "/a.b/", "README", ""},
+      {"archive.tar.gz", "", "archive.tar", ".gz"},
+      {"C:\\DOCS\\A.TXT", "C:\\DOCS\\", "A", ".TXT"},
+      {"C:", "C:", "", ""},
+      {"/x/..", "/x/", "..", ""},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    Text dir, name, ext;
+    SplitPath(c.path, dir, name, ext);
+    EXPECT_EQ(dir, c.dir) << c.path;
+    EXPECT_EQ(name, c.name) << c.path;
+    EXPECT_EQ(ext, c.ext) << c.path;
+  }
+}
+
+TEST(SplitPathTest, DrivePart) {
+  EXPECT_EQ(DrivePart("c:"), "c:");
+  EXPECT_EQ(DrivePart("D:\\work"), "D:");
+  EXPECT_EQ(DrivePart("/home/"), "");
+  EXPECT_EQ(DrivePart("1:"), "");
+  EXPECT_EQ(DrivePart("c"), "");
+}
+
+TEST(RefreshDirTest, ResetsNamesButNotTheChosenDocument) {
+  ScratchDir dir;
+  HeadlessConsole pc;
+  ShellState shell(pc);
+  shell.FileSelected = true;
+  shell.SelectedName = "doc.txt";
+  RefreshDir(shell);
+  EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
+  EXPECT_EQ(shell.PathDir, dir.Path() + "/");
+  EXPECT_EQ(shell.SelectedName, "*.*");
+  EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*");
+  EXPECT_EQ(shell.DriveName, "");
+  EXPECT_TRUE(shell.FileSelected);
+}
+
+}  // namespace
+}  // namespace stylar

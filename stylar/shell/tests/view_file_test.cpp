@@ -1,0 +1,153 @@
+#include "view_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "dir_fixture.h"
+#include "scripted_console.h"
+#include "refresh_dir.h"
+#include "toolkit/menu_bar.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+namespace {
+
+class ViewFileTest : public ::testing::Test {
+ protected:
+  ViewFileTest() : shell(pc) {
+    ChoosePalette(shell.screen, 8);
+    RefreshDir(shell);
+    shell.MainScreenUp = true;
+    shell.InPullDown = true;
+    FillArea(shell.screen, 2, 1, 24, 80, 0x1E, '.');
+    ShowContinueItem(shell);
+  }
+  void Choose(const std::string& name, const std::string& content) {
+    std::string path = dir.MakeFile(name, content);
+    shell.SampleFile.Assign(path);
+    shell.SelectedPath = path;
+    shell.SelectedName = name;
+    shell.FileSelected = true;
+  }
+  // The 16 display rows as the viewer left them, checked while it waits.
+  void ExpectLines(const std::vector<std::string>& lines) {
+    pc.Check([this, lines] {
+      for (int i = 0; i < 16; ++i) {
+        std::string want = i < static_cast<int>(lines.size()) ? lines[i] : "";
+        want.resize(77, ' ');
+        EXPECT_EQ(pc.TextAt(6 + i, 3, 77), want) << "row " << 6 + i;
+      }
+    });
+  }
+
+  ScratchDir dir;
+  ScriptedConsole pc;
+  ShellState shell;
+};
+
+TEST_F(ViewFileTest, NoDocumentEverChosen) {
+  pc.Check([&] {
+    EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
+  }).Key(27);
+  std::string before = pc.ScreenDump();
+  ViewFile(shell);
+  EXPECT_EQ(pc.ScreenDump(), before);
+}
+
+TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
+  Choose("empty.txt", "");
+  pc.Check([&] {
+    std::string title = "Evaluation Sample of " + dir.Path() + "/empty.txt";
+    EXPECT_EQ(pc.TextAt(5, 3, static_cast<int>(title.size())), title);
+    EXPECT_EQ(pc.AttrAt(5, 3), 0x1F);
+    EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
+    EXPECT_EQ(pc.AttrAt(6, 3), 0x1E);
+  });
+  ExpectLines({});
+  pc.Key('x').Key(27);
+  ViewFile(shell);
+  EXPECT_EQ(pc.Tones(), 1);
+  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
+  EXPECT_EQ(pc.CharAt(6, 3), '.');
+}
+
+TEST_F(ViewFileTest, LongLineIsShownInPiecesOf76) {
+  Choose("long.txt", std::string(200, 'x'));
+  ExpectLines({std::string(76, 'x'), std::string(76, 'x'), std::string(48, 'x')});
+  pc.Key(27);
+  ViewFile(shell);
+}
+
+TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
+  std::string content;
+  for (int i = 1; i <= 40; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "a%02d bb cc\r\n", i);
+    content += line;
+  }
+  Choose("forty.txt", content);
+  std::vector<std::string> shown;
+  for (int i = 1; i <= 16; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "a%02d bb cc", i);
+    shown.push_back(line);
+  }
+  ExpectLines(shown);
+  pc.Key(27);
+  ViewFile(shell);
+  // Line 34 ended at its CR: the next bytes are its LF and line 35.
+  EXPECT_EQ(shell.SampleFile.ReadChar(), '\n');
+  EXPECT_EQ(shell.SampleFile.ReadChar(), 'a');
+  EXPECT_EQ(shell.SampleFile.ReadChar(), '3');
+  EXPECT_EQ(shell.SampleFile.ReadChar(), '5');
+}
+
+TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
+  Choose("tabs.txt", "one\ttwo three\r\n\x01" "four\x1f\r\n");
+  ExpectLines({"onetwo three", "four"});
+  pc.Key(27);
+  ViewFile(shell);
+}
+
+TEST_F(ViewFileTest, EscWhileCollectingEndsAtOnce) {
+  Choose("big.txt", std::string(5000, 'y'));
+  std::string before = pc.ScreenDump();
+  pc.typeAhead = true;
+  pc.Key(27);
+  ViewFile(shell);
+  EXPECT_EQ(pc.Overruns(), 0);
+  EXPECT_EQ(pc.KeysRead(), 1);
+  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
+  EXPECT_EQ(pc.TextAt(6, 1, 80), before.substr(5 * 81, 80));
+}
+
+TEST_F(ViewFileTest, HelpIsFollowedByBeep) {
+  Choose("doc.txt", "Short text.\r\n");
+  pc.Extended(kScanF1)
+      .Check([&] {
+        EXPECT_EQ(pc.TextAt(8, 16, 50), "    Stylar reads and evaluates the first 100 words");
+        EXPECT_EQ(pc.Tones(), 0);
+      })
+      .Key(27)
+      .Check([&] {
+        EXPECT_EQ(pc.Tones(), 1);
+        EXPECT_EQ(pc.TextAt(6, 3, 11), "Short text.");
+      })
+      .Key(27);
+  ViewFile(shell);
+}
+
+TEST_F(ViewFileTest, DocumentGoneSinceChosen) {
+  Choose("gone.txt", "text");
+  std::remove((dir.Path() + "/gone.txt").c_str());
+  pc.Check([&] {
+    EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
+  }).Key(27);
+  ViewFile(shell);
+  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
+}
+
+}  // namespace
+}  // namespace stylar

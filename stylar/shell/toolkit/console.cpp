@@ -1,0 +1,75 @@
+#include "toolkit/console.h"
+
+#include "toolkit/keys.h"
+
+namespace stylar {
+
+namespace {
+
+int Width(const ConsoleWindow& w) { return w.right - w.left + 1; }
+int Height(const ConsoleWindow& w) { return w.bottom - w.top + 1; }
+
+// The output position lives at the hardware cursor, kept inside the window.
+void NewLine(Screen& s, int& row) {
+  if (row < s.window.bottom) {
+    ++row;
+    return;
+  }
+  ScrollArea(s, 'U', s.window.left, s.window.top, Width(s.window), Height(s.window), 1,
+             s.textAttr);
+}
+
+}  // namespace
+
+void SetConsoleWindow(Screen& s, int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || right > kScreenCols || bottom > kScreenRows || left > right ||
+      top > bottom)
+    return;
+  s.window = ConsoleWindow{left, top, right, bottom};
+  s.pc.PlaceCursor(top, left);
+}
+
+void ClearWindow(Screen& s) {
+  const ConsoleWindow& w = s.window;
+  for (int row = w.top; row <= w.bottom; ++row)
+    for (int col = w.left; col <= w.right; ++col) s.pc.PutCell(row, col, Cell{' ', s.textAttr});
+  s.pc.PlaceCursor(w.top, w.left);
+}
+
+void GotoXY(Screen& s, int col, int row) {
+  const ConsoleWindow& w = s.window;
+  if (col < 1 || row < 1 || col > Width(w) || row > Height(w)) return;
+  s.pc.PlaceCursor(w.top + row - 1, w.left + col - 1);
+}
+
+int WhereX(Screen& s) { return s.pc.CursorCol() - s.window.left + 1; }
+int WhereY(Screen& s) { return s.pc.CursorRow() - s.window.top + 1; }
+
+void ConsoleWrite(Screen& s, const Text& text) {
+  int row = s.pc.CursorRow();
+  int col = s.pc.CursorCol();
+  // A cursor left outside the window (by a direct PlaceCursor) starts at its corner.
+  if (row < s.window.top || row > s.window.bottom || col < s.window.left || col > s.window.right) {
+    row = s.window.top;
+    col = s.window.left;
+  }
+  for (unsigned char ch : text) {
+    switch (ch) {
+      case '\r': col = s.window.left; break;
+      case '\n': NewLine(s, row); break;
+      case 7: ConsoleBell(s); break;
+      case 8: if (col > s.window.left) --col; break;
+      default:
+        s.pc.PutCell(row, col, Cell{ch, s.textAttr});
+        if (++col > s.window.right) {
+          col = s.window.left;
+          NewLine(s, row);
+        }
+    }
+  }
+  s.pc.PlaceCursor(row, col);
+}
+
+void ConsoleWriteLine(Screen& s, const Text& text) { ConsoleWrite(s, text + "\r\n"); }
+
+}  // namespace stylar

@@ -1,0 +1,25 @@
+#pragma once
+// The run-time console: sequential output in the current text attribute
+// inside a text window, with its output position at the hardware cursor.
+#include "toolkit/screen.h"
+
+namespace stylar {
+
+// Confines sequential output to the window (screen columns and rows); an
+// invalid window is ignored. The output position goes to its top-left.
+void SetConsoleWindow(Screen& s, int left, int top, int right, int bottom);
+// Clears the window in the current text attribute; output position to its
+// top-left.
+void ClearWindow(Screen& s);
+// Moves the output position to (col, row) of the window; outside it, ignored.
+void GotoXY(Screen& s, int col, int row);
+// The output position relative to the window.
+int WhereX(Screen& s);
+int WhereY(Screen& s);
+// Writes text at the output position in the current text attribute: wraps at
+// the window's right edge, scrolls the window up below its last line; CR and
+// LF move the position, BEL sounds the console bell.
+void ConsoleWrite(Screen& s, const Text& text);
+void ConsoleWriteLine(Screen& s, const Text& text);
+
+}  // namespace stylar

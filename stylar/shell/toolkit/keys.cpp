@@ -1,0 +1,29 @@
+#include "toolkit/keys.h"
+
+namespace stylar {
+
+Key ReadKey(Screen& s) {
+  uint8_t byte = s.pc.ReadKeyByte();
+  if (byte != 0) return Key{byte, false};
+  return Key{s.pc.ReadKeyByte(), true};
+}
+
+uint8_t ReadKeyValue(Screen& s) { return ReadKey(s).value; }
+
+void FlushKeys(Screen& s) {
+  while (s.pc.KeyWaiting()) s.pc.ReadKeyByte();
+}
+
+uint8_t PollKey(Screen& s) {
+  if (!s.pc.KeyWaiting()) return 0xFF;
+  uint8_t byte = s.pc.ReadKeyByte();
+  // Take the scan code too, so that it is not read later as a plain key.
+  if (byte == 0) s.pc.ReadKeyByte();
+  return byte;
+}
+
+void ErrorBeep(Screen& s) { s.pc.Tone(175, 65); }
+
+void ConsoleBell(Screen& s) { s.pc.Bell(); }
+
+}  // namespace stylar

@@ -1,0 +1,28 @@
+#pragma once
+// A colour PC without a terminal and the toolkit's screen on it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless_console.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  ToolkitTest() : shell(pc), s(shell.screen) { ChoosePalette(s, 8); }
+
+  // Rows `first`..`last`, columns `left`..`right` of the screen, one line each.
+  std::string Picture(int first, int last, int left, int right) const {
+    std::string out;
+    for (int row = first; row <= last; ++row) out += pc.TextAt(row, left, right - left + 1) + "\n";
+    return out;
+  }
+
+  HeadlessConsole pc;
+  ShellState shell;
+  Screen& s;
+};
+
+}  // namespace stylar

@@ -1,0 +1,63 @@
+#include "view_file.h"
+
+#include "toolkit/menu_bar.h"
+#include "toolkit/toolkit.h"
+
+namespace stylar {
+
+namespace {
+
+constexpr int kShownLines = 16;
+constexpr int kLineReads = 76;   // characters read per display line
+constexpr std::size_t kLineMax = 78;
+constexpr int kWordLimit = 100;
+
+// Collects and shows the sample; false when Esc or a read error ended it.
+bool ShowSample(ShellState& shell) {
+  Screen& s = shell.screen;
+  TextFile& file = shell.SampleFile;
+  int lines = 0, words = 0;
+  do {
+    Text line;
+    int characters = 0;
+    ++lines;
+    uint8_t ch = 0;
+    do {
+      if (PollKey(s) == KeyEsc) return false;
+      ++characters;
+      ch = file.ReadChar();
+      if (CheckIoResult(shell)) return false;
+      if (line.size() < kLineMax) line.push_back(static_cast<char>(ch));
+      DeleteCharRange(line, 0, 31);
+    } while (characters < kLineReads && ch != 13 && !file.AtEnd());
+    words += WordCount(line);
+    if (lines <= kShownLines) WriteAt(s, lines + 5, 3, s.palette.SampleAttr, line);
+  } while (!file.AtEnd() && words < kWordLimit);
+  return true;
+}
+
+}  // namespace
+
+void ViewFile(ShellState& shell) {
+  Screen& s = shell.screen;
+  shell.SampleFile.Reset();
+  if (CheckIoResult(shell)) return;
+
+  SaveArea(s, 2, 1, 24, 80, shell.buffers.large);
+  FillArea(s, 5, 2, 17, 78, s.palette.WorkAttr, ' ');
+  WriteAt(s, 5, 3, s.palette.LabelAttr, Fit("Evaluation Sample of " + shell.SelectedPath, 76));
+
+  if (ShowSample(shell)) {
+    ShowContinueItem(shell);
+    for (;;) {
+      uint8_t value = ReadKeyValue(s);
+      if (value == KeyEsc) break;
+      if (value == KeyF1) ShowHelp(shell, 3);
+      ErrorBeep(s);
+    }
+  }
+  RestoreArea(s, 2, 1, 24, 80, shell.buffers.large);
+  ShowQuitItem(shell);
+}
+
+}  // namespace stylar
