@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "messages.h"
-#include "specimen_walk.h"
+#include "typeface_walk.h"
 #include "table_name.h"
 #include "table_reader.h"
 #include "table_source.h"

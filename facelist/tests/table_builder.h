@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "specimen_sink.h"
-#include "specimen_walk.h"
+#include "paragraph_sink.h"
+#include "typeface_walk.h"
 #include "table_source.h"
 
 namespace facelist::testing {

@@ -1,4 +1,4 @@
-#include "specimen_walk.h"
+#include "typeface_walk.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 
 #include <cerrno>
 #include <fcntl.h>

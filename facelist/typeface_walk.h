@@ -3,7 +3,7 @@
 // specimen paragraph per typeface and style class.
 #include <string_view>
 
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 #include "table_reader.h"
 
 namespace facelist {
