@@ -52,7 +52,12 @@ void OpenChosen(ShellState& shell, const std::string& name) {
   if (shell.SampleFile.IsOpen()) shell.SampleFile.Close();
   shell.SampleFile.Assign(shell.SelectedPath);
   shell.SampleFile.Reset();
+  // A failed open names the file just chosen, not the choice before it; the
+  // shell's choice itself changes only after a successful open.
+  const Text previous = shell.SelectedName;
+  shell.SelectedName = name;
   shell.FileSelected = !CheckIoResult(shell);
+  shell.SelectedName = previous;
 }
 
 }  // namespace

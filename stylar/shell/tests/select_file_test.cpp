@@ -259,7 +259,7 @@ TEST(SelectFile, AFileDeletedBeforeEnterCannotBeChosen) {
   f.pc.Check([&] { std::remove(path.c_str()); }).Keys("\r");
   f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
   Select(f);
-  EXPECT_NE(shown.find("Not Found!"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("File vanishing.txt Not Found!"), std::string::npos) << shown;
   EXPECT_FALSE(f.shell.FileSelected);
   EXPECT_FALSE(f.shell.SampleFile.IsOpen());
 }
