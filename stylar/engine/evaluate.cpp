@@ -5,6 +5,7 @@
 #include "engine/report.h"
 #include "engine/sample_scanner.h"
 #include "toolkit/help.h"
+#include "toolkit/path_parts.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -14,23 +15,6 @@ namespace {
 
 constexpr int kBoxRow = 11;
 constexpr int kAreaTop = 10;
-
-// The directory up to and with the last separator, the name, and the
-// extension from the name's last dot on.
-void SplitSelectedPath(const Text& path, Text& dir, Text& name, Text& ext) {
-  const std::size_t cut = path.find_last_of("/\\:");
-  const std::size_t start = cut == Text::npos ? 0 : cut + 1;
-  dir = path.substr(0, start);
-  const Text file = path.substr(start);
-  const std::size_t dot = file.find_last_of('.');
-  if (dot == Text::npos || file == "." || file == "..") {
-    name = file;
-    ext.clear();
-  } else {
-    name = file.substr(0, dot);
-    ext = file.substr(dot);
-  }
-}
 
 // An alert over rows 10 to 15, which are saved and restored around it.
 void ShowEvaluationAlert(ShellState& shell, const Text& message) {
@@ -58,7 +42,7 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
 
   Screen& s = shell.screen;
   SaveArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
-  SplitSelectedPath(shell.SelectedPath, shell.PathDir, shell.PathName, shell.PathExt);
+  SplitPath(shell.SelectedPath, shell.PathDir, shell.PathName, shell.PathExt);
   ShowNotice(s, kBoxRow, s.palette.DialogFrame, static_cast<uint8_t>(s.palette.DialogText + 0x80),
              "Please wait while evaluating " + shell.SelectedName, SingleFrame, true);
 
