@@ -130,6 +130,13 @@ void KeyDecoder::EmitControlSequence(const std::string& seq) {
 void KeyDecoder::Decode(bool give_up) {
   while (!input_.empty()) {
     unsigned char first = static_cast<unsigned char>(input_[0]);
+    if (first == 0) {
+      // Ctrl-@ (Ctrl-Space) is the PC's extended key 3; a bare 0 would
+      // turn the next key typed into a scan code.
+      EmitScan(3);
+      input_.erase(0, 1);
+      continue;
+    }
     if (first != kEsc) {
       keys_.push_back(first == 127 ? 8 : first);
       input_.erase(0, 1);

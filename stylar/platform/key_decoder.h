@@ -1,6 +1,7 @@
 #pragma once
 // Turns the bytes a terminal sends into DOS key bytes: plain bytes as typed
-// (Backspace's 127 as 8), extended keys as 0 followed by their PC scan code.
+// (Backspace's 127 as 8), extended keys as 0 followed by their PC scan code
+// (Ctrl-@ among them, as 3).
 #include <cstdint>
 #include <deque>
 #include <string>

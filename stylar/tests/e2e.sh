@@ -34,9 +34,44 @@ start_shell() {
   "${TMUX_CMD[@]}" new-session -d -s e2e -x 80 -y 25 -c "$dir" \
     "env -i PATH=/usr/bin:/bin HOME=$WORK HISTFILE=/dev/null TERM=${E2E_TERM:-screen} LC_ALL=C.UTF-8 PS1='PROMPT\$ ' bash --norc --noprofile -i"
   wait_for 'PROMPT\$' 1 || fail "no shell prompt"
+  PANE_PID=$("${TMUX_CMD[@]}" display -p -t e2e '#{pane_pid}')
 }
 
-keys() { "${TMUX_CMD[@]}" send-keys -t e2e "$@"; }
+# The program the pane's shell runs now (its child), or nothing.
+program_pid() {
+  local children
+  children=$(cat "/proc/$PANE_PID/task/$PANE_PID/children" 2>/dev/null) || children=
+  if [ -z "$children" ]; then
+    children=$(awk -v ppid="$PANE_PID" '$4 == ppid { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
+  fi
+  printf '%s' "${children%% *}"
+}
+
+# Waits until the program sleeps in its keyboard wait. Stylar empties the
+# keyboard when a box opens or closes: a key typed while it is still busy
+# there would be thrown away, so keys are typed only when it waits for one.
+wait_reading() {
+  local pid stat state wchan i
+  pid=$(program_pid)
+  [ -n "$pid" ] || return 0
+  for i in $(seq $STEPS); do
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 0  # it has ended
+    stat=${stat##*) }
+    state=${stat%% *}
+    wchan=$(cat "/proc/$pid/wchan" 2>/dev/null) || wchan=
+    # Asleep, and not in a write to the terminal: it can only be the wait
+    # (emptying the keyboard polls without sleeping).
+    if [ "$state" = S ] && [[ "$wchan" != *write* && "$wchan" != *wait_woken* ]]; then
+      return 0
+    fi
+    sleep 0.02
+  done
+}
+
+keys() {
+  [ -n "${PANE_PID:-}" ] && wait_reading
+  "${TMUX_CMD[@]}" send-keys -t e2e "$@"
+}
 run() { keys -l "$1"; keys Enter; }
 screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t e2e; }
 
@@ -242,13 +277,9 @@ case_terminated() {
   start_stylar
   keys Enter
   expect_main_screen
-  local shell_pid pid
-  shell_pid=$("${TMUX_CMD[@]}" display -p -t e2e '#{pane_pid}')
+  local pid
   # The shell's child, from /proc (procps may be missing on a fresh machine).
-  pid=$(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null | awk '{ print $1 }')
-  if [ -z "$pid" ]; then
-    pid=$(awk -v ppid="$shell_pid" '$4 == ppid { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
-  fi
+  pid=$(program_pid)
   [ -n "$pid" ] || { fail "no stylar process"; return; }
   kill -TERM "$pid"
   # The shell runs on to "echo rc=" once stylar has died and restored the

@@ -31,6 +31,7 @@ TEST(KeyDecoder, TerminalFormsBecomeDosKeys) {
       {"\r", "\r"},
       {"\x7f", "\x08"},
       {"\x08", "\x08"},
+      {std::string("\0H", 2), Ext(3) + "H"},  // Ctrl-@, then a plain H (not Up)
       {"\033", "\033"},
       {"\033OP", Ext(59)},
       {"\033[11~", Ext(59)},

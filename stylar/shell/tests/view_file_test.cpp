@@ -73,6 +73,28 @@ TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
   EXPECT_EQ(pc.CharAt(6, 3), '.');
 }
 
+TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
+  dir.MakeDir(std::string(70, 'd'));
+  std::string path = dir.MakeFile(std::string(70, 'd') + "/doc.txt", "word\r\n");
+  shell.SampleFile.Assign(path);
+  shell.SelectedPath = path;
+  pc.Check([&] {
+    EXPECT_EQ(pc.TextAt(5, 3, 77), ("Evaluation Sample of " + path).substr(0, 76) + " ");
+    EXPECT_EQ(pc.AttrAt(5, 78), shell.screen.palette.LabelAttr);
+    for (int row = 5; row <= 21; ++row) {
+      EXPECT_EQ(pc.CharAt(row, 1), '.') << row;
+      EXPECT_EQ(pc.CharAt(row, 2), ' ') << row;
+      EXPECT_EQ(pc.CharAt(row, 79), ' ') << row;
+      EXPECT_EQ(pc.CharAt(row, 80), '.') << row;
+    }
+    EXPECT_EQ(pc.TextAt(4, 1, 80), std::string(80, '.'));
+    EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
+    EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
+    EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
+  }).Key(27);
+  ViewFile(shell);
+}
+
 TEST_F(ViewFileTest, LongLineIsShownInPiecesOf76) {
   Choose("long.txt", std::string(200, 'x'));
   ExpectLines({std::string(76, 'x'), std::string(76, 'x'), std::string(48, 'x')});
