@@ -14,6 +14,18 @@ struct ParseCase {
   CalendarDate expected;
 };
 
+// Reads each text with "/" as the separator and names the failing one.
+template <std::size_t N>
+void ExpectParsed(const ParseCase (&cases)[N]) {
+  for (const ParseCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CalendarDate date = ParseDate(c.text, '/');
+    EXPECT_EQ(date.month, c.expected.month);
+    EXPECT_EQ(date.day, c.expected.day);
+    EXPECT_EQ(date.year, c.expected.year);
+  }
+}
+
 TEST(ParseDate, ReadsMonthDayAndYearFields) {
   const ParseCase cases[] = {
       {"1/1/1992", {1, 1, 1992}},
@@ -37,13 +49,7 @@ TEST(ParseDate, ReadsMonthDayAndYearFields) {
       {"1/1/123456789012345678901234567890", {1, 1, kFieldLimit}},
       {"1/1/-123456789012345678901234567890", {1, 1, -kFieldLimit}},
   };
-  for (const ParseCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    const CalendarDate date = ParseDate(c.text, '/');
-    EXPECT_EQ(date.month, c.expected.month);
-    EXPECT_EQ(date.day, c.expected.day);
-    EXPECT_EQ(date.year, c.expected.year);
-  }
+  ExpectParsed(cases);
 }
 
 TEST(ParseDate, FindsAMonthNameAnywhereAndSkipsItsField) {
@@ -61,13 +67,7 @@ TEST(ParseDate, FindsAMonthNameAnywhereAndSkipsItsField) {
       {"JANDEC/1/5", {12, 1, 5}},
       {"1/1/MAY", {5, 1, 0}},  // the search covers the whole text
   };
-  for (const ParseCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    const CalendarDate date = ParseDate(c.text, '/');
-    EXPECT_EQ(date.month, c.expected.month);
-    EXPECT_EQ(date.day, c.expected.day);
-    EXPECT_EQ(date.year, c.expected.year);
-  }
+  ExpectParsed(cases);
 }
 
 TEST(ParseDate, SplitsAtTheSeparatorGiven) {
