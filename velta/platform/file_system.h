@@ -66,4 +66,7 @@ class FileSystem {
 // The real file system of this machine.
 FileSystem& PosixFileSystem();
 
+// The directory that holds path: "." for a bare name, "/" for a name at the root.
+std::string DirectoryOf(const std::string& path);
+
 }  // namespace velta

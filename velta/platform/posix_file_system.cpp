@@ -10,13 +10,6 @@
 namespace velta {
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 class RealFileSystem final : public FileSystem {
  public:
   OpenedFile OpenForReading(const std::string& path) override {
@@ -130,6 +123,13 @@ class RealFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
 
 FileSystem& PosixFileSystem() {
   static RealFileSystem real;

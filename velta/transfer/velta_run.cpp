@@ -14,17 +14,11 @@
 namespace velta {
 namespace {
 
-std::string DirectoryPart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Opens one chapter, printing the open-failure message that fits; -1 then.
 OpenedFile OpenChapter(FileSystem& files, Console& console, const std::string& path) {
   const OpenedFile opened = files.OpenForReading(path);
   if (opened.fd >= 0) return opened;
-  const bool missing_directory = opened.error == ENOENT && !files.Exists(DirectoryPart(path));
+  const bool missing_directory = opened.error == ENOENT && !files.Exists(DirectoryOf(path));
   const int code = DosErrorCode(opened.error, missing_directory);
   if (code == 2) {
     console.Print(kNotFoundText);
