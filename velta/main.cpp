@@ -2,7 +2,6 @@
 // into a second chapter, keeping the second chapter's old file as a backup.
 #include <csignal>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/console.h"

@@ -70,8 +70,6 @@ class ChapterOutput {
   bool Flush();
   int error() const { return error_; }
   int fd() const { return fd_; }
-  // Bytes handed to the output so far, buffered or written.
-  std::uint64_t total() const { return written_ + used_; }
 
   // Appends the rest of input, up to its end, reading it forward.
   StreamOutcome CopyRest(ChapterInput& input);

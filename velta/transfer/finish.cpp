@@ -7,10 +7,10 @@ namespace {
 
 // Where hard links are not to be had (FAT file systems), the backup is made
 // as a copy of the chapter instead; the chapter itself is not touched.
-bool CopyToBackup(FileSystem& files, const FinishNames& names, mode_t mode) {
+bool CopyToBackup(FileSystem& files, const FinishNames& names) {
   const OpenedFile source = files.OpenForReading(names.final_name);
   if (source.fd < 0) return false;
-  const OpenedFile backup = files.CreateOutput(names.backup_name, mode);
+  const OpenedFile backup = files.CreateOutput(names.backup_name, names.mode);
   if (backup.fd < 0) {
     files.Close(source.fd);
     return false;
@@ -42,7 +42,7 @@ bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd, con
   const int linked = files.Link(names.final_name, names.backup_name);
   if (linked != 0) {
     if (!IsLinkUnsupported(linked)) return false;
-    if (!CopyToBackup(files, names, names.mode)) return false;
+    if (!CopyToBackup(files, names)) return false;
   }
 
   if (files.Rename(names.temporary_name, names.final_name) != 0) return false;
