@@ -115,6 +115,14 @@ StreamOutcome Through(ChapterInput& input, ChapterOutput* output, std::uint8_t s
   }
 }
 
+StreamOutcome HfBlock(ChapterInput& input, ChapterOutput* output) {
+  for (int line = 0; line < 6; ++line) {
+    const StreamOutcome outcome = Through(input, output, '\n', false);
+    if (outcome != StreamOutcome::Ok) return outcome;
+  }
+  return StreamOutcome::Ok;
+}
+
 }  // namespace
 
 StreamOutcome CopyLine(ChapterInput& input, ChapterOutput& output) {
@@ -123,21 +131,9 @@ StreamOutcome CopyLine(ChapterInput& input, ChapterOutput& output) {
 
 StreamOutcome SkipLine(ChapterInput& input) { return Through(input, nullptr, '\n', false); }
 
-StreamOutcome CopyHfBlock(ChapterInput& input, ChapterOutput& output) {
-  for (int line = 0; line < 6; ++line) {
-    const StreamOutcome outcome = CopyLine(input, output);
-    if (outcome != StreamOutcome::Ok) return outcome;
-  }
-  return StreamOutcome::Ok;
-}
+StreamOutcome CopyHfBlock(ChapterInput& input, ChapterOutput& output) { return HfBlock(input, &output); }
 
-StreamOutcome SkipHfBlock(ChapterInput& input) {
-  for (int line = 0; line < 6; ++line) {
-    const StreamOutcome outcome = SkipLine(input);
-    if (outcome != StreamOutcome::Ok) return outcome;
-  }
-  return StreamOutcome::Ok;
-}
+StreamOutcome SkipHfBlock(ChapterInput& input) { return HfBlock(input, nullptr); }
 
 StreamOutcome CopyRecord(ChapterInput& input, ChapterOutput& output) {
   return Through(input, &output, '#', true);
