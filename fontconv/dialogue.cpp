@@ -39,6 +39,13 @@ class Dialogue {
   // Steps 5 to 7: asks for an output name until one opens for writing.
   // Returns null at the end of the input.
   std::FILE* AskOutput(std::FILE* input);
+  // Asks for an input name until one opens for reading, then for its output.
+  // Returns false at the end of the input; after an empty answer it prints
+  // `skipped` and returns true with both files null.
+  bool AskFiles(const char* prompt, const char* skipped, std::FILE*& input, std::FILE*& output);
+  // Closes both files; a write failure that only the close reveals is
+  // reported when the conversion itself had succeeded.
+  void CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome);
   void Message(const char* before, std::string_view name, const char* after);
   int EndOfAnswers();
   bool MetricPart(bool& outOfMemory);
@@ -100,78 +107,69 @@ std::FILE* Dialogue::AskOutput(std::FILE* input) {
   }
 }
 
+bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& input, std::FILE*& output) {
+  input = output = nullptr;
+  for (;;) {
+    if (!Ask(prompt)) return false;
+    if (answer_.Empty()) {
+      std::fputs(skipped, out_);
+      return true;
+    }
+    input = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
+    if (input != nullptr) break;
+    Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
+  }
+  output = AskOutput(input);
+  if (output != nullptr) return true;
+  std::fclose(input);
+  input = nullptr;
+  return false;
+}
+
+void Dialogue::CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome) {
+  std::fclose(input);
+  const bool closed = std::fclose(output) == 0;
+  if (!closed && outcome == Outcome::Done) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
+}
+
 // Returns false when the answers ended; `outOfMemory` tells of a failed
 // allocation while the AFM file was read.
 bool Dialogue::MetricPart(bool& outOfMemory) {
-  for (;;) {
-    if (!Ask("Enter AFM metric filename:   ")) return false;
-    if (answer_.Empty()) {
-      std::fputs("NOT CONVERTING AFM METRIC FILE\n", out_);
-      return true;
-    }
-    std::FILE* afm = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
-    if (afm == nullptr) {
-      Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
-      continue;
-    }
-    std::FILE* pfm = AskOutput(afm);
-    if (pfm == nullptr) {
-      std::fclose(afm);
-      return false;
-    }
-    const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
-    std::fclose(afm);
-    const bool closed = std::fclose(pfm) == 0;
-    if (outcome == Outcome::OutOfMemory) {
-      outOfMemory = true;
-    } else if (!closed && outcome == Outcome::Done) {
-      std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
-    }
-    return true;
-  }
+  std::FILE* afm = nullptr;
+  std::FILE* pfm = nullptr;
+  if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", afm, pfm)) return false;
+  if (afm == nullptr) return true;
+  const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
+  CloseFiles(afm, pfm, outcome);
+  outOfMemory = outcome == Outcome::OutOfMemory;
+  return true;
 }
 
 int Dialogue::OutlinePart() {
+  std::FILE* fork = nullptr;
+  std::FILE* font = nullptr;
+  if (!AskFiles("Enter font outline filename: ", "NOT CONVERTING FONT OUTLINE FILE\n", fork, font)) {
+    return EndOfAnswers();
+  }
+  if (fork == nullptr) return 0;
+  char first = '\0';
   for (;;) {
-    if (!Ask("Enter font outline filename: ")) return EndOfAnswers();
-    if (answer_.Empty()) {
-      std::fputs("NOT CONVERTING FONT OUTLINE FILE\n", out_);
-      return 0;
-    }
-    std::FILE* fork = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
-    if (fork == nullptr) {
-      Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
-      continue;
-    }
-    std::FILE* font = AskOutput(fork);
-    if (font == nullptr) {
+    if (!Ask("Enter B for binary, or A for ascii conversion: ")) {
       std::fclose(fork);
+      std::fclose(font);
       return EndOfAnswers();
     }
-    bool binary = false;
-    for (;;) {
-      if (!Ask("Enter B for binary, or A for ascii conversion: ")) {
-        std::fclose(fork);
-        std::fclose(font);
-        return EndOfAnswers();
-      }
-      const char first = answer_.First();
-      if (first == 'b' || first == 'B' || first == 'a' || first == 'A') {
-        binary = first == 'b' || first == 'B';
-        break;
-      }
-    }
-    const Outcome outcome =
-        ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
-    std::fclose(fork);
-    const bool closed = std::fclose(font) == 0;
-    if (outcome == Outcome::OutOfMemory) {
-      std::fputs("Malloc error\n", err_);
-      return 255;
-    }
-    if (!closed && outcome == Outcome::Done) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
-    return 0;
+    first = answer_.First();
+    if (first == 'b' || first == 'B' || first == 'a' || first == 'A') break;
   }
+  const bool binary = first == 'b' || first == 'B';
+  const Outcome outcome = ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
+  CloseFiles(fork, font, outcome);
+  if (outcome == Outcome::OutOfMemory) {
+    std::fputs("Malloc error\n", err_);
+    return 255;
+  }
+  return 0;
 }
 
 int Dialogue::Run() {
