@@ -24,7 +24,10 @@ std::optional<std::string> LineInput::ReadLine() {
   std::string line;
   bool any = false;
   for (;;) {
-    if (start_ == end_ && !Fill()) break;
+    if (start_ == end_ && !Fill()) {
+      if (!any) return std::nullopt;
+      break;
+    }
     any = true;
     size_t i = start_;
     while (i < end_ && buffer_[i] != '\n') ++i;
@@ -33,12 +36,10 @@ std::optional<std::string> LineInput::ReadLine() {
     line.append(buffer_ + start_, take < room ? take : room);
     if (i < end_) {
       start_ = i + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
+      break;
     }
     start_ = end_;
   }
-  if (!any) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
