@@ -10,7 +10,7 @@
 
 namespace velta::testing {
 
-// A chapter file by its parts. Make() gives one whose sections agree with
+// A chapter file by its parts. MakeChapter() gives one whose sections agree with
 // its digits; tests then change parts to build what a run should write.
 struct Chapter {
   std::string seventh = "0";
