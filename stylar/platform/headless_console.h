@@ -71,12 +71,6 @@ class HeadlessConsole : public Pc {
   int DisplayCode() const override { return display_code_; }
   uint16_t StartupCursorShape() const override { return startup_shape_; }
   uint16_t NormalCursorShape() const override { return normal_shape_; }
-  uint16_t CursorShape() const override { return shape_; }
-  void SetCursorShape(uint16_t shape) override { shape_ = shape; }
-  bool CursorHidden() const { return (shape_ & kCursorHiddenBit) != 0; }
-  void PlaceCursor(int row, int col) override;
-  int CursorRow() const override { return cursor_row_; }
-  int CursorCol() const override { return cursor_col_; }
 
   // Returns the next script byte; past the end Esc (27), aborting after
   // kMaxOverruns such reads.
@@ -100,9 +94,6 @@ class HeadlessConsole : public Pc {
   int display_code_;
   uint16_t startup_shape_;
   uint16_t normal_shape_;
-  uint16_t shape_;
-  int cursor_row_ = 1;
-  int cursor_col_ = 1;
   int overruns_ = 0;
   int keys_read_ = 0;
   int tones_ = 0;
