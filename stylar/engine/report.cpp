@@ -48,13 +48,18 @@ int KindScore(EvaluationKind kind, const SampleFigures& figures) {
   return figures.NegativityScore;
 }
 
+void ClearReport(Screen& s) {
+  const uint8_t work = s.palette.WorkAttr;
+  FillArea(s, 6, kFieldColumn, 1, kFieldWidth, work, ' ');
+  FillArea(s, 7, kFieldColumn, 1, kFieldWidth, work, ' ');
+  FillArea(s, kScaleBarRow, 2, 1, 78, work, ' ');
+  FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, work, ' ');
+}
+
 void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind) {
   Screen& s = shell.screen;
   const Palette& p = s.palette;
-  FillArea(s, 6, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
-  FillArea(s, 7, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
-  FillArea(s, kScaleBarRow, 2, 1, 78, p.WorkAttr, ' ');
-  FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, p.WorkAttr, ' ');
+  ClearReport(s);
 
   const int score = std::clamp(KindScore(kind, engine.figures), 0, 100);
   const int bar_length = score / 2 + 1;
