@@ -1,7 +1,7 @@
 #include "shell/select_file.h"
 
-#include "shell/refresh_dir.h"
 #include "shell/screens.h"
+#include "toolkit/path_parts.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -215,7 +215,6 @@ void SelectFile(ShellState& shell) {
   }
   s.textAttr = saved_attr;
   SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
-  list.clear();
   RestoreArea(s, 2, 1, 23, 80, shell.buffers.large);
   if (shell.FileSelected) {
     ShowStatusLine(shell);
