@@ -109,18 +109,17 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           ++y;
           entry += 4;
-        } else if (y == kLines && entry + 4 <= count - 1) {
-          WriteEntry(shell, list, entry, x, y, p.ListAttr);
-          ScrollList(shell, 'U');
-          WriteRow(shell, list, row_start + 4, kLines);
-          entry += 4;
         } else if (y == kLines && row_start + 4 <= count - 1) {
-          // The row below is partial: land on its first entry.
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           ScrollList(shell, 'U');
           WriteRow(shell, list, row_start + 4, kLines);
-          entry = row_start + 4;
-          x = 1;
+          if (entry + 4 <= count - 1) {
+            entry += 4;
+          } else {
+            // The row below is partial: land on its first entry.
+            entry = row_start + 4;
+            x = 1;
+          }
         } else {
           ErrorBeep(s);
         }
