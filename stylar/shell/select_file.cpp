@@ -14,6 +14,7 @@ constexpr int kRight = 70;
 constexpr int kLines = 12;
 constexpr int kWidth = kRight - kLeft + 1;
 constexpr int kSlot = 15;    // window columns 1, 16, 31 and 46
+constexpr int kLastSlotX = 1 + 3 * kSlot;
 constexpr int kShown = 14;   // a name never reaches its neighbour's slot
 constexpr int kPageEntries = 4 * kLines;
 constexpr uint8_t kCutMark = 0xAF;
@@ -130,11 +131,11 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           if (x == 1 && y == 1) {
             ScrollList(shell, 'D');
             WriteRow(shell, list, entry - 4, 1);
-            x = 46;
+            x = kLastSlotX;
           } else if (x > 1) {
             x -= kSlot;
           } else {
-            x = 46;
+            x = kLastSlotX;
             --y;
           }
           --entry;
@@ -145,13 +146,13 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
       case KeyRight:
         if (entry < count - 1) {
           int old_y = y;
-          if (y == kLines && x == 46) {
+          if (y == kLines && x == kLastSlotX) {
             ScrollList(shell, 'U');
             WriteRow(shell, list, entry + 1, kLines);
             old_y = y - 1;
           }
           WriteEntry(shell, list, entry, x, old_y, p.ListAttr);
-          if (x < 46) {
+          if (x < kLastSlotX) {
             x += kSlot;
           } else {
             x = 1;
