@@ -22,11 +22,10 @@ void WriteFrom(Screen& s, int offset, uint8_t attr, const Text& text) {
 }  // namespace
 
 int DetectDisplay(Screen& s) {
-  s.displayCode = s.pc.DisplayCode();
   s.startupShape = s.pc.StartupCursorShape();
   s.normalShape = s.pc.NormalCursorShape();
   s.textAttr = s.pc.GetCell(s.pc.CursorRow(), s.pc.CursorCol()).attr & 0x7F;
-  return s.displayCode;
+  return s.pc.DisplayCode();
 }
 
 void ChoosePalette(Screen& s, int displayCode) {
