@@ -60,13 +60,9 @@ class HeadlessConsole : public Pc {
 
   int Tones() const { return tones_; }      // Tone calls (the error beep)
   int Bells() const { return bells_; }      // Bell calls (the console bell)
-  int Beeps() const { return tones_ + bells_; }
   int LastToneHertz() const { return last_hertz_; }
   int LastToneMillis() const { return last_millis_; }
-  long DelayedMillis() const { return delayed_; }
   int KeysRead() const { return keys_read_; }
-
-  void SetDisplayCode(int code) { display_code_ = code; }
 
   int DisplayCode() const override { return display_code_; }
   uint16_t StartupCursorShape() const override { return startup_shape_; }
@@ -80,7 +76,7 @@ class HeadlessConsole : public Pc {
 
   void Tone(int hertz, int millis) override;
   void Bell() override { ++bells_; }
-  void Delay(int millis) override { delayed_ += millis; }
+  void Delay(int) override {}  // a test never waits
 
  private:
   struct Step {
@@ -100,7 +96,6 @@ class HeadlessConsole : public Pc {
   int bells_ = 0;
   int last_hertz_ = 0;
   int last_millis_ = 0;
-  long delayed_ = 0;
 };
 
 }  // namespace stylar
