@@ -89,6 +89,7 @@ void DrawMainScreen(ShellState& shell) {
   ShowStatusLine(shell);
 
   for (int i = 0; i < kBarItems; ++i) DrawBarItem(shell, i, p.BarAttr);
+  shell.QuitItemColumn = BarItemColumn(3);
   DrawBarItem(shell, shell.MenuIndex, p.BarHighlight);
 
   WriteAt(s, 6, 15, p.LabelAttr, "Evaluation  :");

@@ -20,14 +20,14 @@ void DrawBarItem(ShellState& shell, int index, uint8_t attr) {
 }
 
 void ShowContinueItem(ShellState& shell) {
-  WriteAt(shell.screen, kBarRow, BarItemColumn(3), shell.screen.palette.BarAttr,
+  WriteAt(shell.screen, kBarRow, shell.QuitItemColumn, shell.screen.palette.BarAttr,
           " ESC=CONTINUE ");
 }
 
 void ShowQuitItem(ShellState& shell) {
   uint8_t bar = shell.screen.palette.BarAttr;
-  FillArea(shell.screen, kBarRow, BarItemColumn(3), 1, 14, bar, ' ');
-  WriteAt(shell.screen, kBarRow, BarItemColumn(3), bar, BarItemText(3));
+  FillArea(shell.screen, kBarRow, shell.QuitItemColumn, 1, 14, bar, ' ');
+  WriteAt(shell.screen, kBarRow, shell.QuitItemColumn, bar, BarItemText(3));
 }
 
 }  // namespace stylar

@@ -22,6 +22,9 @@ struct SaveBuffers {
   std::array<uint8_t, 2250> alert{};     // ShowAlert and AskChoice
 };
 
+// Column of the fourth menu-bar item.
+constexpr int kQuitItemColumn = 52;
+
 struct ShellState {
   explicit ShellState(Pc& machine) : pc(machine), screen(machine), SampleFile(machine.Io()) {}
 
@@ -40,6 +43,7 @@ struct ShellState {
 
   int MenuIndex = 0;  // 0..3
   int PullIndex = 0;  // 0..2
+  int QuitItemColumn = kQuitItemColumn;
   bool MainScreenUp = false;
   bool InPullDown = false;
   bool QuitRequested = false;
