@@ -27,8 +27,6 @@ struct SampleCounts {
   bool Overflowed = false;
 };
 
-constexpr std::size_t kRatingMax = 21;
-
 struct SampleFigures {
   int16_t WordsPerSentence = 0;
   int PersonalWordShare = 0;

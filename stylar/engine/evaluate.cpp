@@ -37,8 +37,7 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
 
   ResetCounters(engine);
   SampleCounts& counts = engine.counts;
-  counts.StopScan = false;
-  counts.Rejected = false;
+  counts.Rejected = false;  // kept by ResetCounters; a new scan starts unrejected
 
   Screen& s = shell.screen;
   SaveArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);

@@ -107,7 +107,7 @@ void DeriveFigures(SampleCounts& counts, SampleFigures& figures) {
   // Words can reach 100 in sentences made only of overflow (a first part of
   // bare carriage returns) without a sentence being counted: no division by 0.
   int per_sentence = counts.Sentences > 0 ? counts.Words / counts.Sentences : 36;
-  figures.WordsPerSentence = static_cast<int16_t>(per_sentence > 36 ? 36 : (per_sentence <= 0 ? 1 : per_sentence));
+  figures.WordsPerSentence = static_cast<int16_t>(std::clamp(per_sentence, 1, 36));
 
   figures.PersonalWordShare = std::clamp(Share(counts.PersonalWords, counts.Words), 1, 30);
   figures.PersonalSentenceShare =

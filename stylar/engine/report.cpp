@@ -22,8 +22,7 @@ constexpr uint8_t kFullBlock = 0xDB;
 constexpr uint8_t kMediumShade = 0xB2;
 constexpr int kHelpTopicCounting = 3;
 
-}  // namespace
-
+// The title shown after the document's name on row 6.
 Text EvaluationTitle(EvaluationKind kind) {
   switch (kind) {
     case EvaluationKind::ReadingEase:
@@ -36,27 +35,42 @@ Text EvaluationTitle(EvaluationKind kind) {
   return " Approximate Negativity";
 }
 
-int KindScore(EvaluationKind kind, const SampleFigures& figures) {
+// What the report shows of one kind among the figures.
+struct KindFigures {
+  int score;
+  const Text& rating;
+  const Text& category;
+};
+
+KindFigures FiguresOf(EvaluationKind kind, const SampleFigures& f) {
   switch (kind) {
     case EvaluationKind::ReadingEase:
-      return figures.EaseScore;
+      return {f.EaseScore, f.EaseRating, f.EaseCategory};
     case EvaluationKind::HumanInterest:
-      return figures.InterestScore;
+      return {f.InterestScore, f.InterestRating, f.InterestCategory};
     case EvaluationKind::Negativity:
       break;
   }
-  return figures.NegativityScore;
+  return {f.NegativityScore, f.NegativityRating, f.NegativityCategory};
+}
+
+}  // namespace
+
+void ClearReport(Screen& s) {
+  const uint8_t work = s.palette.WorkAttr;
+  FillArea(s, 6, kFieldColumn, 1, kFieldWidth, work, ' ');
+  FillArea(s, 7, kFieldColumn, 1, kFieldWidth, work, ' ');
+  FillArea(s, kScaleBarRow, 2, 1, 78, work, ' ');
+  FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, work, ' ');
 }
 
 void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind) {
   Screen& s = shell.screen;
   const Palette& p = s.palette;
-  FillArea(s, 6, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
-  FillArea(s, 7, kFieldColumn, 1, kFieldWidth, p.WorkAttr, ' ');
-  FillArea(s, kScaleBarRow, 2, 1, 78, p.WorkAttr, ' ');
-  FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, p.WorkAttr, ' ');
+  ClearReport(s);
 
-  const int score = std::clamp(KindScore(kind, engine.figures), 0, 100);
+  const KindFigures shown = FiguresOf(kind, engine.figures);
+  const int score = std::clamp(shown.score, 0, 100);
   const int bar_length = score / 2 + 1;
 
   // A long file name gives way to the title so that both stay in the field.
@@ -65,15 +79,8 @@ void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind)
   WriteAt(s, 6, kFieldColumn, p.WorkAttr, name);
   WriteOn(s, p.LabelAttr, title);
 
-  const SampleFigures& f = engine.figures;
-  const Text& rating = kind == EvaluationKind::ReadingEase     ? f.EaseRating
-                       : kind == EvaluationKind::HumanInterest ? f.InterestRating
-                                                               : f.NegativityRating;
-  const Text& category = kind == EvaluationKind::ReadingEase     ? f.EaseCategory
-                         : kind == EvaluationKind::HumanInterest ? f.InterestCategory
-                                                                 : f.NegativityCategory;
-  WriteAt(s, 7, kFieldColumn, p.WorkAttr, rating);
-  WriteOn(s, p.WorkAttr, "..." + category);
+  WriteAt(s, 7, kFieldColumn, p.WorkAttr, shown.rating);
+  WriteOn(s, p.WorkAttr, "..." + shown.category);
 
   EvaluationComment& comment = engine.comment;
   ComposeComment(kind, engine.counts, engine.figures, comment);

@@ -6,10 +6,9 @@
 
 namespace stylar {
 
-// The title shown after the document's name on row 6.
-Text EvaluationTitle(EvaluationKind kind);
-// The score of `kind` among the figures.
-int KindScore(EvaluationKind kind, const SampleFigures& figures);
+// Blanks the places where a report stands: the name and rating fields of
+// rows 6 and 7, the bar's row and the seven lines of the comment.
+void ClearReport(Screen& s);
 
 // Draws the report for `kind` from the engine's records into the work area,
 // shows " ESC=CONTINUE " on the menu bar and waits for Esc (F1 opens help

@@ -248,7 +248,6 @@ bool SampleScanner::CountListWords(const Text& buffer, const char* const* list, 
     Text word = NthWord(buffer, i);
     // A sentence's last word may carry its end mark: "me." and "never!" match.
     if (i == n && !word.empty() && std::strchr(".?!:;", word.back()) != nullptr) word.pop_back();
-    UpperCaseAscii(word);
     for (int entry = 0; entry < list_size; ++entry) {
       if (EscPolled()) return false;
       if (EqualIgnoreCase(word, list[entry])) {

@@ -9,8 +9,9 @@ HeadlessConsole::HeadlessConsole(int display_code, uint16_t startup_shape,
                                  uint16_t normal_shape)
     : display_code_(display_code),
       startup_shape_(startup_shape),
-      normal_shape_(normal_shape),
-      shape_(startup_shape) {}
+      normal_shape_(normal_shape) {
+  SetCursorShape(startup_shape);
+}
 
 HeadlessConsole& HeadlessConsole::Keys(const std::string& bytes) {
   for (unsigned char b : bytes) Key(b);
@@ -65,11 +66,6 @@ uint8_t HeadlessConsole::ReadKeyByte() {
 bool HeadlessConsole::KeyWaiting() {
   RunChecks();
   return !script_.empty();
-}
-
-void HeadlessConsole::PlaceCursor(int row, int col) {
-  cursor_row_ = row;
-  cursor_col_ = col;
 }
 
 void HeadlessConsole::Tone(int hertz, int millis) {

@@ -60,23 +60,13 @@ class HeadlessConsole : public Pc {
 
   int Tones() const { return tones_; }      // Tone calls (the error beep)
   int Bells() const { return bells_; }      // Bell calls (the console bell)
-  int Beeps() const { return tones_ + bells_; }
   int LastToneHertz() const { return last_hertz_; }
   int LastToneMillis() const { return last_millis_; }
-  long DelayedMillis() const { return delayed_; }
   int KeysRead() const { return keys_read_; }
-
-  void SetDisplayCode(int code) { display_code_ = code; }
 
   int DisplayCode() const override { return display_code_; }
   uint16_t StartupCursorShape() const override { return startup_shape_; }
   uint16_t NormalCursorShape() const override { return normal_shape_; }
-  uint16_t CursorShape() const override { return shape_; }
-  void SetCursorShape(uint16_t shape) override { shape_ = shape; }
-  bool CursorHidden() const { return (shape_ & kCursorHiddenBit) != 0; }
-  void PlaceCursor(int row, int col) override;
-  int CursorRow() const override { return cursor_row_; }
-  int CursorCol() const override { return cursor_col_; }
 
   // Returns the next script byte; past the end Esc (27), aborting after
   // kMaxOverruns such reads.
@@ -86,7 +76,7 @@ class HeadlessConsole : public Pc {
 
   void Tone(int hertz, int millis) override;
   void Bell() override { ++bells_; }
-  void Delay(int millis) override { delayed_ += millis; }
+  void Delay(int) override {}  // a test never waits
 
  private:
   struct Step {
@@ -100,16 +90,12 @@ class HeadlessConsole : public Pc {
   int display_code_;
   uint16_t startup_shape_;
   uint16_t normal_shape_;
-  uint16_t shape_;
-  int cursor_row_ = 1;
-  int cursor_col_ = 1;
   int overruns_ = 0;
   int keys_read_ = 0;
   int tones_ = 0;
   int bells_ = 0;
   int last_hertz_ = 0;
   int last_millis_ = 0;
-  long delayed_ = 0;
 };
 
 }  // namespace stylar

@@ -64,12 +64,17 @@ class Pc {
   virtual uint16_t StartupCursorShape() const = 0;
   virtual uint16_t NormalCursorShape() const = 0;
   // The shape currently recorded, and setting it (bit 13 hides the cursor).
-  virtual uint16_t CursorShape() const = 0;
-  virtual void SetCursorShape(uint16_t shape) = 0;
-  // The hardware cursor, 1-based.
-  virtual void PlaceCursor(int row, int col) = 0;
-  virtual int CursorRow() const = 0;
-  virtual int CursorCol() const = 0;
+  uint16_t CursorShape() const { return cursor_shape_; }
+  void SetCursorShape(uint16_t shape) { cursor_shape_ = shape; }
+  bool CursorHidden() const { return (cursor_shape_ & kCursorHiddenBit) != 0; }
+  // The hardware cursor, 1-based. Like screen memory, shape and place are
+  // only recorded here; the machine shows them when it next shows the screen.
+  void PlaceCursor(int row, int col) {
+    cursor_row_ = row;
+    cursor_col_ = col;
+  }
+  int CursorRow() const { return cursor_row_; }
+  int CursorCol() const { return cursor_col_; }
 
   // Keyboard, as DOS reads it: one byte per call; an extended key is a 0
   // followed, on the next call, by its scan code. ReadKeyByte waits.
@@ -90,6 +95,11 @@ class Pc {
   static int Index(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
   Cell screen_[kScreenRows * kScreenCols];
   IoResult io_;
+
+ private:
+  uint16_t cursor_shape_ = 0x0607;
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
 };
 
 }  // namespace stylar

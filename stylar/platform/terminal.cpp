@@ -1,5 +1,6 @@
 #include "platform/terminal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -126,11 +127,6 @@ short Terminal::PairFor(int fg, int bg) {
   return pairs_[fg][bg];
 }
 
-void Terminal::PlaceCursor(int row, int col) {
-  cursor_row_ = row;
-  cursor_col_ = col;
-}
-
 void Terminal::Repaint() {
   full_repaint_ = true;
   clearok(stdscr, TRUE);
@@ -201,14 +197,12 @@ void Terminal::Update() {
     }
   }
   full_repaint_ = false;
-  int visibility = (shape_ & kCursorHiddenBit) ? 0 : 1;
+  int visibility = CursorHidden() ? 0 : 1;
   if (visibility != shown_visibility_) {
     curs_set(visibility);
     shown_visibility_ = visibility;
   }
-  int row = cursor_row_ < 1 ? 1 : (cursor_row_ > kScreenRows ? kScreenRows : cursor_row_);
-  int col = cursor_col_ < 1 ? 1 : (cursor_col_ > kScreenCols ? kScreenCols : cursor_col_);
-  move(row - 1, col - 1);
+  move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
   refresh();
 }
 
@@ -328,8 +322,8 @@ void Terminal::Close() {
       out.append(utf8, static_cast<size_t>(EncodeUtf8(code, utf8)));
     }
   }
-  std::snprintf(buf, sizeof buf, "\033[0m\033[%d;%dH", cursor_row_ < 1 ? 1 : cursor_row_,
-                cursor_col_ < 1 ? 1 : cursor_col_);
+  std::snprintf(buf, sizeof buf, "\033[0m\033[%d;%dH", std::max(CursorRow(), 1),
+                std::max(CursorCol(), 1));
   out += buf;
   WriteOut(out);
 }

@@ -24,11 +24,6 @@ class Terminal : public Pc {
   int DisplayCode() const override { return colour_ ? 8 : 1; }
   uint16_t StartupCursorShape() const override { return 0x0607; }
   uint16_t NormalCursorShape() const override { return 0x0607; }
-  uint16_t CursorShape() const override { return shape_; }
-  void SetCursorShape(uint16_t shape) override { shape_ = shape; }
-  void PlaceCursor(int row, int col) override;
-  int CursorRow() const override { return cursor_row_; }
-  int CursorCol() const override { return cursor_col_; }
 
   // Both bring the terminal up to date with screen memory first. Ctrl-C
   // read here ends the program as Ctrl-Break does ("^C", a line end).
@@ -61,9 +56,6 @@ class Terminal : public Pc {
   bool too_small_ = false;
   bool input_ended_ = false;
   int quit_keys_ = 0;
-  uint16_t shape_ = 0x0607;
-  int cursor_row_ = 1;
-  int cursor_col_ = 1;
   int shown_visibility_ = -1;
   bool full_repaint_ = true;
   Cell shown_[kScreenRows * kScreenCols];

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/dos_files.h"
+#include "text/text.h"
 #include "toolkit/help.h"
 
 namespace stylar {
@@ -39,11 +40,9 @@ void SortRange(FileList& list, int low, int high) {
 bool HasExcludedExtension(const std::string& name) {
   std::string::size_type dot = name.rfind('.');
   if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot);
-  for (char& c : ext)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const std::string ext = name.substr(dot);
   for (const char* excluded : kExcludedExtensions)
-    if (ext == excluded) return true;
+    if (EqualIgnoreCase(ext, excluded)) return true;
   return false;
 }
 

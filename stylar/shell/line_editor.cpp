@@ -23,6 +23,12 @@ void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
   auto drawFrom = [&](int from) {
     WriteAt(s, row, col + from, kFieldAttr, text.substr(std::min<std::size_t>(from, text.size())));
   };
+  // Removes character `at`, draws the rest moved left and shades the cell it freed.
+  auto closeUp = [&](int at) {
+    text.erase(at, 1);
+    drawFrom(at);
+    WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
+  };
 
   PlaceCursor(s, row, col);
   SetWritePos(s, row, col);
@@ -63,10 +69,7 @@ void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
             ErrorBeep(s);
             break;
           }
-          text.erase(pos - 1, 1);
-          --pos;
-          drawFrom(pos);
-          WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
+          closeUp(--pos);
           break;
         case KeyEnter:
           shell.LastEditKey = KeyEnter;
@@ -83,11 +86,7 @@ void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
     }
     switch (key.value) {
       case KeyDel:
-        if (pos < length) {
-          text.erase(pos, 1);
-          drawFrom(pos);
-          WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
-        }
+        if (pos < length) closeUp(pos);
         break;
       case KeyLeft:
         if (pos > 0)

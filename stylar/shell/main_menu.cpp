@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include "engine/report.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit/toolkit.h"
 
@@ -36,20 +37,10 @@ void MovePullHighlight(ShellState& shell, int kind, int to) {
   DrawPullItem(shell, kind, shell.PullIndex, p.BarHighlight);
 }
 
-// The places where an evaluation's result stood.
-void ClearEvaluationFields(ShellState& shell) {
-  Screen& s = shell.screen;
-  uint8_t work = s.palette.WorkAttr;
-  FillArea(s, 6, 29, 1, 51, work, ' ');
-  FillArea(s, 7, 29, 1, 51, work, ' ');
-  FillArea(s, 10, 2, 1, 78, work, ' ');
-  FillArea(s, 14, 5, 7, 72, work, ' ');
-}
-
 void RunPullItem(ShellState& shell, const MenuActions& actions, int kind) {
   if (kind == 1) {
     if (actions.evaluate) actions.evaluate(shell, shell.PullIndex);
-    ClearEvaluationFields(shell);
+    ClearReport(shell.screen);
     return;
   }
   const std::function<void(ShellState&)>* action[3] = {&actions.changeDirectory,

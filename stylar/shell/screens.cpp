@@ -86,13 +86,11 @@ void DrawMainScreen(ShellState& shell) {
   FillArea(s, 5, 2, 21, 78, p.WorkAttr, ' ');
   DrawFrame(s, 4, 1, 19, 80, p.FrameAttr, SingleFrame);
   DrawFrame(s, 23, 1, 3, 80, p.BarAttr, SingleFrame);
-  FillArea(s, 24, 2, 1, 78, p.BarAttr, ' ');
+  ShowStatusLine(shell);
 
   for (int i = 0; i < kBarItems; ++i) DrawBarItem(shell, i, p.BarAttr);
   shell.QuitItemColumn = BarItemColumn(3);
   DrawBarItem(shell, shell.MenuIndex, p.BarHighlight);
-
-  WriteAt(s, 24, 7, p.BarAttr, "Current File : " + Fit(shell.SelectedPath, 58));
 
   WriteAt(s, 6, 15, p.LabelAttr, "Evaluation  :");
   WriteAt(s, 7, 15, p.LabelAttr, "Remarks     :");

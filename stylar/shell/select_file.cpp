@@ -1,7 +1,7 @@
 #include "shell/select_file.h"
 
-#include "shell/refresh_dir.h"
 #include "shell/screens.h"
+#include "toolkit/path_parts.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -14,6 +14,7 @@ constexpr int kRight = 70;
 constexpr int kLines = 12;
 constexpr int kWidth = kRight - kLeft + 1;
 constexpr int kSlot = 15;    // window columns 1, 16, 31 and 46
+constexpr int kLastSlotX = 1 + 3 * kSlot;
 constexpr int kShown = 14;   // a name never reaches its neighbour's slot
 constexpr int kPageEntries = 4 * kLines;
 constexpr uint8_t kCutMark = 0xAF;
@@ -109,18 +110,17 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           ++y;
           entry += 4;
-        } else if (y == kLines && entry + 4 <= count - 1) {
-          WriteEntry(shell, list, entry, x, y, p.ListAttr);
-          ScrollList(shell, 'U');
-          WriteRow(shell, list, row_start + 4, kLines);
-          entry += 4;
         } else if (y == kLines && row_start + 4 <= count - 1) {
-          // The row below is partial: land on its first entry.
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           ScrollList(shell, 'U');
           WriteRow(shell, list, row_start + 4, kLines);
-          entry = row_start + 4;
-          x = 1;
+          if (entry + 4 <= count - 1) {
+            entry += 4;
+          } else {
+            // The row below is partial: land on its first entry.
+            entry = row_start + 4;
+            x = 1;
+          }
         } else {
           ErrorBeep(s);
         }
@@ -131,11 +131,11 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           if (x == 1 && y == 1) {
             ScrollList(shell, 'D');
             WriteRow(shell, list, entry - 4, 1);
-            x = 46;
+            x = kLastSlotX;
           } else if (x > 1) {
             x -= kSlot;
           } else {
-            x = 46;
+            x = kLastSlotX;
             --y;
           }
           --entry;
@@ -146,13 +146,13 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
       case KeyRight:
         if (entry < count - 1) {
           int old_y = y;
-          if (y == kLines && x == 46) {
+          if (y == kLines && x == kLastSlotX) {
             ScrollList(shell, 'U');
             WriteRow(shell, list, entry + 1, kLines);
             old_y = y - 1;
           }
           WriteEntry(shell, list, entry, x, old_y, p.ListAttr);
-          if (x < 46) {
+          if (x < kLastSlotX) {
             x += kSlot;
           } else {
             x = 1;
@@ -215,7 +215,6 @@ void SelectFile(ShellState& shell) {
   }
   s.textAttr = saved_attr;
   SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
-  list.clear();
   RestoreArea(s, 2, 1, 23, 80, shell.buffers.large);
   if (shell.FileSelected) {
     ShowStatusLine(shell);

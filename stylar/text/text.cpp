@@ -55,7 +55,6 @@ void CutLine(Text& piece, Text& text, uint8_t width) {
 
 int FindIgnoreCase(const Text& text, const Text& pattern, uint8_t start) {
   if (start == 0 || text.empty() || pattern.empty()) return 0;
-  if (start + pattern.size() - 1 > text.size()) return 0;
   for (std::size_t q = start; q + pattern.size() - 1 <= text.size(); ++q) {
     bool match = true;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

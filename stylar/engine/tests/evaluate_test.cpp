@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/report.h"
 #include "platform/headless_console.h"
+#include "platform/tests/temp_dir.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -42,16 +40,11 @@ class EvaluateTest : public ::testing::Test {
  protected:
   explicit EvaluateTest(int display = 8) : pc(display), shell(pc) {
     ChoosePalette(shell.screen, display);
-    char pattern[] = "/tmp/stylar-evaluate-XXXXXX";
-    dir_ = mkdtemp(pattern);
     // Something under the boxes, to see that it comes back.
     FillArea(shell.screen, 1, 1, 25, 80, 0x1E, '.');
   }
-  ~EvaluateTest() override { std::filesystem::remove_all(dir_); }
-
   void Choose(const std::string& name, const std::string& contents) {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << contents;
+    const std::string path = scratch_.Write(name, contents);
     shell.SelectedPath = path;
     shell.SelectedName = name;
     shell.SampleFile.Assign(path);
@@ -69,7 +62,8 @@ class EvaluateTest : public ::testing::Test {
   RecordingConsole pc;
   ShellState shell;
   EngineState engine;
-  std::string dir_;
+  TempDir scratch_;
+  const std::string dir_ = scratch_.path();
 };
 
 const std::string kSimpleProse = Repeat("we see the cat go. ", 25);

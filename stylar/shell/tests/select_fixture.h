@@ -1,12 +1,10 @@
 #pragma once
 // A shell on the headless console over a fresh directory of files, as the
 // file list finds it from the main screen's pull-down.
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
-#include <unistd.h>
-
+#include "platform/tests/temp_dir.h"
 #include "scripted_console.h"
 #include "toolkit/toolkit.h"
 
@@ -14,9 +12,7 @@ namespace stylar {
 
 class SelectFixture {
  public:
-  SelectFixture() : shell(pc) {
-    std::string templ = (std::filesystem::temp_directory_path() / "stylar-select-XXXXXX").string();
-    dir = ::mkdtemp(templ.data()) ? templ : std::string();
+  SelectFixture() : shell(pc), dir(scratch.path()) {
     DetectDisplay(shell.screen);
     ChoosePalette(shell.screen, pc.DisplayCode());
     shell.CurrentDir = dir + "/";
@@ -29,13 +25,9 @@ class SelectFixture {
   }
   ~SelectFixture() {
     EXPECT_EQ(pc.Overruns(), 0) << "the program read more keys than the script has";
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   std::string Write(const std::string& name, const std::string& bytes = "Some words.\r\n") {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return scratch.Write(name, bytes);
   }
   // Files F000.TXT, F001.TXT, ... (sorted in that order).
   void WriteNumbered(int count) {
@@ -48,6 +40,7 @@ class SelectFixture {
 
   ScriptedConsole pc;
   ShellState shell;
+  TempDir scratch;
   std::string dir;
 };
 

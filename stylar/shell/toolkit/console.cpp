@@ -70,6 +70,4 @@ void ConsoleWrite(Screen& s, const Text& text) {
   s.pc.PlaceCursor(row, col);
 }
 
-void ConsoleWriteLine(Screen& s, const Text& text) { ConsoleWrite(s, text + "\r\n"); }
-
 }  // namespace stylar

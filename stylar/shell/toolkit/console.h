@@ -20,6 +20,5 @@ int WhereY(Screen& s);
 // the window's right edge, scrolls the window up below its last line; CR and
 // LF move the position, BEL sounds the console bell.
 void ConsoleWrite(Screen& s, const Text& text);
-void ConsoleWriteLine(Screen& s, const Text& text);
 
 }  // namespace stylar

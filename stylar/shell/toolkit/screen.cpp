@@ -19,24 +19,13 @@ void WriteFrom(Screen& s, int offset, uint8_t attr, const Text& text) {
   s.writeOffset = offset;
 }
 
-void FillFrom(Screen& s, int row, int col, int rows, int cols, uint8_t attr, uint8_t ch) {
-  if (rows <= 0 || cols <= 0) return;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      // Only cells on the screen: a rectangle past the right edge does not wrap.
-      if (Pc::OnScreen(row + r, col + c)) s.pc.PutCell(row + r, col + c, Cell{ch, attr});
-    }
-  s.writeOffset = OffsetOf(row + rows - 1, col + cols);
-}
-
 }  // namespace
 
 int DetectDisplay(Screen& s) {
-  s.displayCode = s.pc.DisplayCode();
   s.startupShape = s.pc.StartupCursorShape();
   s.normalShape = s.pc.NormalCursorShape();
   s.textAttr = s.pc.GetCell(s.pc.CursorRow(), s.pc.CursorCol()).attr & 0x7F;
-  return s.displayCode;
+  return s.pc.DisplayCode();
 }
 
 void ChoosePalette(Screen& s, int displayCode) {
@@ -60,11 +49,15 @@ void WriteCentred(Screen& s, int row, int left, int right, uint8_t attr, const T
 void WriteOn(Screen& s, uint8_t attr, const Text& text) { WriteFrom(s, s.writeOffset, attr, text); }
 
 void FillArea(Screen& s, int row, int col, int rows, int cols, uint8_t attr, uint8_t ch) {
-  FillFrom(s, row, col, rows, cols, attr, ch);
+  if (rows <= 0 || cols <= 0) return;
+  // PutCell drops cells off the screen: a rectangle past the right edge does not wrap.
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) s.pc.PutCell(row + r, col + c, Cell{ch, attr});
+  s.writeOffset = OffsetOf(row + rows - 1, col + cols);
 }
 
 void FillOn(Screen& s, int rows, int cols, uint8_t attr, uint8_t ch) {
-  FillFrom(s, s.writeOffset / kScreenCols + 1, s.writeOffset % kScreenCols + 1, rows, cols, attr,
+  FillArea(s, s.writeOffset / kScreenCols + 1, s.writeOffset % kScreenCols + 1, rows, cols, attr,
            ch);
 }
 

@@ -25,7 +25,6 @@ struct Screen {
   uint8_t textAttr = 0x07;      // the console's current text attribute
   ConsoleWindow window;         // confines the console's sequential output
   bool MonoScreen = false;
-  int displayCode = 0;
   uint16_t startupShape = 0x0607;
   uint16_t normalShape = 0x0607;
   Palette palette = kColourPalette;
