@@ -21,29 +21,24 @@ std::string TwoWide(long month) {
 }  // namespace
 
 std::string WriteErrorMessage(int error) {
-  return std::string("** Error writing output calendar file (") +
-         std::strerror(error) + ") **";
+  return std::string("** Error writing output calendar file (") + std::strerror(error) + ") **";
 }
 
-int RunCalendar(const std::vector<std::string>& params,
-                const CalendarDate& today, OutputFile& output,
-                std::ostream& messages) {
+int RunCalendar(const std::vector<std::string>& params, const CalendarDate& today,
+                OutputFile& output, std::ostream& messages) {
   if (params.size() > 3) {
     messages << kTooManyParametersMessage << '\n';
     return kFailureStatus;
   }
-  const std::string name =
-      params.size() == 3 ? params[2] : std::string(kDefaultOutputName);
+  const std::string name = params.size() == 3 ? params[2] : std::string(kDefaultOutputName);
   if (output.Open(name) != 0) {
     messages << kCannotOpenMessage << '\n';
     return kFailureStatus;
   }
 
   const CalendarDate current = NormalizeDate(today).date;
-  const std::string monthText =
-      params.size() >= 1 ? params[0] : TwoWide(current.month);
-  const std::string yearText =
-      params.size() >= 2 ? params[1] : std::to_string(current.year);
+  const std::string monthText = params.size() >= 1 ? params[0] : TwoWide(current.month);
+  const std::string yearText = params.size() >= 2 ? params[1] : std::to_string(current.year);
   CalendarDate asked = ParseDate(monthText + "/1/" + yearText, '/');
 
   // A refused calendar closes the file untouched: it keeps what it held.

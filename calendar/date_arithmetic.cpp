@@ -25,8 +25,7 @@ long DateToDayNumber(const CalendarDate& date) {
     month += 12;
     year -= 1;
   }
-  const double start = std::floor(365.25 * year) +
-                       std::trunc(30.6001 * (month + 1)) +
+  const double start = std::floor(365.25 * year) + std::trunc(30.6001 * (month + 1)) +
                        static_cast<double>(date.day) - 723244.0;
   if (start < kFirstGregorianStart) return static_cast<long>(start);
   const double century = std::floor(year / 100);

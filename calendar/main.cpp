@@ -35,16 +35,14 @@ int main(int argc, char** argv) {
   }
 
   // The date fills in only a missing month or year.
-  const std::optional<calendar::CalendarDate> today =
-      calendar::ReadSystemDate();
+  const std::optional<calendar::CalendarDate> today = calendar::ReadSystemDate();
   if (!today && params.size() < 2) {
     std::cout << "** Cannot read the system date **\n";
     return calendar::kFailureStatus;
   }
   calendar::DiskOutputFile output;
   const int status = calendar::RunCalendar(
-      params, today.value_or(calendar::CalendarDate{1, 1, 1980}), output,
-      std::cout);
+      params, today.value_or(calendar::CalendarDate{1, 1, 1980}), output, std::cout);
   std::cout.flush();
   return status;
 }

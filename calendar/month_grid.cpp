@@ -8,9 +8,18 @@ namespace calendar {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",
+                                                          "February",
+                                                          "March",
+                                                          "April",
+                                                          "May",
+                                                          "June",
+                                                          "July",
+                                                          "August",
+                                                          "September",
+                                                          "October",
+                                                          "November",
+                                                          "December"};
 
 constexpr std::array<std::string_view, 7> kWeekdayHeadings = {
     "Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"};

@@ -8,8 +8,7 @@ namespace calendar {
 namespace {
 
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
-    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 std::string ToCapitals(std::string_view text) {
   std::string capitals(text);
@@ -64,9 +63,7 @@ CalendarDate ParseDate(std::string_view text, char separator) {
   std::array<long, 3> fields = {0, 0, 0};
   size_t pos = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
-    const size_t end = pos < view.size()
-                           ? view.find(separator, pos)
-                           : std::string_view::npos;
+    const size_t end = pos < view.size() ? view.find(separator, pos) : std::string_view::npos;
     const size_t stop = end == std::string_view::npos ? view.size() : end;
     // A named month's field is skipped whole, however long the word is, so
     // that "january/1/1992" still finds the day and the year.

@@ -9,8 +9,7 @@ std::optional<CalendarDate> ReadSystemDate() {
   if (now == static_cast<std::time_t>(-1)) return std::nullopt;
   std::tm local{};
   if (::localtime_r(&now, &local) == nullptr) return std::nullopt;
-  return CalendarDate{local.tm_mon + 1L, static_cast<long>(local.tm_mday),
-                      local.tm_year + 1900L};
+  return CalendarDate{local.tm_mon + 1L, static_cast<long>(local.tm_mday), local.tm_year + 1900L};
 }
 
 }  // namespace calendar

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "messages.h"
-#include "typeface_walk.h"
 #include "table_name.h"
 #include "table_reader.h"
 #include "table_source.h"
+#include "typeface_walk.h"
 
 namespace facelist {
 

@@ -1,8 +1,9 @@
 #include "paragraph_sink.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace facelist {
 

@@ -1,8 +1,9 @@
 #include "table_name.h"
 
-#include <cctype>
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include <cctype>
 
 namespace facelist {
 
@@ -13,7 +14,9 @@ constexpr std::string_view kExtension = ".WID";
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -62,7 +65,8 @@ TableName CompleteTableName(std::string_view typed) {
 
 std::string FindCompletedInAnyCase(const std::string& completed) {
   std::string::size_type slash = completed.rfind('/');
-  std::string directory = slash == std::string::npos ? "." : completed.substr(0, slash == 0 ? 1 : slash);
+  std::string directory =
+      slash == std::string::npos ? "." : completed.substr(0, slash == 0 ? 1 : slash);
   std::string prefix = slash == std::string::npos ? "" : completed.substr(0, slash + 1);
   std::string wanted = slash == std::string::npos ? completed : completed.substr(slash + 1);
   if (wanted.size() < kExtension.size()) return "";

@@ -1,9 +1,10 @@
 #include "table_source.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace facelist {
 
@@ -35,13 +36,15 @@ OpenError FileTableSource::Open(const std::string& path) {
 bool FileTableSource::IsSameFile(const std::string& path) const {
   struct stat info;
   if (fd_ < 0 || stat(path.c_str(), &info) != 0) return false;
-  return static_cast<uint64_t>(info.st_dev) == device_ && static_cast<uint64_t>(info.st_ino) == inode_;
+  return static_cast<uint64_t>(info.st_dev) == device_ &&
+         static_cast<uint64_t>(info.st_ino) == inode_;
 }
 
 int64_t FileTableSource::ReadAt(uint64_t offset, std::span<uint8_t> into) {
   std::size_t done = 0;
   while (done < into.size()) {
-    ssize_t got = pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    ssize_t got =
+        pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -59,21 +62,19 @@ OpenError OpenErrorOf(int err, const std::string& path) {
       if (slash == std::string::npos) return OpenError::FileNotFound;
       std::string directory = slash == 0 ? "/" : path.substr(0, slash);
       struct stat info;
-      if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return OpenError::PathNotFound;
+      if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return OpenError::PathNotFound;
       return OpenError::FileNotFound;
     }
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return OpenError::PathNotFound;
+    case ELOOP: return OpenError::PathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case ETXTBSY:
-    case EROFS:
-      return OpenError::AccessDenied;
-    default:
-      return OpenError::Other;
+    case EROFS: return OpenError::AccessDenied;
+    default: return OpenError::Other;
   }
 }
 

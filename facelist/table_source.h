@@ -20,7 +20,13 @@ class TableSource {
 };
 
 // The DOS error code of a failed open, as the messages tell them apart.
-enum class OpenError { None = 0, FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, Other = 255 };
+enum class OpenError {
+  None = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  AccessDenied = 5,
+  Other = 255
+};
 
 // A width table on disk, read with positioned reads.
 class FileTableSource : public TableSource {

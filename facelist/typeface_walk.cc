@@ -44,7 +44,8 @@ TableHeader ReadTableHeader(TableReader& table) {
   return header;
 }
 
-WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample, bool continued_names) {
+WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample,
+                         bool continued_names) {
   ListOrders styles;
   ListOrders groups;
   auto style_step = [&table](uint32_t entry) {
@@ -78,7 +79,8 @@ WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_vie
     if (table.Failed()) return WalkResult::ReadFailed;
 
     text.clear();
-    for (int i = 0; i < order.Count(); ++i) AppendParagraph(text, face, font_id, order.At(i), sample);
+    for (int i = 0; i < order.Count(); ++i)
+      AppendParagraph(text, face, font_id, order.At(i), sample);
     if (!sink.Write(text)) return WalkResult::WriteFailed;
 
     // The chain climbs: a next record at or below this one, as signed 16-bit

@@ -24,6 +24,7 @@ enum class WalkResult { Done, ReadFailed, WriteFailed };
 // class letters, ">", `sample`, "<F255D>" and CR LF twice. Names carry the
 // continuation at record offset 22 when `continued_names`. Ends at the first
 // failed read or write and says which; what was written before stays.
-WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample, bool continued_names);
+WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample,
+                         bool continued_names);
 
 }  // namespace facelist

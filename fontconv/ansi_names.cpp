@@ -5,6 +5,7 @@
 namespace fontconv {
 
 // In ascending byte order of the names, capitals before small letters.
+// clang-format off
 const std::array<AnsiName, AnsiNameCount> AnsiNameTable = {{
     {"AE", 198}, {"Aacute", 193}, {"Acircumflex", 194}, {"Adieresis", 196},
     {"Agrave", 192}, {"Aring", 197}, {"Atilde", 195}, {"Ccedilla", 199},
@@ -34,6 +35,7 @@ const std::array<AnsiName, AnsiNameCount> AnsiNameTable = {{
     {"udieresis", 252}, {"ugrave", 249}, {"yacute", 253}, {"ydieresis", 255},
     {"yen", 165},
 }};
+// clang-format on
 
 std::optional<std::uint8_t> LookUpAnsiCode(const char* name) {
   // The scan stops at the first name that is not smaller, as the table's

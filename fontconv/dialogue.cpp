@@ -107,7 +107,8 @@ std::FILE* Dialogue::AskOutput(std::FILE* input) {
   }
 }
 
-bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& input, std::FILE*& output) {
+bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& input,
+                        std::FILE*& output) {
   input = output = nullptr;
   for (;;) {
     if (!Ask(prompt)) return false;
@@ -137,7 +138,8 @@ void Dialogue::CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome) 
 bool Dialogue::MetricPart(bool& outOfMemory) {
   std::FILE* afm = nullptr;
   std::FILE* pfm = nullptr;
-  if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", afm, pfm)) return false;
+  if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", afm, pfm))
+    return false;
   if (afm == nullptr) return true;
   const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
   CloseFiles(afm, pfm, outcome);
@@ -148,7 +150,8 @@ bool Dialogue::MetricPart(bool& outOfMemory) {
 int Dialogue::OutlinePart() {
   std::FILE* fork = nullptr;
   std::FILE* font = nullptr;
-  if (!AskFiles("Enter font outline filename: ", "NOT CONVERTING FONT OUTLINE FILE\n", fork, font)) {
+  if (!AskFiles(
+          "Enter font outline filename: ", "NOT CONVERTING FONT OUTLINE FILE\n", fork, font)) {
     return EndOfAnswers();
   }
   if (fork == nullptr) return 0;
@@ -163,7 +166,8 @@ int Dialogue::OutlinePart() {
     if (first == 'b' || first == 'B' || first == 'a' || first == 'A') break;
   }
   const bool binary = first == 'b' || first == 'B';
-  const Outcome outcome = ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
+  const Outcome outcome =
+      ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
   CloseFiles(fork, font, outcome);
   if (outcome == Outcome::OutOfMemory) {
     std::fputs("Malloc error\n", err_);

@@ -9,9 +9,9 @@
 namespace fontconv {
 
 struct DialogueStreams {
-  std::FILE* answers;   // the user's lines
-  std::FILE* prompts;   // prompts, the notice and the file messages
-  std::FILE* errors;    // the conversions' error messages
+  std::FILE* answers;  // the user's lines
+  std::FILE* prompts;  // prompts, the notice and the file messages
+  std::FILE* errors;   // the conversions' error messages
 };
 
 // Runs the whole dialogue and returns the program's exit code: 0 when it

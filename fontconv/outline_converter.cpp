@@ -113,8 +113,10 @@ std::optional<ResourceHead> SkipToText(std::FILE* in, std::uint64_t currentConte
 }
 
 bool PatchLength(std::FILE* font, long long base, std::uint64_t at, std::uint64_t length) {
-  if (fseeko(font, static_cast<off_t>(base + static_cast<long long>(at)), SEEK_SET) != 0) return false;
-  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+  if (fseeko(font, static_cast<off_t>(base + static_cast<long long>(at)), SEEK_SET) != 0)
+    return false;
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(length),
+                                 static_cast<std::uint8_t>(length >> 8),
                                  static_cast<std::uint8_t>(length >> 16),
                                  static_cast<std::uint8_t>(length >> 24)};
   return std::fwrite(bytes, 1, 4, font) == 4;

@@ -82,7 +82,7 @@ void WriteHeader(ByteWriter& out, const FontMetrics& m, const PfmLayout& layout)
   out.DoubleWord(static_cast<unsigned long>(layout.widthTable));
   out.DoubleWord(0);  // dfOriginTable
   out.DoubleWord(static_cast<unsigned long>(layout.pairTable));
-  out.DoubleWord(0);  // dfTrackKernTable
+  out.DoubleWord(0);                                            // dfTrackKernTable
   out.DoubleWord(static_cast<unsigned long>(layout.fontName));  // dfDriverInfo
   out.DoubleWord(0);                                            // dfReserved
 }

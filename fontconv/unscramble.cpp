@@ -8,7 +8,8 @@ void Unscramble(std::uint8_t* bytes, std::size_t size) {
     const std::uint8_t b = bytes[i];
     bytes[i] = static_cast<std::uint8_t>(b ^ (key >> 8));
     // The key follows the stored byte, so the text can be recovered in place.
-    key = static_cast<std::uint16_t>((std::uint32_t{b} + key) * ScrambleMultiplier + ScrambleAddend);
+    key =
+        static_cast<std::uint16_t>((std::uint32_t{b} + key) * ScrambleMultiplier + ScrambleAddend);
   }
 }
 

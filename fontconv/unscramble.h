@@ -30,7 +30,8 @@ constexpr std::array<std::uint8_t, N> Scramble(const char* text) {
     const auto plain = static_cast<std::uint8_t>(ended ? 0 : text[i]);
     const auto b = static_cast<std::uint8_t>(plain ^ (key >> 8));
     stored[i] = b;
-    key = static_cast<std::uint16_t>((std::uint32_t{b} + key) * ScrambleMultiplier + ScrambleAddend);
+    key =
+        static_cast<std::uint16_t>((std::uint32_t{b} + key) * ScrambleMultiplier + ScrambleAddend);
   }
   return stored;
 }

@@ -1,7 +1,8 @@
 #include "line_input.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace texfill {
 

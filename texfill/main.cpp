@@ -1,10 +1,11 @@
 // texfill: writes files of greeked text of a chosen length, asking for each.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 
 #include "block_chooser.h"
 #include "line_input.h"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
   texfill::ScreenStream screen(STDOUT_FILENO);
   texfill::LineInput input(STDIN_FILENO);
   std::unique_ptr<texfill::Console> console;
-  if (isatty(STDOUT_FILENO)) console = texfill::TerminalConsole::Open(nullptr, STDOUT_FILENO, screen, input);
+  if (isatty(STDOUT_FILENO))
+    console = texfill::TerminalConsole::Open(nullptr, STDOUT_FILENO, screen, input);
   if (!console) console = std::make_unique<texfill::PlainConsole>(screen, input);
 
   texfill::PosixFileSystem files;

@@ -1,7 +1,8 @@
 #include "screen_stream.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace texfill {
 

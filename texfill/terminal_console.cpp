@@ -23,8 +23,8 @@ bool IsPaddingChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* term, int fd,
-                                                       ScreenStream& out, LineInput& in) {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* term, int fd, ScreenStream& out,
+                                                       LineInput& in) {
   // A second description replaces the first rather than leaking it.
   if (cur_term != nullptr) del_curterm(cur_term);
   int status = 0;

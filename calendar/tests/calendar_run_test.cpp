@@ -1,6 +1,8 @@
 #include "calendar_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,9 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "temp_dir.h"
 
@@ -27,21 +26,19 @@ constexpr CalendarDate kToday{9, 15, 2024};
 
 // The file for a month line and its week lines: the weekday line after the
 // month line, CR LF after every line, one Ctrl-Z at the end.
-std::string CalendarFile(const std::string& monthLine,
-                         std::initializer_list<const char*> weeks) {
+std::string CalendarFile(const std::string& monthLine, std::initializer_list<const char*> weeks) {
   std::string text = monthLine + "\r\n";
   text += "@WEEKDAY = \tSun\tMon\tTues\tWed\tThur\tFri\tSat\r\n";
   for (const char* week : weeks) text += std::string(week) + "\r\n";
   return text + '\x1a';
 }
 
-const std::string kJanuary1992 = CalendarFile(
-    "@MONTH = January 1992",
-    {"@CalendarDates = \t\t\t\t1\t2\t3\t4",
-     "@CalendarDates = \t5\t6\t7\t8\t9\t10\t11",
-     "@CalendarDates = \t12\t13\t14\t15\t16\t17\t18",
-     "@CalendarDates = \t19\t20\t21\t22\t23\t24\t25",
-     "@CalendarDates = \t26\t27\t28\t29\t30\t31"});
+const std::string kJanuary1992 =
+    CalendarFile("@MONTH = January 1992", {"@CalendarDates = \t\t\t\t1\t2\t3\t4",
+                                           "@CalendarDates = \t5\t6\t7\t8\t9\t10\t11",
+                                           "@CalendarDates = \t12\t13\t14\t15\t16\t17\t18",
+                                           "@CalendarDates = \t19\t20\t21\t22\t23\t24\t25",
+                                           "@CalendarDates = \t26\t27\t28\t29\t30\t31"});
 
 std::string Joined(const std::vector<std::string>& params) {
   std::string text;
@@ -185,8 +182,7 @@ TEST_F(RunCalendarTest, WritesTheMonthAskedForByteForByte) {
 
 TEST_F(RunCalendarTest, TakesTwoDigitMonthsFromToday) {
   DiskOutputFile output;
-  EXPECT_EQ(RunCalendar({}, CalendarDate{12, 31, 1999}, output, messages_),
-            kSuccessStatus);
+  EXPECT_EQ(RunCalendar({}, CalendarDate{12, 31, 1999}, output, messages_), kSuccessStatus);
   EXPECT_EQ(ReadFile("CALENDAR.TXT"),
             CalendarFile("@MONTH = December 1999",
                          {"@CalendarDates = \t\t\t\t1\t2\t3\t4",
@@ -351,16 +347,29 @@ TEST(RunCalendarSteps, ReportEveryFailureAndDoNoMoreAfterIt) {
     std::string message;
   };
   const StepCase cases[] = {
-      {"no permission", &FailingOutputFile::openError, EACCES,
-       Calls{"open CALENDAR.TXT"}, std::string(kCannotOpenMessage)},
-      {"read-only disk", &FailingOutputFile::openError, EROFS,
-       Calls{"open CALENDAR.TXT"}, std::string(kCannotOpenMessage)},
-      {"cannot empty", &FailingOutputFile::emptyError, EIO,
-       Calls{"open CALENDAR.TXT", "empty", "close"}, WriteErrorMessage(EIO)},
-      {"disk full", &FailingOutputFile::writeError, ENOSPC,
+      {"no permission",
+       &FailingOutputFile::openError,
+       EACCES,
+       Calls{"open CALENDAR.TXT"},
+       std::string(kCannotOpenMessage)},
+      {"read-only disk",
+       &FailingOutputFile::openError,
+       EROFS,
+       Calls{"open CALENDAR.TXT"},
+       std::string(kCannotOpenMessage)},
+      {"cannot empty",
+       &FailingOutputFile::emptyError,
+       EIO,
+       Calls{"open CALENDAR.TXT", "empty", "close"},
+       WriteErrorMessage(EIO)},
+      {"disk full",
+       &FailingOutputFile::writeError,
+       ENOSPC,
        Calls{"open CALENDAR.TXT", "empty", "write", "close"},
        WriteErrorMessage(ENOSPC)},
-      {"quota at close", &FailingOutputFile::closeError, EDQUOT,
+      {"quota at close",
+       &FailingOutputFile::closeError,
+       EDQUOT,
        Calls{"open CALENDAR.TXT", "empty", "write", "close"},
        WriteErrorMessage(EDQUOT)},
   };
@@ -369,8 +378,7 @@ TEST(RunCalendarSteps, ReportEveryFailureAndDoNoMoreAfterIt) {
     FailingOutputFile output;
     output.*c.error = c.value;
     std::ostringstream messages;
-    EXPECT_EQ(RunCalendar({"1", "1992"}, kToday, output, messages),
-              kFailureStatus);
+    EXPECT_EQ(RunCalendar({"1", "1992"}, kToday, output, messages), kFailureStatus);
     EXPECT_EQ(output.calls, c.calls);
     EXPECT_EQ(messages.str(), c.message + "\n");
   }
@@ -379,15 +387,12 @@ TEST(RunCalendarSteps, ReportEveryFailureAndDoNoMoreAfterIt) {
 TEST(RunCalendarSteps, OpenBeforeReadingTheMonthAndEmptyOnlyAValidOne) {
   FailingOutputFile refused;
   std::ostringstream messages;
-  EXPECT_EQ(RunCalendar({"13", "1992", "x"}, kToday, refused, messages),
-            kFailureStatus);
+  EXPECT_EQ(RunCalendar({"13", "1992", "x"}, kToday, refused, messages), kFailureStatus);
   EXPECT_EQ(refused.calls, (std::vector<std::string>{"open x", "close"}));
 
   FailingOutputFile written;
-  EXPECT_EQ(RunCalendar({"1", "1992", "x"}, kToday, written, messages),
-            kSuccessStatus);
-  EXPECT_EQ(written.calls,
-            (std::vector<std::string>{"open x", "empty", "write", "close"}));
+  EXPECT_EQ(RunCalendar({"1", "1992", "x"}, kToday, written, messages), kSuccessStatus);
+  EXPECT_EQ(written.calls, (std::vector<std::string>{"open x", "empty", "write", "close"}));
   EXPECT_EQ(written.written, kJanuary1992);
 }
 

@@ -13,17 +13,13 @@ namespace {
 
 // An independent calendar: month lengths and the two leap rules, stepping
 // one day at a time, with 4 October 1582 followed by 15 October.
-bool IsJulian(long year, long month) {
-  return year < 1582 || (year == 1582 && month < 10);
-}
+bool IsJulian(long year, long month) { return year < 1582 || (year == 1582 && month < 10); }
 
 long DaysInMonth(long month, long year) {
-  static constexpr long kLengths[] = {31, 28, 31, 30, 31, 30,
-                                      31, 31, 30, 31, 30, 31};
+  static constexpr long kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month != 2) return kLengths[month - 1];
-  const bool leap = IsJulian(year, month)
-                        ? year % 4 == 0
-                        : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const bool leap =
+      IsJulian(year, month) ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return leap ? 29 : 28;
 }
 
@@ -60,10 +56,9 @@ TEST(DayCount, MatchesAWalkDayByDayAcrossTheChangeOfCalendar) {
     if (DateToDayNumber(date) != number || !(DayNumberToDate(number) == date) ||
         DayOfWeek(number) != weekday) {
       ++failures;
-      ADD_FAILURE() << date << " should be day " << number << ", weekday "
-                    << weekday << "; got day " << DateToDayNumber(date)
-                    << ", date " << DayNumberToDate(number) << ", weekday "
-                    << DayOfWeek(number);
+      ADD_FAILURE() << date << " should be day " << number << ", weekday " << weekday
+                    << "; got day " << DateToDayNumber(date) << ", date " << DayNumberToDate(number)
+                    << ", weekday " << DayOfWeek(number);
     }
   }
 
@@ -71,12 +66,9 @@ TEST(DayCount, MatchesAWalkDayByDayAcrossTheChangeOfCalendar) {
   failures = 0;
   for (size_t i = 0; i < days.size() && failures < 10;) {
     const CalendarDate first = days[i];
-    const int weekday = static_cast<int>(
-        ((static_cast<long>(i) - anchor + 2) % 7 + 7) % 7);
+    const int weekday = static_cast<int>(((static_cast<long>(i) - anchor + 2) % 7 + 7) % 7);
     std::vector<int> walked;
-    for (; i < days.size() && days[i].month == first.month &&
-           days[i].year == first.year;
-         ++i) {
+    for (; i < days.size() && days[i].month == first.month && days[i].year == first.year; ++i) {
       walked.push_back(static_cast<int>(days[i].day));
     }
     const MonthCells cells = FillCells(first.month, first.year);
@@ -86,9 +78,8 @@ TEST(DayCount, MatchesAWalkDayByDayAcrossTheChangeOfCalendar) {
     for (int p = 0; p < weekday; ++p) blanks = blanks && cells.days[p] == 0;
     if (filled != walked || !blanks) {
       ++failures;
-      ADD_FAILURE() << "grid of " << first.month << '/' << first.year
-                    << ": " << filled.size() << " days from position "
-                    << weekday << ", walked " << walked.size();
+      ADD_FAILURE() << "grid of " << first.month << '/' << first.year << ": " << filled.size()
+                    << " days from position " << weekday << ", walked " << walked.size();
     }
   }
 }
@@ -104,23 +95,18 @@ TEST(DayCount, MatchesTheCivilCalendarUpToTheLastYear) {
       const chrono::sys_days first{month / 1};
       // The civil calendar ends with 32767, so the length is its last day.
       const long length =
-          static_cast<unsigned>(chrono::year_month_day_last{
-              month / chrono::last}.day());
-      const int weekday =
-          static_cast<int>(chrono::weekday{first}.c_encoding());
+          static_cast<unsigned>(chrono::year_month_day_last{month / chrono::last}.day());
+      const int weekday = static_cast<int>(chrono::weekday{first}.c_encoding());
 
       const CalendarDate date{static_cast<long>(m), 1, y};
       const CalendarDate following =
-          m == 12 ? CalendarDate{1, 1, y + 1L}
-                  : CalendarDate{static_cast<long>(m) + 1, 1, y};
+          m == 12 ? CalendarDate{1, 1, y + 1L} : CalendarDate{static_cast<long>(m) + 1, 1, y};
       const long number = DateToDayNumber(date);
       const long counted = DateToDayNumber(following) - number;
-      if (counted != length || DayOfWeek(number) != weekday ||
-          !(DayNumberToDate(number) == date)) {
+      if (counted != length || DayOfWeek(number) != weekday || !(DayNumberToDate(number) == date)) {
         ++failures;
-        ADD_FAILURE() << date << ": " << counted << " days from weekday "
-                      << DayOfWeek(number) << ", read back as "
-                      << DayNumberToDate(number) << "; expected " << length
+        ADD_FAILURE() << date << ": " << counted << " days from weekday " << DayOfWeek(number)
+                      << ", read back as " << DayNumberToDate(number) << "; expected " << length
                       << " days from weekday " << weekday;
       }
     }
@@ -168,8 +154,7 @@ TEST(DayNumber, IsCountedFromTheFirstOf1980AndHoldsTheThresholds) {
 }
 
 TEST(DayOfWeek, IsTheSameForNumbersFarOutsideTheUsualRange) {
-  const long numbers[] = {-28001, -28000, -1, 0, 27999, 28000, 28001,
-                          11'000'000, -700'000};
+  const long numbers[] = {-28001, -28000, -1, 0, 27999, 28000, 28001, 11'000'000, -700'000};
   for (long n : numbers) {
     SCOPED_TRACE(n);
     const int weekday = DayOfWeek(n);

@@ -1,14 +1,13 @@
 // The program as a user starts it: exit statuses as the shell sees them,
 // --help and --version, and the month of today's local date.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "calendar_run.h"
 #include "month_grid.h"
@@ -27,8 +26,7 @@ struct Outcome {
 };
 
 // Runs the program with args in directory, with standard input closed off.
-Outcome RunProgram(const std::vector<std::string>& args,
-                   const fs::path& directory) {
+Outcome RunProgram(const std::vector<std::string>& args, const fs::path& directory) {
   Outcome outcome;
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return outcome;
@@ -55,8 +53,7 @@ Outcome RunProgram(const std::vector<std::string>& args,
   }
   ::close(pipeEnds[0]);
   int wstatus = 0;
-  if (child > 0 && ::waitpid(child, &wstatus, 0) == child &&
-      WIFEXITED(wstatus)) {
+  if (child > 0 && ::waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus)) {
     outcome.status = WEXITSTATUS(wstatus);
   }
   return outcome;
@@ -70,11 +67,9 @@ TEST(Program, EndsWithTheStatusesTheShellSees) {
   };
   const StatusCase cases[] = {
       {{"1", "1992"}, 0, ""},
-      {{"1", "1992", "out.txt", "more"}, 231,
-       std::string(kTooManyParametersMessage) + "\n"},
+      {{"1", "1992", "out.txt", "more"}, 231, std::string(kTooManyParametersMessage) + "\n"},
       {{"13", "1992"}, 231, std::string(kInvalidMonthMessage) + "\n"},
-      {{"1", "1992", "no/such/dir/x.txt"}, 231,
-       std::string(kCannotOpenMessage) + "\n"},
+      {{"1", "1992", "no/such/dir/x.txt"}, 231, std::string(kCannotOpenMessage) + "\n"},
       {{"1", "40000"}, 231, std::string(kInvalidYearMessage) + "\n"},
   };
   for (const StatusCase& c : cases) {
@@ -89,8 +84,7 @@ TEST(Program, AnswersHelpAndVersionWithoutTouchingAFile) {
   TempDir dir;
   const Outcome help = RunProgram({"--help"}, dir.path());
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.output.rfind("usage: calendar [month [year [outputfile]]]\n", 0),
-            0u)
+  EXPECT_EQ(help.output.rfind("usage: calendar [month [year [outputfile]]]\n", 0), 0u)
       << help.output;
 
   const Outcome version = RunProgram({"--version"}, dir.path());
@@ -115,14 +109,22 @@ CalendarDate LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
-  return CalendarDate{local.tm_mon + 1L, static_cast<long>(local.tm_mday),
-                      local.tm_year + 1900L};
+  return CalendarDate{local.tm_mon + 1L, static_cast<long>(local.tm_mday), local.tm_year + 1900L};
 }
 
 TEST(Program, WritesThisMonthToCalendarTxtWithoutParameters) {
-  static constexpr const char* kNames[] = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
+  static constexpr const char* kNames[] = {"January",
+                                           "February",
+                                           "March",
+                                           "April",
+                                           "May",
+                                           "June",
+                                           "July",
+                                           "August",
+                                           "September",
+                                           "October",
+                                           "November",
+                                           "December"};
   TempDir dir;
   const CalendarDate before = LocalToday();
   const Outcome outcome = RunProgram({}, dir.path());
@@ -132,11 +134,10 @@ TEST(Program, WritesThisMonthToCalendarTxtWithoutParameters) {
   // Midnight at the end of a month may fall between the two readings.
   bool matched = false;
   for (const CalendarDate& today : {before, after}) {
-    const std::string monthLine = std::string("@MONTH = ") +
-                                  kNames[today.month - 1] + " " +
+    const std::string monthLine = std::string("@MONTH = ") + kNames[today.month - 1] + " " +
                                   std::to_string(today.year) + "\r\n";
-    matched = matched || (written.rfind(monthLine, 0) == 0 &&
-                          written == FormatMonth(today.month, today.year));
+    matched = matched ||
+              (written.rfind(monthLine, 0) == 0 && written == FormatMonth(today.month, today.year));
   }
   EXPECT_TRUE(matched) << written;
 }

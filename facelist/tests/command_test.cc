@@ -1,6 +1,5 @@
 // The built program as a shell runs it: standard output and exit status.
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <sys/wait.h>
 
@@ -40,8 +39,8 @@ TEST_F(Command, UsageHelpAndVersion) {
 TEST_F(Command, QuotedSampleIsOneWord) {
   std::vector<uint8_t> table(80, 0);
   table[16] = table[17] = 0xFF;
-  table[52] = 22;    // the first group right behind the record
-  table[36] = 'T';   // face name
+  table[52] = 22;       // the first group right behind the record
+  table[36] = 'T';      // face name
   table[54 + 14] = 30;  // style list at offset 62
   table[62 + 2] = 1;
   WriteFile("t.WID", table);

@@ -16,7 +16,9 @@ namespace {
 // of offsets already met; slow, but plainly right.
 std::string PlainWalk(const std::vector<uint8_t>& bytes, std::string_view sample) {
   auto byte = [&](uint32_t at) -> uint8_t { return at < bytes.size() ? bytes[at] : 0; };
-  auto word = [&](uint32_t at) -> uint16_t { return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8); };
+  auto word = [&](uint32_t at) -> uint16_t {
+    return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
+  };
   static const char* suffixes[] = {"", " Bold", " Italic", " Bold Italic", " Italic"};
   static const char* letters[] = {"M", "B", "MI", "BI", "BI"};
   bool continued = word(52) != 22;
@@ -24,9 +26,11 @@ std::string PlainWalk(const std::vector<uint8_t>& bytes, std::string_view sample
   uint32_t record = 32;
   for (;;) {
     std::string face;
-    for (uint32_t i = 0; i < 16 && byte(record + 4 + i) != 0; ++i) face += static_cast<char>(byte(record + 4 + i));
+    for (uint32_t i = 0; i < 16 && byte(record + 4 + i) != 0; ++i)
+      face += static_cast<char>(byte(record + 4 + i));
     if (continued) {
-      for (uint32_t i = 0; i < 15 && byte(record + 22 + i) != 0; ++i) face += static_cast<char>(byte(record + 22 + i));
+      for (uint32_t i = 0; i < 15 && byte(record + 22 + i) != 0; ++i)
+        face += static_cast<char>(byte(record + 22 + i));
     }
     bool marked[4] = {};
     std::set<uint32_t> groups_met;
@@ -38,8 +42,8 @@ std::string PlainWalk(const std::vector<uint8_t>& bytes, std::string_view sample
         int cls = kind == 4 ? 3 : kind;
         if (!marked[cls]) {
           marked[cls] = true;
-          out += face + suffixes[kind] + "\t<F" + std::to_string(word(record + 2)) + letters[kind] + ">" +
-                 std::string(sample) + "<F255D>\r\n\r\n";
+          out += face + suffixes[kind] + "\t<F" + std::to_string(word(record + 2)) + letters[kind] +
+                 ">" + std::string(sample) + "<F255D>\r\n\r\n";
         }
         if (word(entry) == 0) break;
         entry = word(entry) + 32u;
@@ -73,7 +77,8 @@ class TableMaker {
 
  private:
   std::vector<uint8_t> Noise(bool marked) {
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(Pick(0, 3) == 0 ? Pick(0, 60) : Pick(0, 3000)));
+    std::vector<uint8_t> bytes(
+        static_cast<std::size_t>(Pick(0, 3) == 0 ? Pick(0, 60) : Pick(0, 3000)));
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(Pick(0, 255));
     if (marked && bytes.size() >= 18) bytes[16] = bytes[17] = 0xFF;
     return bytes;
@@ -83,8 +88,9 @@ class TableMaker {
     std::size_t size = static_cast<std::size_t>(Pick(64, 4000));
     std::vector<uint8_t> bytes(size);
     for (std::size_t i = 0; i + 1 < size; i += 2) {
-      uint16_t value = Pick(0, 3) == 0 ? static_cast<uint16_t>(Pick(0, 7) | (Pick(0, 7) == 0 ? 0xFF00 : 0))
-                                       : static_cast<uint16_t>(Pick(0, static_cast<int>(size)) - 32);
+      uint16_t value = Pick(0, 3) == 0
+                           ? static_cast<uint16_t>(Pick(0, 7) | (Pick(0, 7) == 0 ? 0xFF00 : 0))
+                           : static_cast<uint16_t>(Pick(0, static_cast<int>(size)) - 32);
       bytes[i] = static_cast<uint8_t>(value);
       bytes[i + 1] = static_cast<uint8_t>(value >> 8);
     }

@@ -1,12 +1,12 @@
 // Orders of linked lists kept per start: every start, in any order of
 // asking, gives what a walk from that start alone gives.
+#include "list_orders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <set>
-
-#include "list_orders.h"
 
 namespace facelist {
 namespace {
@@ -19,7 +19,8 @@ struct Node {
 StyleOrder WalkAlone(const std::vector<Node>& nodes, int start) {
   StyleOrder order;
   std::set<int> met;
-  for (int at = start; at >= 0 && met.insert(at).second; at = nodes[at].next) order.Append(StyleOrder::Of(nodes[at].kind));
+  for (int at = start; at >= 0 && met.insert(at).second; at = nodes[at].next)
+    order.Append(StyleOrder::Of(nodes[at].kind));
   return order;
 }
 
@@ -30,7 +31,8 @@ TEST(ListOrders, EveryStartMatchesAWalkFromItAlone) {
     std::vector<Node> nodes;
     for (int i = 0; i < count; ++i) {
       int next = std::uniform_int_distribution<int>(-1, count - 1)(random);
-      nodes.push_back({static_cast<StyleKind>(std::uniform_int_distribution<int>(0, 4)(random)), next});
+      nodes.push_back(
+          {static_cast<StyleKind>(std::uniform_int_distribution<int>(0, 4)(random)), next});
     }
     ListOrders orders(static_cast<uint32_t>(count));
     int calls = 0;

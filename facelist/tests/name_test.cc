@@ -1,6 +1,5 @@
 // The width table name: the length test, completion, and lower-case extensions.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "table_name.h"
@@ -33,10 +32,26 @@ TEST(TableName, TestsAndCompletesTheOwnName) {
       {"c:fonts", false, "c:fonts.WID"},
       {"", false, ".WID"},
       // Characters, not bytes: a UTF-8 letter counts once, a stray byte once.
-      {"\xc3\x9c" "berschr", false, "\xc3\x9c" "berschr.WID"},
-      {"\xc3\x9c" "berschri", true, "\xc3\x9c" "berschri"},
-      {"\xe2\x82\xac" "1234567.wid", false, "\xe2\x82\xac" "1234567.wid"},
-      {"\xdc" "berschri", true, "\xdc" "berschri"},
+      {"\xc3\x9c"
+       "berschr",
+       false,
+       "\xc3\x9c"
+       "berschr.WID"},
+      {"\xc3\x9c"
+       "berschri",
+       true,
+       "\xc3\x9c"
+       "berschri"},
+      {"\xe2\x82\xac"
+       "1234567.wid",
+       false,
+       "\xe2\x82\xac"
+       "1234567.wid"},
+      {"\xdc"
+       "berschri",
+       true,
+       "\xdc"
+       "berschri"},
   };
   for (const Case& c : cases) {
     TableName name = CompleteTableName(c.typed);
@@ -65,7 +80,8 @@ TEST_F(FindInAnyCase, FindsTheExtensionInAnyLetterCase) {
       {"dir.WID", ""},  // a directory is no table
       {"missing/x.WID", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FindCompletedInAnyCase(c.completed), c.found) << c.completed;
+  for (const Case& c : cases)
+    EXPECT_EQ(FindCompletedInAnyCase(c.completed), c.found) << c.completed;
 }
 
 }  // namespace

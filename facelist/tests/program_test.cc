@@ -1,7 +1,6 @@
 // The whole program in a scratch directory: words, messages, exit codes and
 // the FACELIST.TXT it leaves.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +22,8 @@ class Program : public InTempDir {
   // A small table with two typefaces.
   static std::vector<uint8_t> SmallTable() {
     TablePlan plan{false,
-                   {FacePlan{2, "Dutch", "", {GroupPlan{{1, 2}}}}, FacePlan{14, "Swiss", "", {GroupPlan{{5}}}}}};
+                   {FacePlan{2, "Dutch", "", {GroupPlan{{1, 2}}}},
+                    FacePlan{14, "Swiss", "", {GroupPlan{{5}}}}}};
     return BuildTable(plan).bytes;
   }
 
@@ -98,9 +98,9 @@ TEST_F(Program, WritesTheSpecimen) {
     WriteFile("FACELIST.TXT", std::string(5000, 'o'));  // an old file is emptied first
     EXPECT_EQ(Run(c.words), 0);
     EXPECT_EQ(console_, BannerText());
-    EXPECT_EQ(ReadFile("FACELIST.TXT"), Paragraph("Dutch", "", "2M", c.sample) +
-                                            Paragraph("Dutch", " Bold", "2B", c.sample) +
-                                            Paragraph("Swiss", " Italic", "14MI", c.sample));
+    EXPECT_EQ(ReadFile("FACELIST.TXT"),
+              Paragraph("Dutch", "", "2M", c.sample) + Paragraph("Dutch", " Bold", "2B", c.sample) +
+                  Paragraph("Swiss", " Italic", "14MI", c.sample));
   }
 }
 

@@ -32,7 +32,8 @@ BuiltTable BuildTable(const TablePlan& plan) {
     uint32_t record = at;
     table.records.push_back(record);
     table.SetWord(record + 2, face.id);
-    for (std::size_t i = 0; i < face.name.size() && i < 16; ++i) table.SetByte(record + 4 + i, face.name[i]);
+    for (std::size_t i = 0; i < face.name.size() && i < 16; ++i)
+      table.SetByte(record + 4 + i, face.name[i]);
     if (plan.continued_names) {
       for (std::size_t i = 0; i < face.continuation.size() && i < 15; ++i) {
         table.SetByte(record + 22 + i, face.continuation[i]);
@@ -43,11 +44,13 @@ BuiltTable BuildTable(const TablePlan& plan) {
 
     auto& group_offsets = table.groups.emplace_back();
     auto& style_offsets = table.styles.emplace_back();
-    for (std::size_t g = 0; g < face.groups.size(); ++g) group_offsets.push_back(at + static_cast<uint32_t>(g) * kGroupSize);
+    for (std::size_t g = 0; g < face.groups.size(); ++g)
+      group_offsets.push_back(at + static_cast<uint32_t>(g) * kGroupSize);
     at += static_cast<uint32_t>(face.groups.size()) * kGroupSize;
     for (const GroupPlan& group : face.groups) {
       auto& entries = style_offsets.emplace_back();
-      for (std::size_t s = 0; s < group.codes.size(); ++s) entries.push_back(at + static_cast<uint32_t>(s) * kStyleSize);
+      for (std::size_t s = 0; s < group.codes.size(); ++s)
+        entries.push_back(at + static_cast<uint32_t>(s) * kStyleSize);
       at += static_cast<uint32_t>(group.codes.size()) * kStyleSize;
     }
     table.bytes.resize(std::max<std::size_t>(table.bytes.size(), at), 0);
@@ -68,7 +71,8 @@ BuiltTable BuildTable(const TablePlan& plan) {
       }
     }
   }
-  for (std::size_t f = 0; f + 1 < table.records.size(); ++f) table.SetLink(table.records[f], table.records[f + 1]);
+  for (std::size_t f = 0; f + 1 < table.records.size(); ++f)
+    table.SetLink(table.records[f], table.records[f + 1]);
   return table;
 }
 
@@ -101,7 +105,8 @@ WalkOutcome WalkTable(const std::vector<uint8_t>& bytes, std::string_view sample
   return outcome;
 }
 
-std::string Paragraph(std::string_view face, std::string_view suffix, std::string_view code, std::string_view sample) {
+std::string Paragraph(std::string_view face, std::string_view suffix, std::string_view code,
+                      std::string_view sample) {
   std::string text(face);
   text += suffix;
   text += "\t<F";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "paragraph_sink.h"
-#include "typeface_walk.h"
 #include "table_source.h"
+#include "typeface_walk.h"
 
 namespace facelist::testing {
 
@@ -33,8 +33,8 @@ struct TablePlan {
 // followed by its group records and their style entries.
 struct BuiltTable {
   std::vector<uint8_t> bytes;
-  std::vector<uint32_t> records;                     // file offset of each font record
-  std::vector<std::vector<uint32_t>> groups;         // [face][group]
+  std::vector<uint32_t> records;                           // file offset of each font record
+  std::vector<std::vector<uint32_t>> groups;               // [face][group]
   std::vector<std::vector<std::vector<uint32_t>>> styles;  // [face][group][entry]
 
   void SetByte(uint32_t offset, uint8_t value);

@@ -1,10 +1,11 @@
 #include "temp_dir.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace facelist::testing {
 
@@ -25,7 +26,8 @@ void InTempDir::TearDown() {
 
 void InTempDir::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void InTempDir::WriteFile(const std::string& path, const std::string& text) {

@@ -14,7 +14,8 @@ struct WalkCase {
   friend void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.what; }
 };
 
-FacePlan Face(uint16_t id, std::string name, std::vector<GroupPlan> groups, std::string continuation = "") {
+FacePlan Face(uint16_t id, std::string name, std::vector<GroupPlan> groups,
+              std::string continuation = "") {
   return FacePlan{id, std::move(name), std::move(continuation), std::move(groups)};
 }
 
@@ -33,31 +34,42 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"one style", {false, {Face(7, "Swiss", {{{1}}})}}, Paragraph("Swiss", "", "7M")},
         WalkCase{"classes in first-met order",
                  {false, {Face(2, "Dutch", {{{1, 2, 1, 5, 2}}})}},
-                 Paragraph("Dutch", "", "2M") + Paragraph("Dutch", " Bold", "2B") + Paragraph("Dutch", " Italic", "2MI")},
-        WalkCase{"code 3 before 6 shares the class", {false, {Face(4, "Cour", {{{3, 6}}})}},
+                 Paragraph("Dutch", "", "2M") + Paragraph("Dutch", " Bold", "2B") +
+                     Paragraph("Dutch", " Italic", "2MI")},
+        WalkCase{"code 3 before 6 shares the class",
+                 {false, {Face(4, "Cour", {{{3, 6}}})}},
                  Paragraph("Cour", " Italic", "4BI")},
-        WalkCase{"code 6 before 3 shares the class", {false, {Face(4, "Cour", {{{6, 3, 0, 255}}})}},
+        WalkCase{"code 6 before 3 shares the class",
+                 {false, {Face(4, "Cour", {{{6, 3, 0, 255}}})}},
                  Paragraph("Cour", " Bold Italic", "4BI")},
         WalkCase{"font ID 0", {false, {Face(0, "Zero", {{{1}}})}}, Paragraph("Zero", "", "0M")},
-        WalkCase{"font ID 65535", {false, {Face(65535, "Top", {{{2}}})}}, Paragraph("Top", " Bold", "65535B")},
+        WalkCase{"font ID 65535",
+                 {false, {Face(65535, "Top", {{{2}}})}},
+                 Paragraph("Top", " Bold", "65535B")},
         WalkCase{"classes across groups",
                  {false, {Face(9, "Helv", {{{2}}, {{2, 1}}, {{5, 1, 6}}})}},
                  Paragraph("Helv", " Bold", "9B") + Paragraph("Helv", "", "9M") +
-                     Paragraph("Helv", " Italic", "9MI") + Paragraph("Helv", " Bold Italic", "9BI")},
+                     Paragraph("Helv", " Italic", "9MI") +
+                     Paragraph("Helv", " Bold Italic", "9BI")},
         WalkCase{"names of 16 bytes end at offset 20",
-                 {false, {Face(1, "ABCDEFGHIJKLMNOP", {{{1}}})}}, Paragraph("ABCDEFGHIJKLMNOP", "", "1M")},
+                 {false, {Face(1, "ABCDEFGHIJKLMNOP", {{{1}}})}},
+                 Paragraph("ABCDEFGHIJKLMNOP", "", "1M")},
         // With two groups, the first group's next link stands at record offset 22.
         WalkCase{"no continuation when the first group link is 22",
                  {false, {Face(1, "Times", {{{1}, 0}, {{2}}})}},
                  Paragraph("Times", "", "1M") + Paragraph("Times", " Bold", "1B")},
         WalkCase{"name continuation appended",
-                 {true, {Face(3, "ITC Avant Garde", {{{1}}}, " Gothic Demi"), Face(5, "ABCDEFGHIJKLMNOP", {{{5}}}, "123456789012345")}},
+                 {true,
+                  {Face(3, "ITC Avant Garde", {{{1}}}, " Gothic Demi"),
+                   Face(5, "ABCDEFGHIJKLMNOP", {{{5}}}, "123456789012345")}},
                  Paragraph("ITC Avant Garde Gothic Demi", "", "3M") +
                      Paragraph("ABCDEFGHIJKLMNOP123456789012345", " Italic", "5MI")},
         WalkCase{"several typefaces in the chain",
-                 {false, {Face(1, "A", {{{1, 2}}}), Face(2, "B", {{{5}}, {{1}}}), Face(3, "C", {{{6}}})}},
-                 Paragraph("A", "", "1M") + Paragraph("A", " Bold", "1B") + Paragraph("B", " Italic", "2MI") +
-                     Paragraph("B", "", "2M") + Paragraph("C", " Bold Italic", "3BI")},
+                 {false,
+                  {Face(1, "A", {{{1, 2}}}), Face(2, "B", {{{5}}, {{1}}}), Face(3, "C", {{{6}}})}},
+                 Paragraph("A", "", "1M") + Paragraph("A", " Bold", "1B") +
+                     Paragraph("B", " Italic", "2MI") + Paragraph("B", "", "2M") +
+                     Paragraph("C", " Bold Italic", "3BI")},
         WalkCase{"FF end byte ends the typeface despite a next link",
                  {false, {Face(1, "E", {{{1}, 0xFF}, {{2}}}), Face(2, "F", {{{2}}})}},
                  Paragraph("E", "", "1M") + Paragraph("F", " Bold", "2B")}));
@@ -72,11 +84,12 @@ TEST(Walk, ChainEndsWhereTheNextRecordDoesNotClimb) {
   TablePlan plan{false, {Face(1, "A", {{{1}}}), Face(2, "B", {{{1}}}), Face(3, "C", {{{1}}})}};
   struct Case {
     const char* what;
-    int record;        // whose next link is changed
-    int32_t target;    // file offset the link points to (computed modulo 65536)
+    int record;      // whose next link is changed
+    int32_t target;  // file offset the link points to (computed modulo 65536)
     std::string expected;
   };
-  std::string a = Paragraph("A", "", "1M"), b = Paragraph("B", "", "2M"), c = Paragraph("C", "", "3M");
+  std::string a = Paragraph("A", "", "1M"), b = Paragraph("B", "", "2M"),
+              c = Paragraph("C", "", "3M");
   BuiltTable base = BuildTable(plan);
   std::vector<Case> cases = {
       {"points at itself", 1, static_cast<int32_t>(base.records[1]), a + b},
@@ -116,12 +129,15 @@ TEST(Walk, TruncatedTableReadsAsZeros) {
       // The cut name ends at "Be" and the group link reads 0, so the first
       // link leads to offset 32: the first record read as a group, whose
       // style entries are that record (its ID 1 as the code) and this one.
-      {"cut inside the second name", second + 6,
+      {"cut inside the second name",
+       second + 6,
        Paragraph("Alpha", "", "1M") + Paragraph("Be", "", "2M") + Paragraph("Be", " Bold", "2B")},
       // The first code reads 0; the next link leads past the end, to a
       // record of zeros whose lists start at offset 32 again.
-      {"cut inside the first style entry", table.styles[0][0][0] + 2,
-       Paragraph("Alpha", " Italic", "1BI") + Paragraph("", "", "0M") + Paragraph("", " Italic", "0BI")},
+      {"cut inside the first style entry",
+       table.styles[0][0][0] + 2,
+       Paragraph("Alpha", " Italic", "1BI") + Paragraph("", "", "0M") +
+           Paragraph("", " Italic", "0BI")},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes(table.bytes.begin(), table.bytes.begin() + c.keep);
@@ -141,7 +157,8 @@ TEST(Walk, LoopsOfGroupsAndStylesEnd) {
     std::vector<std::pair<uint32_t, uint32_t>> links;  // word offset, target offset
     std::string expected;
   };
-  std::string m = Paragraph("L", "", "1M"), b = Paragraph("L", " Bold", "1B"), i = Paragraph("L", " Italic", "1MI");
+  std::string m = Paragraph("L", "", "1M"), b = Paragraph("L", " Bold", "1B"),
+              i = Paragraph("L", " Italic", "1MI");
   std::vector<Case> cases = {
       {"the last group links back to the first", {{groups[2], groups[0]}}, m + b + i},
       {"a group links to itself", {{groups[0], groups[0]}}, m + b},

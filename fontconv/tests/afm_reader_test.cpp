@@ -1,10 +1,11 @@
+#include "afm_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "afm_reader.h"
 #include "test_support.h"
 
 namespace fontconv {
@@ -23,32 +24,38 @@ std::vector<KerningPair> Pairs(const FontMetrics& metrics) {
   return pairs;
 }
 
-testing::AssertionResult PairsAre(const FontMetrics& metrics, const std::vector<KerningPair>& expected) {
+testing::AssertionResult PairsAre(const FontMetrics& metrics,
+                                  const std::vector<KerningPair>& expected) {
   const auto pairs = Pairs(metrics);
   std::string got;
-  for (const auto& p : pairs) got += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + "," + std::to_string(p.amount) + ")";
+  for (const auto& p : pairs)
+    got += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + "," +
+           std::to_string(p.amount) + ")";
   std::string want;
-  for (const auto& p : expected) want += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + "," + std::to_string(p.amount) + ")";
+  for (const auto& p : expected)
+    want += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + "," +
+            std::to_string(p.amount) + ")";
   if (got == want) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "pairs " << got << ", expected " << want;
 }
 
 TEST(AfmHeaderKeys, FillTheirFieldsAndKeepStartValuesOtherwise) {
   FontMetrics m;
-  Read("StartFontMetrics 2.0\n"
-       "FontName Times Roman\n"
-       "FamilyName Nimbus Roman No9\n"
-       "Weight Bold Extra\n"
-       "EncodingScheme FontSpecific\n"
-       "ItalicAngle -12.5\n"
-       "FontBBox -168 -218 1000 898\n"
-       "CapHeight 662.7\n"
-       "XHeight 450\n"
-       "Ascender 683\n"
-       "Descender -217\n"
-       "weight Light\n"  // keys compare case-sensitively
-       "Comment FontName Other\n",
-       m);
+  Read(
+      "StartFontMetrics 2.0\n"
+      "FontName Times Roman\n"
+      "FamilyName Nimbus Roman No9\n"
+      "Weight Bold Extra\n"
+      "EncodingScheme FontSpecific\n"
+      "ItalicAngle -12.5\n"
+      "FontBBox -168 -218 1000 898\n"
+      "CapHeight 662.7\n"
+      "XHeight 450\n"
+      "Ascender 683\n"
+      "Descender -217\n"
+      "weight Light\n"  // keys compare case-sensitively
+      "Comment FontName Other\n",
+      m);
   EXPECT_STREQ(m.fontName.data(), "TimesRoman");
   EXPECT_STREQ(m.familyName.data(), "NimbusRomanNo9");
   EXPECT_STREQ(m.weight.data(), "Bold");
@@ -69,14 +76,15 @@ TEST(AfmHeaderKeys, FillTheirFieldsAndKeepStartValuesOtherwise) {
 
 TEST(AfmHeaderKeys, MissingOrBadNumbersLeaveFieldsAsTheyWere) {
   FontMetrics m;
-  Read("FontName Times-Roman\nFontName\n"  // no word 2: the name stays
-       "Weight Bold\nWeight\n"
-       "CapHeight 700\nCapHeight abc\nCapHeight -\n"
-       "UnderlinePosition 99999\n"  // beyond 16 bits: held at the limit
-       "ItalicAngle x\n"
-       "FontBBox 1 2\n"  // the words the line lacks are not taken from elsewhere
-       "   \t  \n",      // a line of white space has no key
-       m);
+  Read(
+      "FontName Times-Roman\nFontName\n"  // no word 2: the name stays
+      "Weight Bold\nWeight\n"
+      "CapHeight 700\nCapHeight abc\nCapHeight -\n"
+      "UnderlinePosition 99999\n"  // beyond 16 bits: held at the limit
+      "ItalicAngle x\n"
+      "FontBBox 1 2\n"  // the words the line lacks are not taken from elsewhere
+      "   \t  \n",      // a line of white space has no key
+      m);
   EXPECT_STREQ(m.fontName.data(), "Times-Roman");
   EXPECT_STREQ(m.weight.data(), "Bold");
   EXPECT_EQ(m.capHeight, 700);
@@ -103,8 +111,10 @@ TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
   }
   // What lies beyond the 79th character is lost, not read as a line.
   FontMetrics m;
-  Read("Comment " + std::string(71, '-') + "C 66 ; WX 500 ; N B ;\n"
-       "FontName " + std::string(60, 'F') + " " + std::string(30, 'G') + "\n",
+  Read("Comment " + std::string(71, '-') +
+           "C 66 ; WX 500 ; N B ;\n"
+           "FontName " +
+           std::string(60, 'F') + " " + std::string(30, 'G') + "\n",
        m);
   EXPECT_EQ(m.characterCount, 0);
   EXPECT_EQ(std::string(m.fontName.data()), std::string(60, 'F') + std::string(79 - 70, 'G'));
@@ -112,12 +122,13 @@ TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
 
 TEST(AfmCharacterLines, TableGlyphsTakeTheirAnsiCodes) {
   FontMetrics m;
-  Read("C -1 ; WX 667 ; N Aacute ; B 0 0 0 0 ;\n"
-       "C 32 ; WX 250 ; N space ; B 0 0 0 0 ;\n"
-       "C 39 ; WX 222 ; N quoteright ; B 0 0 0 0 ;\n"
-       "C -1 ; WX 180 ; N quotesingle ; B 0 0 0 0 ;\n"
-       "C 65 ; WX 278.5 ; N A ; B 0 0 0 0 ;\n",
-       m);
+  Read(
+      "C -1 ; WX 667 ; N Aacute ; B 0 0 0 0 ;\n"
+      "C 32 ; WX 250 ; N space ; B 0 0 0 0 ;\n"
+      "C 39 ; WX 222 ; N quoteright ; B 0 0 0 0 ;\n"
+      "C -1 ; WX 180 ; N quotesingle ; B 0 0 0 0 ;\n"
+      "C 65 ; WX 278.5 ; N A ; B 0 0 0 0 ;\n",
+      m);
   EXPECT_EQ(m.widths[193], 667);
   EXPECT_EQ(m.glyphNames.Find("Aacute"), 193);
   EXPECT_EQ(m.widths[32], 250);
@@ -136,15 +147,16 @@ TEST(AfmCharacterLines, TableGlyphsTakeTheirAnsiCodes) {
 
 TEST(AfmCharacterLines, EarlierWidthsAndFirstRecordedCodesHold) {
   FontMetrics m;
-  Read("C 39 ; WX 300 ; N quotesingle_alt ; B 0 0 0 0 ;\n"
-       "C 39 ; WX 222 ; N quoteright ; B 0 0 0 0 ;\n"   // table glyph: goes to 146
-       "C 39 ; WX 500 ; N other ; B 0 0 0 0 ;\n"        // code 39 taken: counted only
-       "C 32 ; WX 250 ; N space ; B 0 0 0 0 ;\n"
-       "C -1 ; WX 260 ; N space ; B 0 0 0 0 ;\n"        // replaces the width at 160 only
-       "C 90 ; WX 0 ; N zero1 ; B 0 0 0 0 ;\n"
-       "C 90 ; WX 610 ; N zero2 ; B 0 0 0 0 ;\n"        // a width of 0 is no width
-       "C 90 ; WX 620 ; N zero3 ; B 0 0 0 0 ;\n",
-       m);
+  Read(
+      "C 39 ; WX 300 ; N quotesingle_alt ; B 0 0 0 0 ;\n"
+      "C 39 ; WX 222 ; N quoteright ; B 0 0 0 0 ;\n"  // table glyph: goes to 146
+      "C 39 ; WX 500 ; N other ; B 0 0 0 0 ;\n"       // code 39 taken: counted only
+      "C 32 ; WX 250 ; N space ; B 0 0 0 0 ;\n"
+      "C -1 ; WX 260 ; N space ; B 0 0 0 0 ;\n"  // replaces the width at 160 only
+      "C 90 ; WX 0 ; N zero1 ; B 0 0 0 0 ;\n"
+      "C 90 ; WX 610 ; N zero2 ; B 0 0 0 0 ;\n"  // a width of 0 is no width
+      "C 90 ; WX 620 ; N zero3 ; B 0 0 0 0 ;\n",
+      m);
   EXPECT_EQ(m.widths[39], 300);
   EXPECT_EQ(m.glyphNames.Find("quotesingle_alt"), 39);
   EXPECT_FALSE(m.glyphNames.Find("other"));
@@ -212,7 +224,9 @@ constexpr char CharactersAV[] =
 
 TEST(AfmKerning, PairsNeedGlyphsReadBefore) {
   FontMetrics m;
-  Read(std::string("KPX A V -80\n") + CharactersAV + "KPX A V -80\nKPX A Y -50\nKPX A\nKPX A V\nKPX A V x\n", m);
+  Read(std::string("KPX A V -80\n") + CharactersAV +
+           "KPX A V -80\nKPX A Y -50\nKPX A\nKPX A V\nKPX A V x\n",
+       m);
   EXPECT_TRUE(PairsAre(m, {{65, 86, -80}}));
   EXPECT_EQ(m.kerningPairs.Count(), 1u);
 }
@@ -228,7 +242,8 @@ TEST(AfmKerning, PairsAreOrderedBySecondCodeThenFirstAndEqualPairsGoInFront) {
            "KPX quoteright A -10\n",
        m);
   EXPECT_FALSE(m.glyphNames.Find("quoteright"));
-  EXPECT_TRUE(PairsAre(m, {{84, 65, -50}, {86, 65, -40}, {65, 84, -20}, {65, 86, -70}, {65, 86, -80}}));
+  EXPECT_TRUE(
+      PairsAre(m, {{84, 65, -50}, {86, 65, -40}, {65, 84, -20}, {65, 86, -70}, {65, 86, -80}}));
   EXPECT_EQ(m.kerningPairs.Count(), 5u);
 }
 
@@ -273,7 +288,8 @@ TEST(ReadAfm, ManyGlyphNamesAndPairsReadQuickly) {
   // Zero widths let every line record a new name at the same code.
   std::string afm;
   for (int i = 0; i < 50000; ++i) afm += "C 70 ; WX 0 ; N g" + std::to_string(i) + " ;\n";
-  for (int i = 0; i < 50000; ++i) afm += "KPX g" + std::to_string(i) + " g" + std::to_string(49999 - i) + " -1\n";
+  for (int i = 0; i < 50000; ++i)
+    afm += "KPX g" + std::to_string(i) + " g" + std::to_string(49999 - i) + " -1\n";
   FontMetrics m;
   Read(afm, m);
   EXPECT_EQ(m.glyphNames.Size(), 50000u);
@@ -286,7 +302,8 @@ TEST(ReadAfm, BinaryGarbageEndsInOrder) {
     std::string garbage(20000, '\0');
     for (auto& c : garbage) c = static_cast<char>(random());
     // Some lines that look like keys, with garbage words.
-    if (round % 2) garbage += "\nC \xff\xfe ; WX 9e99 ; N \x01\x02 ;\nKPX \x80 \x81 -\nFontBBox - + . e\n";
+    if (round % 2)
+      garbage += "\nC \xff\xfe ; WX 9e99 ; N \x01\x02 ;\nKPX \x80 \x81 -\nFontBBox - + . e\n";
     std::FILE* in = test::StreamOf(garbage);
     std::FILE* out = std::tmpfile();
     std::FILE* errors = std::tmpfile();

@@ -1,9 +1,10 @@
+#include "dialogue.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "dialogue.h"
 #include "notices.h"
 #include "test_support.h"
 
@@ -48,7 +49,9 @@ class DialogueTest : public testing::Test {
     afm = dir / "font.afm";
     test::WriteFile(afm, SmallAfm);
     fork = dir / "font.rsrc";
-    test::WriteFile(fork, test::BuildResourceFork({{1, "%!FontType1\r"}, {2, "\x0A\xB0"}, {1, "\rcleartomark\r"}}));
+    test::WriteFile(
+        fork,
+        test::BuildResourceFork({{1, "%!FontType1\r"}, {2, "\x0A\xB0"}, {1, "\rcleartomark\r"}}));
   }
   test::TempDir dir;
   std::string afm, fork;
@@ -65,7 +68,8 @@ TEST_F(DialogueTest, WholeRunConvertsBothFiles) {
   const std::string pfm = dir / "font.pfm", pfb = dir / "font.pfb";
   const auto s = Converse(afm + "\n" + pfm + "\n" + fork + "\n" + pfb + "\nb\n");
   EXPECT_EQ(s.code, 0);
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + OutputPrompt + ModePrompt);
+  EXPECT_EQ(s.prompts,
+            std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + OutputPrompt + ModePrompt);
   EXPECT_EQ(s.errors, "");
   EXPECT_EQ(test::DoubleWord(test::ReadFile(pfm), 2), test::ReadFile(pfm).size());
   EXPECT_EQ(test::ReadFile(pfb), test::BuildPfb({"%!FontType1\r", "\x0A\xB0", "\rcleartomark\r"}));
@@ -74,9 +78,11 @@ TEST_F(DialogueTest, WholeRunConvertsBothFiles) {
 TEST_F(DialogueTest, MissingInputFilesAskAgain) {
   const std::string missing = dir / "missing.afm";
   const auto s = Converse(missing + "\n" + dir.Path().string() + "\n\n" + missing + "\n\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + AfmPrompt +
-                           "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + AfmPrompt + NoAfm +
-                           OutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.prompts,
+            std::string(AfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + AfmPrompt +
+                "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + AfmPrompt + NoAfm +
+                OutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + OutlinePrompt +
+                NoOutline);
 }
 
 TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
@@ -85,8 +91,9 @@ TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
   const std::string question = pfm + " exists, overwrite? y/n:   ";
   // "n", then an empty answer: both lead back to the output prompt.
   const auto s = Converse(afm + "\n" + pfm + "\nn\n" + pfm + "\n\n" + pfm + "\nYes\n\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + question + OutputPrompt + question +
-                           OutputPrompt + question + OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.prompts,
+            std::string(AfmPrompt) + OutputPrompt + question + OutputPrompt + question +
+                OutputPrompt + question + OutlinePrompt + NoOutline);
   EXPECT_NE(test::ReadFile(pfm), "old contents");
   EXPECT_EQ(test::ReadFile(pfm).substr(0, 2), std::string("\0\1", 2));
 }
@@ -101,16 +108,18 @@ TEST_F(DialogueTest, ExistingFileLeftAloneWhenNotConfirmed) {
 TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
   const std::string pfm = dir / "font.pfm";
   const auto s = Converse(afm + "\n\n" + pfm + "\n\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + OutputPrompt +
-                           OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.prompts,
+            std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + OutputPrompt +
+                OutlinePrompt + NoOutline);
 }
 
 TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
   for (const std::string& bad : {dir / "no/such/dir.pfm", dir.Path().string()}) {
     std::filesystem::remove(dir / "ok.pfm");
     const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
-    EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
-                             OutputPrompt + OutlinePrompt + NoOutline)
+    EXPECT_EQ(s.prompts,
+              std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
+                  OutputPrompt + OutlinePrompt + NoOutline)
         << bad;
   }
 }
@@ -118,13 +127,16 @@ TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
 TEST_F(DialogueTest, ModeQuestionRepeatsUntilBOrA) {
   const std::string out = dir / "font.txt";
   const auto s = Converse("\n" + fork + "\n" + out + "\nx\n\n c\nascii\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + NoAfm + OutlinePrompt + OutputPrompt + ModePrompt + ModePrompt +
-                           ModePrompt + ModePrompt);
+  EXPECT_EQ(s.prompts,
+            std::string(AfmPrompt) + NoAfm + OutlinePrompt + OutputPrompt + ModePrompt +
+                ModePrompt + ModePrompt + ModePrompt);
   EXPECT_EQ(test::ReadFile(out), "%!FontType1\r0AB0\rcleartomark\r");
 
   for (const char* answer : {"B", "b", "A", "a"}) {
     const auto again = Converse("\n" + fork + "\n" + out + "\ny\n" + answer + "\n");
-    EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(ModePrompt).size()), ModePrompt) << answer;
+    EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(ModePrompt).size()),
+              ModePrompt)
+        << answer;
     const bool binary = answer[0] == 'B' || answer[0] == 'b';
     EXPECT_EQ(test::ReadFile(out).substr(0, 1), binary ? "\x80" : "%") << answer;
   }
@@ -138,8 +150,10 @@ TEST_F(DialogueTest, OutputNamingTheInputItselfIsRefusedAndTheInputKept) {
   for (const std::string& same : {afm, dir / "./font.afm", dir / "hard.afm", dir / "soft.afm"}) {
     std::filesystem::remove(ok);
     const auto s = Converse(afm + "\n" + same + "\ny\n" + ok + "\n\n");
-    EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + same + " exists, overwrite? y/n:   " +
-                             "CANNOT OPEN " + same + " FOR WRITE!\n" + OutputPrompt + OutlinePrompt + NoOutline)
+    EXPECT_EQ(s.prompts,
+              std::string(AfmPrompt) + OutputPrompt + same +
+                  " exists, overwrite? y/n:   " + "CANNOT OPEN " + same + " FOR WRITE!\n" +
+                  OutputPrompt + OutlinePrompt + NoOutline)
         << same;
     EXPECT_EQ(test::ReadFile(afm), original) << same;
     EXPECT_GT(test::ReadFile(ok).size(), 200u) << same;

@@ -1,9 +1,10 @@
+#include "line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "line_reader.h"
 #include "test_support.h"
 
 namespace fontconv {
@@ -39,7 +40,8 @@ TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
 
 TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
   const std::string longLine(79, 'a');
-  EXPECT_EQ(AllLines(longLine + "bbbbbbbbbb\nnext\n"), (std::vector<std::string>{longLine, "next"}));
+  EXPECT_EQ(AllLines(longLine + "bbbbbbbbbb\nnext\n"),
+            (std::vector<std::string>{longLine, "next"}));
   EXPECT_EQ(AllLines(longLine + "\r\nnext"), (std::vector<std::string>{longLine, "next"}));
   EXPECT_EQ(AllLines(longLine + "b"), (std::vector<std::string>{longLine}));
 }

@@ -1,9 +1,10 @@
+#include "notices.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "notices.h"
 #include "unscramble.h"
 
 namespace fontconv {

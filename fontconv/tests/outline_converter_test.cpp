@@ -1,9 +1,10 @@
+#include "outline_converter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "outline_converter.h"
 #include "test_support.h"
 
 namespace fontconv {
@@ -38,8 +39,12 @@ std::string Filler(std::size_t size, char seed) {
 
 // The font of ASCII 1000 and 300, binary 2000, 2000 and 800, ASCII 532.
 std::vector<Resource> ExampleResources() {
-  return {{1, Filler(1000, 'a')}, {1, Filler(300, 'b')},   {2, Filler(2000, 1)},
-          {2, Filler(2000, 2)},   {2, Filler(800, 3)},     {1, Filler(532, 'c')}};
+  return {{1, Filler(1000, 'a')},
+          {1, Filler(300, 'b')},
+          {2, Filler(2000, 1)},
+          {2, Filler(2000, 2)},
+          {2, Filler(800, 3)},
+          {1, Filler(532, 'c')}};
 }
 
 TEST(ConvertOutline, BinaryExampleGivesThreeSegmentsAndTheEndMarker) {
@@ -66,8 +71,9 @@ TEST(ConvertOutline, AsciiExampleGivesHexDigitsInOneRun) {
   const auto result = Convert(test::BuildResourceFork(r), OutlineMode::Ascii);
   ASSERT_EQ(result.outcome, Outcome::Done) << result.errors;
   ASSERT_EQ(result.font.size(), 11432u);
-  EXPECT_EQ(result.font, r[0].content + r[1].content +
-                             test::HexOf(r[2].content + r[3].content + r[4].content) + r[5].content);
+  EXPECT_EQ(result.font,
+            r[0].content + r[1].content + test::HexOf(r[2].content + r[3].content + r[4].content) +
+                r[5].content);
 }
 
 TEST(ConvertOutline, HexDigitsAreCapitalsHighHalfFirst) {
@@ -80,8 +86,10 @@ TEST(ConvertOutline, CommentBeforeTheBinaryPartIsCopiedAsClearText) {
   const std::string fork =
       test::BuildResourceFork({{0, "comment"}, {1, "text"}, {2, "BIN"}, {1, "end"}});
   const auto pfb = Convert(fork, OutlineMode::Binary).font;
-  EXPECT_EQ(pfb, std::string("\x80\x01\x0B\0\0\0", 6) + "commenttext" + std::string("\x80\x02\x03\0\0\0", 6) +
-                     "BIN" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
+  EXPECT_EQ(pfb,
+            std::string("\x80\x01\x0B\0\0\0", 6) + "commenttext" +
+                std::string("\x80\x02\x03\0\0\0", 6) + "BIN" +
+                std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
   EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, "commenttext42494Eend");
 }
 
@@ -93,8 +101,9 @@ TEST(ConvertOutline, CommentAfterBinaryDataSkipsToTheClosingText) {
   EXPECT_EQ(ascii.outcome, Outcome::Done);
   EXPECT_EQ(ascii.font, "text4142end");
   const auto pfb = Convert(fork, OutlineMode::Binary);
-  EXPECT_EQ(pfb.font, std::string("\x80\x01\x04\0\0\0", 6) + "text" + std::string("\x80\x02\x02\0\0\0", 6) +
-                          "AB" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
+  EXPECT_EQ(pfb.font,
+            std::string("\x80\x01\x04\0\0\0", 6) + "text" + std::string("\x80\x02\x02\0\0\0", 6) +
+                "AB" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
 }
 
 TEST(ConvertOutline, ResourcesAfterTheClosingTextAreNeverRead) {
@@ -155,12 +164,16 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
       {"resource length below 2", shortLength},
       {"ends inside a resource head", good.substr(0, 256 + 5)},
       {"ends inside binary content", good.substr(0, 256 + 10 + 7)},
-      {"ends before the closing text", test::BuildResourceFork({{1, "a"}, {2, "b"}, {2, "c"}}).substr(0, 256 + 21)},
-      {"comment skip reaches the end", test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}, {2, "d"}}).substr(0, 256 + 28)},
+      {"ends before the closing text",
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {2, "c"}}).substr(0, 256 + 21)},
+      {"comment skip reaches the end",
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}, {2, "d"}}).substr(0, 256 + 28)},
       {"skipped length points past the end",
-       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}}).substr(0, 256 + 21) + "\x7F\xFF\xFF\xFF\x02\x00"},
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}}).substr(0, 256 + 21) +
+           "\x7F\xFF\xFF\xFF\x02\x00"},
       {"closing length points past the end",
-       test::BuildResourceFork({{1, "a"}, {2, "b"}}).substr(0, 256 + 14) + "\x00\x00\x7F\xFF\x01\x00tail"},
+       test::BuildResourceFork({{1, "a"}, {2, "b"}}).substr(0, 256 + 14) +
+           "\x00\x00\x7F\xFF\x01\x00tail"},
   };
   for (const auto& c : cases) {
     for (const auto mode : {OutlineMode::Binary, OutlineMode::Ascii}) {
@@ -177,7 +190,9 @@ TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {
   const std::string cut = fork.substr(0, 256 + 10 + 6 + 3);
   const auto pfb = Convert(cut, OutlineMode::Binary);
   EXPECT_EQ(pfb.outcome, Outcome::Refused);
-  EXPECT_EQ(pfb.font, std::string("\x80\x01\0\0\0\0", 6) + "text" + std::string("\x80\x02\0\0\0\0", 6) + "ABC");
+  EXPECT_EQ(
+      pfb.font,
+      std::string("\x80\x01\0\0\0\0", 6) + "text" + std::string("\x80\x02\0\0\0\0", 6) + "ABC");
   EXPECT_EQ(Convert(cut, OutlineMode::Ascii).font, "text414243");
 }
 

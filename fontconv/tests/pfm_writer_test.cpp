@@ -1,10 +1,11 @@
+#include "pfm_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "afm_reader.h"
 #include "notices.h"
-#include "pfm_writer.h"
 #include "test_support.h"
 
 namespace fontconv {
@@ -70,7 +71,7 @@ TEST(WritePfm, TimesRomanLayout) {
   EXPECT_EQ(pfm.substr(199, 11), std::string("PostScript", 11));
   EXPECT_EQ(pfm.substr(210, 6), std::string("Times", 6));
   EXPECT_EQ(pfm.substr(216, 12), std::string("Times-Roman", 12));
-  EXPECT_EQ(Word(pfm, 228), 250u);               // code 32
+  EXPECT_EQ(Word(pfm, 228), 250u);  // code 32
   EXPECT_EQ(Word(pfm, 228 + 2 * (65 - 32)), 722u);
   EXPECT_EQ(Word(pfm, 228 + 2 * (66 - 32)), 0u);
   EXPECT_EQ(Word(pfm, 228 + 2 * (160 - 32)), 250u);
@@ -81,27 +82,74 @@ TEST(WritePfm, TimesRomanLayout) {
     int width;  // 1 byte or 2
     int value;
   } fields[] = {
-      {66, 2, 0x81},   {68, 2, 10},    {70, 2, 300},  {72, 2, 300},  {74, 2, 898},  {76, 2, 0},
-      {78, 2, 0},      {80, 1, 0},     {81, 1, 0},    {82, 1, 0},    {83, 2, 400},  {85, 1, 0},
-      {86, 2, 0},      {88, 2, 1116},  {90, 1, 0x11}, {91, 2, 604},  {93, 2, 722},  {95, 1, 32},
-      {96, 1, 255},    {97, 1, 117},   {98, 1, 0},    {99, 2, 0},    {109, 2, 0},   {113, 2, 0},
-      {117, 2, 30},    {119, 2, 147},  {127, 2, 0},   {135, 2, 0},   {143, 2, 0},
+      {66, 2, 0x81},
+      {68, 2, 10},
+      {70, 2, 300},
+      {72, 2, 300},
+      {74, 2, 898},
+      {76, 2, 0},
+      {78, 2, 0},
+      {80, 1, 0},
+      {81, 1, 0},
+      {82, 1, 0},
+      {83, 2, 400},
+      {85, 1, 0},
+      {86, 2, 0},
+      {88, 2, 1116},
+      {90, 1, 0x11},
+      {91, 2, 604},
+      {93, 2, 722},
+      {95, 1, 32},
+      {96, 1, 255},
+      {97, 1, 117},
+      {98, 1, 0},
+      {99, 2, 0},
+      {109, 2, 0},
+      {113, 2, 0},
+      {117, 2, 30},
+      {119, 2, 147},
+      {127, 2, 0},
+      {135, 2, 0},
+      {143, 2, 0},
       // extended text metrics
-      {147, 2, 52},    {149, 2, 240},  {151, 2, 0},   {153, 2, 1000}, {155, 2, 3},  {157, 2, 1000},
-      {159, 2, 1000},  {161, 2, 662},  {163, 2, 450}, {165, 2, 683},  {167, 2, 217}, {169, 2, 0},
-      {171, 2, -500},  {173, 2, 250},  {175, 2, 500}, {177, 2, 500},  {179, 2, 100}, {181, 2, 50},
-      {183, 2, 50},    {185, 2, 100},  {187, 2, 25},  {189, 2, 25},   {191, 2, 306}, {193, 2, 50},
-      {195, 2, 0},     {197, 2, 0},
+      {147, 2, 52},
+      {149, 2, 240},
+      {151, 2, 0},
+      {153, 2, 1000},
+      {155, 2, 3},
+      {157, 2, 1000},
+      {159, 2, 1000},
+      {161, 2, 662},
+      {163, 2, 450},
+      {165, 2, 683},
+      {167, 2, 217},
+      {169, 2, 0},
+      {171, 2, -500},
+      {173, 2, 250},
+      {175, 2, 500},
+      {177, 2, 500},
+      {179, 2, 100},
+      {181, 2, 50},
+      {183, 2, 50},
+      {185, 2, 100},
+      {187, 2, 25},
+      {189, 2, 25},
+      {191, 2, 306},
+      {193, 2, 50},
+      {195, 2, 0},
+      {197, 2, 0},
   };
   for (const auto& f : fields) {
-    const int value = f.width == 1 ? static_cast<unsigned char>(pfm[f.offset]) : SignedWord(pfm, f.offset);
+    const int value =
+        f.width == 1 ? static_cast<unsigned char>(pfm[f.offset]) : SignedWord(pfm, f.offset);
     EXPECT_EQ(value, f.value) << "at offset " << f.offset;
   }
 }
 
 TEST(WritePfm, KerningTableFollowsTheWidths) {
-  const auto result = Convert(std::string(TimesHeader) +
-                              "StartKernPairs 3\nKPX A V -80\nKPX V A -40\nKPX space A -55\nEndKernPairs\n");
+  const auto result =
+      Convert(std::string(TimesHeader) +
+              "StartKernPairs 3\nKPX A V -80\nKPX V A -40\nKPX space A -55\nEndKernPairs\n");
   ASSERT_EQ(result.outcome, Outcome::Done);
   const std::string& pfm = result.pfm;
   ASSERT_EQ(pfm.size(), 690u);
@@ -110,7 +158,8 @@ TEST(WritePfm, KerningTableFollowsTheWidths) {
   EXPECT_EQ(Word(pfm, 195), 3u);  // etmKernPairs
   EXPECT_EQ(Word(pfm, 676), 3u);
   // (32, 65), (86, 65), (65, 86)
-  const std::string expected = std::string("\x20\x41") + "\xC9\xFF" + "\x56\x41" + "\xD8\xFF" + "\x41\x56" + "\xB0\xFF";
+  const std::string expected =
+      std::string("\x20\x41") + "\xC9\xFF" + "\x56\x41" + "\xD8\xFF" + "\x41\x56" + "\xB0\xFF";
   EXPECT_EQ(pfm.substr(678), expected);
 }
 
@@ -118,10 +167,17 @@ TEST(WritePfm, SlantAndItalicFromTheAngle) {
   const struct {
     const char* angle;
     int slant;
-  } cases[] = {{"-12", -120}, {"-12.2", -121}, {"0", 0}, {"0.09", 0}, {"-0.099", 0}, {"0.1", 1},
-               {"15.5", 155}, {"9e9", 32767}};
+  } cases[] = {{"-12", -120},
+               {"-12.2", -121},
+               {"0", 0},
+               {"0.09", 0},
+               {"-0.099", 0},
+               {"0.1", 1},
+               {"15.5", 155},
+               {"9e9", 32767}};
   for (const auto& c : cases) {
-    const auto result = Convert(std::string("ItalicAngle ") + c.angle + "\nC 65 ; WX 600 ; N A ;\n");
+    const auto result =
+        Convert(std::string("ItalicAngle ") + c.angle + "\nC 65 ; WX 600 ; N A ;\n");
     EXPECT_EQ(SignedWord(result.pfm, 169), c.slant) << c.angle;
     EXPECT_EQ(result.pfm.at(80), c.slant != 0 ? 1 : 0) << c.angle;
   }
@@ -197,7 +253,8 @@ TEST(WritePfm, FirstCharacterZeroGivesAFullWidthTable) {
 }
 
 TEST(WritePfm, NoCharacterLineIsRefusedWithNothingWritten) {
-  for (const char* afm : {"", "StartFontMetrics 2.0\nFontName X\nKPX A V -80\nEndFontMetrics\n",
+  for (const char* afm : {"",
+                          "StartFontMetrics 2.0\nFontName X\nKPX A V -80\nEndFontMetrics\n",
                           "C -1 ; WX 500 ; N notintable ;\n"}) {
     const auto result = Convert(afm);
     EXPECT_EQ(result.outcome, Outcome::Refused) << afm;

@@ -19,8 +19,8 @@ struct Ran {
 Ran RunProgram(const std::string& arguments, const std::string& input, const test::TempDir& dir) {
   const std::string inputPath = dir / "answers.txt";
   test::WriteFile(inputPath, input);
-  const std::string command = "cd '" + dir.Path().string() + "' && '" FONTCONV_BINARY "' " + arguments + " < '" +
-                              inputPath + "' 2>&1";
+  const std::string command = "cd '" + dir.Path().string() + "' && '" FONTCONV_BINARY "' " +
+                              arguments + " < '" + inputPath + "' 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   Ran ran{-1, ""};
   char buffer[4096];
@@ -50,8 +50,10 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
 
   const auto ran = RunProgram("", "f.afm\nf.pfm\n", dir);
   EXPECT_EQ(ran.code, 0);
-  EXPECT_EQ(ran.out, noticeText + "Enter AFM metric filename:   Enter output filename:       "
-                                  "Enter font outline filename: \n");
+  EXPECT_EQ(ran.out,
+            noticeText +
+                "Enter AFM metric filename:   Enter output filename:       "
+                "Enter font outline filename: \n");
   EXPECT_GT(test::ReadFile(dir / "f.pfm").size(), 200u);
 
   // Any other argument is no option: the dialogue runs as without it.

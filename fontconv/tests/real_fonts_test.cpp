@@ -23,7 +23,7 @@ std::vector<fs::path> FontFiles(const char* extension) {
   return files;
 }
 
-#define REQUIRE_URW_FONTS()                                              \
+#define REQUIRE_URW_FONTS() \
   if (!fs::is_directory(URW_FONT_DIR)) GTEST_SKIP() << URW_FONT_DIR " is absent"
 
 std::string ConvertAfm(const std::string& path, Outcome& outcome) {
@@ -66,8 +66,10 @@ TEST(RealFonts, NimbusRomanMetrics) {
   // Pairs ascend by second code, then first.
   for (unsigned i = 1; i < pairs; ++i) {
     const std::size_t at = table + 2 + 4 * i;
-    const unsigned key = static_cast<unsigned char>(pfm[at + 1]) << 8 | static_cast<unsigned char>(pfm[at]);
-    const unsigned before = static_cast<unsigned char>(pfm[at - 3]) << 8 | static_cast<unsigned char>(pfm[at - 4]);
+    const unsigned key =
+        static_cast<unsigned char>(pfm[at + 1]) << 8 | static_cast<unsigned char>(pfm[at]);
+    const unsigned before =
+        static_cast<unsigned char>(pfm[at - 3]) << 8 | static_cast<unsigned char>(pfm[at - 4]);
     ASSERT_LE(before, key) << i;
   }
 }
@@ -82,7 +84,8 @@ TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
     ASSERT_EQ(outcome, Outcome::Done) << path;
     const std::string afm = test::ReadFile(path.string());
     EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
-    EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u) << path;
+    EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u)
+        << path;
     const bool fontSpecific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
     EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), fontSpecific ? 0x51 : 0x11) << path;
     const unsigned long widths = test::DoubleWord(pfm, 123);
@@ -110,7 +113,9 @@ TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
     std::rewind(in);
     out = std::tmpfile();
     ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Ascii, stderr), Outcome::Done) << path;
-    EXPECT_TRUE(test::DrainAndClose(out) == parts.clearText + test::HexOf(parts.binary) + parts.trailer) << path;
+    EXPECT_TRUE(test::DrainAndClose(out) ==
+                parts.clearText + test::HexOf(parts.binary) + parts.trailer)
+        << path;
     std::fclose(in);
   }
 }

@@ -71,11 +71,15 @@ inline unsigned long DoubleWord(const std::string& bytes, std::size_t at) {
 }
 
 inline std::string BigEndian32(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+  return {static_cast<char>(value >> 24),
+          static_cast<char>(value >> 16),
+          static_cast<char>(value >> 8),
           static_cast<char>(value)};
 }
 inline std::string LittleEndian32(std::uint32_t value) {
-  return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+  return {static_cast<char>(value),
+          static_cast<char>(value >> 8),
+          static_cast<char>(value >> 16),
           static_cast<char>(value >> 24)};
 }
 
@@ -96,11 +100,13 @@ inline std::string ResourceEntry(const Resource& resource) {
 // (data offset, map offset, data length, map length), padding up to the
 // data area at `dataOffset`, the resources in order, then a small map that
 // the converter never reads.
-inline std::string BuildResourceFork(const std::vector<Resource>& resources, std::uint32_t dataOffset = 256) {
+inline std::string BuildResourceFork(const std::vector<Resource>& resources,
+                                     std::uint32_t dataOffset = 256) {
   std::string data;
   for (const auto& resource : resources) data += ResourceEntry(resource);
   const std::string map(30, '\x5A');
-  std::string fork = BigEndian32(dataOffset) + BigEndian32(dataOffset + static_cast<std::uint32_t>(data.size())) +
+  std::string fork = BigEndian32(dataOffset) +
+                     BigEndian32(dataOffset + static_cast<std::uint32_t>(data.size())) +
                      BigEndian32(static_cast<std::uint32_t>(data.size())) + BigEndian32(map.size());
   fork.resize(dataOffset, '\0');
   return fork + data + map;
@@ -124,9 +130,11 @@ struct Type1Parts {
 
 inline std::string BuildPfb(const Type1Parts& parts) {
   const auto segment = [](char type, const std::string& content) {
-    return std::string{'\x80', type} + LittleEndian32(static_cast<std::uint32_t>(content.size())) + content;
+    return std::string{'\x80', type} + LittleEndian32(static_cast<std::uint32_t>(content.size())) +
+           content;
   };
-  return segment(1, parts.clearText) + segment(2, parts.binary) + segment(1, parts.trailer) + "\x80\x03";
+  return segment(1, parts.clearText) + segment(2, parts.binary) + segment(1, parts.trailer) +
+         "\x80\x03";
 }
 
 // The POST resources of a Macintosh printer font for `parts`: the clear
@@ -148,8 +156,8 @@ inline bool SplitRawType1(const std::string& font, Type1Parts& parts) {
   std::size_t binaryStart = font.find("currentfile eexec");
   if (binaryStart == std::string::npos) return false;
   binaryStart += 17;
-  while (binaryStart < font.size() && (font[binaryStart] == '\r' || font[binaryStart] == '\n' ||
-                                        font[binaryStart] == ' ')) {
+  while (binaryStart < font.size() &&
+         (font[binaryStart] == '\r' || font[binaryStart] == '\n' || font[binaryStart] == ' ')) {
     ++binaryStart;
   }
   const std::size_t mark = font.rfind("cleartomark");
@@ -166,7 +174,8 @@ inline bool SplitRawType1(const std::string& font, Type1Parts& parts) {
     --trailerStart;
   }
   if (zeros < 512) return false;
-  parts = {font.substr(0, binaryStart), font.substr(binaryStart, trailerStart - binaryStart),
+  parts = {font.substr(0, binaryStart),
+           font.substr(binaryStart, trailerStart - binaryStart),
            font.substr(trailerStart)};
   return true;
 }

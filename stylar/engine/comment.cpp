@@ -8,16 +8,14 @@ namespace {
 
 Text Number(int value) { return std::to_string(value); }
 
-const char* Plural(int count, const char* one, const char* many) {
-  return count == 1 ? one : many;
-}
+const char* Plural(int count, const char* one, const char* many) { return count == 1 ? one : many; }
 
 void ComposeReadingEase(const SampleCounts& counts, const SampleFigures& figures,
                         std::array<Text, kCommentParts>& parts) {
   parts[0] = "   The 100 word sample contained " + Number(counts.Sentences) + " sentences and " +
              Number(counts.Syllables) + " syllables, ";
-  parts[1] = "averaging " + Number(figures.WordsPerSentence) + " words per sentence.  It is rated " +
-             figures.EaseRating + " in an eight ";
+  parts[1] = "averaging " + Number(figures.WordsPerSentence) +
+             " words per sentence.  It is rated " + figures.EaseRating + " in an eight ";
   parts[2] = "element range from Very Easy to Ultra Difficult.  It falls into the ";
   parts[3] = "category of material written at the " + figures.EaseCategory + ".";
   if (figures.EaseScore < 50) {
@@ -74,18 +72,13 @@ void ComposeComment(EvaluationKind kind, const SampleCounts& counts, const Sampl
   auto& parts = comment.CommentParts;
   for (Text& part : parts) part.clear();
   switch (kind) {
-    case EvaluationKind::ReadingEase:
-      ComposeReadingEase(counts, figures, parts);
-      break;
-    case EvaluationKind::HumanInterest:
-      ComposeHumanInterest(counts, figures, parts);
-      break;
-    case EvaluationKind::Negativity:
-      ComposeNegativity(counts, figures, parts);
-      break;
+    case EvaluationKind::ReadingEase: ComposeReadingEase(counts, figures, parts); break;
+    case EvaluationKind::HumanInterest: ComposeHumanInterest(counts, figures, parts); break;
+    case EvaluationKind::Negativity: ComposeNegativity(counts, figures, parts); break;
   }
   for (Text& part : parts) part = Fit(part, kCommentPartMax);
-  comment.CommentLineCount = static_cast<int16_t>(WrapComment(comment, kCommentParts, kCommentWidth));
+  comment.CommentLineCount =
+      static_cast<int16_t>(WrapComment(comment, kCommentParts, kCommentWidth));
 }
 
 int WrapComment(EvaluationComment& comment, int part_count, uint8_t width) {

@@ -20,8 +20,14 @@ constexpr int kAreaTop = 10;
 void ShowEvaluationAlert(ShellState& shell, const Text& message) {
   Screen& s = shell.screen;
   SaveArea(s, kAreaTop, 1, 6, kScreenCols, shell.buffers.notice);
-  ShowAlert(s, shell.buffers.alert, kBoxRow, s.palette.AlertFrame, s.palette.AlertText,
-            SingleFrame, message, true);
+  ShowAlert(s,
+            shell.buffers.alert,
+            kBoxRow,
+            s.palette.AlertFrame,
+            s.palette.AlertText,
+            SingleFrame,
+            message,
+            true);
   RestoreArea(s, kAreaTop, 1, 6, kScreenCols, shell.buffers.notice);
 }
 
@@ -42,8 +48,13 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
   Screen& s = shell.screen;
   SaveArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
   SplitPath(shell.SelectedPath, shell.PathDir, shell.PathName, shell.PathExt);
-  ShowNotice(s, kBoxRow, s.palette.DialogFrame, static_cast<uint8_t>(s.palette.DialogText + 0x80),
-             "Please wait while evaluating " + shell.SelectedName, SingleFrame, true);
+  ShowNotice(s,
+             kBoxRow,
+             s.palette.DialogFrame,
+             static_cast<uint8_t>(s.palette.DialogText + 0x80),
+             "Please wait while evaluating " + shell.SelectedName,
+             SingleFrame,
+             true);
 
   FileScanInput input(shell);
   SampleScanner(counts, input).Scan(kind);

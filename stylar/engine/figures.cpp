@@ -9,18 +9,25 @@ namespace {
 // Rows: words per sentence up to 8, 9-11, 12-14, 15-17, 18-21, 22-25, 26-29,
 // 30-36. Columns: the eight syllable classes.
 constexpr int kEaseTable[8][8] = {
-    {92, 90, 82, 76, 69, 62, 54, 48}, {89, 86, 80, 73, 66, 60, 52, 46},
-    {86, 82, 76, 70, 63, 56, 49, 43}, {83, 79, 74, 66, 60, 54, 46, 40},
-    {80, 76, 69, 63, 56, 50, 43, 36}, {76, 72, 66, 59, 52, 46, 40, 32},
-    {72, 68, 62, 56, 49, 41, 36, 28}, {68, 65, 59, 52, 46, 39, 32, 25},
+    {92, 90, 82, 76, 69, 62, 54, 48},
+    {89, 86, 80, 73, 66, 60, 52, 46},
+    {86, 82, 76, 70, 63, 56, 49, 43},
+    {83, 79, 74, 66, 60, 54, 46, 40},
+    {80, 76, 69, 63, 56, 50, 43, 36},
+    {76, 72, 66, 59, 52, 46, 40, 32},
+    {72, 68, 62, 56, 49, 41, 36, 28},
+    {68, 65, 59, 52, 46, 39, 32, 25},
 };
 constexpr int kSentenceRowTop[8] = {8, 11, 14, 17, 21, 25, 29, 36};
 constexpr int kClassTop[8] = {127, 134, 142, 150, 158, 166, 175, 255};
 
 // Rows A to E, columns 1 to 5; shared by human interest and negativity.
 constexpr int kShareTable[5][5] = {
-    {90, 85, 79, 71, 65}, {78, 72, 65, 59, 53}, {65, 59, 53, 47, 40},
-    {50, 44, 38, 32, 25}, {36, 29, 23, 17, 10},
+    {90, 85, 79, 71, 65},
+    {78, 72, 65, 59, 53},
+    {65, 59, 53, 47, 40},
+    {50, 44, 38, 32, 25},
+    {36, 29, 23, 17, 10},
 };
 
 struct Band {
@@ -30,32 +37,53 @@ struct Band {
 
 // Each list is tested from the top down; the first band holding the score wins.
 constexpr Band kEaseRatings[] = {
-    {91, 100, "Very Easy"}, {81, 90, "Easy"},      {71, 80, "Fairly Easy"},
-    {61, 70, "Standard"},   {51, 60, "Fairly Difficult"}, {31, 50, "Difficult"},
-    {16, 30, "Extremely Difficult"}, {0, 15, "Ultra Difficult"},
+    {91, 100, "Very Easy"},
+    {81, 90, "Easy"},
+    {71, 80, "Fairly Easy"},
+    {61, 70, "Standard"},
+    {51, 60, "Fairly Difficult"},
+    {31, 50, "Difficult"},
+    {16, 30, "Extremely Difficult"},
+    {0, 15, "Ultra Difficult"},
 };
 constexpr Band kEaseCategories[] = {
-    {90, 100, "Comic Book Level"},   {82, 89, "Pulp Magazine Level"},
-    {72, 81, "Time Magazine Level"}, {62, 71, "Reader's Digest Level"},
-    {52, 61, "Literary Level"},      {42, 51, "Scholarly Level"},
-    {32, 41, "Scientific Level"},    {16, 31, "Pedantic Level"},
+    {90, 100, "Comic Book Level"},
+    {82, 89, "Pulp Magazine Level"},
+    {72, 81, "Time Magazine Level"},
+    {62, 71, "Reader's Digest Level"},
+    {52, 61, "Literary Level"},
+    {42, 51, "Scholarly Level"},
+    {32, 41, "Scientific Level"},
+    {16, 31, "Pedantic Level"},
     {0, 15, "Ultra Pedantic Level"},
 };
 constexpr Band kInterestRatings[] = {
-    {0, 10, "Dull"},         {11, 20, "Mildly Interesting"}, {21, 40, "Interesting"},
-    {41, 60, "Very Interesting"}, {61, 100, "Dramatic"},
+    {0, 10, "Dull"},
+    {11, 20, "Mildly Interesting"},
+    {21, 40, "Interesting"},
+    {41, 60, "Very Interesting"},
+    {61, 100, "Dramatic"},
 };
 constexpr Band kInterestCategories[] = {
-    {0, 19, "Scientific Level"}, {20, 39, "Trade Level"},      {40, 59, "Digest Level"},
-    {60, 79, "New Yorker Level"}, {80, 100, "Soap Opera Level"},
+    {0, 19, "Scientific Level"},
+    {20, 39, "Trade Level"},
+    {40, 59, "Digest Level"},
+    {60, 79, "New Yorker Level"},
+    {80, 100, "Soap Opera Level"},
 };
 constexpr Band kNegativityRatings[] = {
-    {55, 100, "Affirmative"}, {33, 54, "Mildly Affirmitive"}, {21, 32, "Neutral"},
-    {12, 20, "Mildly Negative"}, {0, 11, "Negative"},
+    {55, 100, "Affirmative"},
+    {33, 54, "Mildly Affirmitive"},
+    {21, 32, "Neutral"},
+    {12, 20, "Mildly Negative"},
+    {0, 11, "Negative"},
 };
 constexpr Band kNegativityCategories[] = {
-    {86, 100, "Optimistic"},       {66, 85, "Mostly Positive"}, {46, 65, "Somewhat Negative"},
-    {16, 45, "Mostly Negative"},   {0, 15, "Cynical"},
+    {86, 100, "Optimistic"},
+    {66, 85, "Mostly Positive"},
+    {46, 65, "Somewhat Negative"},
+    {16, 45, "Mostly Negative"},
+    {0, 15, "Cynical"},
 };
 
 template <std::size_t N>
@@ -135,15 +163,19 @@ void RateSample(int syllables, SampleFigures& figures) {
   }
   figures.EaseScore = static_cast<int16_t>(ease);
 
-  figures.InterestScore = static_cast<int16_t>(
-      kShareTable[InterestRow(figures.PersonalWordShare)][HighShareColumn(figures.PersonalSentenceShare)]);
+  figures.InterestScore =
+      static_cast<int16_t>(kShareTable[InterestRow(figures.PersonalWordShare)]
+                                      [HighShareColumn(figures.PersonalSentenceShare)]);
 
   const int negative_words = figures.NegativeWordShare;
   if (negative_words >= 11) {
     figures.NegativityScore = 0;
   } else {
-    const int negative_row = negative_words <= 1 ? 0 : negative_words <= 3 ? 1 : negative_words <= 5 ? 2
-                             : negative_words <= 7 ? 3 : 4;
+    const int negative_row = negative_words <= 1   ? 0
+                             : negative_words <= 3 ? 1
+                             : negative_words <= 5 ? 2
+                             : negative_words <= 7 ? 3
+                                                   : 4;
     // Sentence shares run the other way here: 0-19 is the first column.
     const int negative_column = 4 - HighShareColumn(figures.NegativeSentenceShare);
     figures.NegativityScore = static_cast<int16_t>(kShareTable[negative_row][negative_column]);
@@ -166,8 +198,7 @@ RatingNames NamesOf(EvaluationKind kind, int score) {
       return {BandName(kEaseRatings, score), BandName(kEaseCategories, score)};
     case EvaluationKind::HumanInterest:
       return {BandName(kInterestRatings, score), BandName(kInterestCategories, score)};
-    case EvaluationKind::Negativity:
-      break;
+    case EvaluationKind::Negativity: break;
   }
   return {BandName(kNegativityRatings, score), BandName(kNegativityCategories, score)};
 }

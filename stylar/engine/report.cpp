@@ -25,12 +25,9 @@ constexpr int kHelpTopicCounting = 3;
 // The title shown after the document's name on row 6.
 Text EvaluationTitle(EvaluationKind kind) {
   switch (kind) {
-    case EvaluationKind::ReadingEase:
-      return " Rudolf Flesch Reading Ease";
-    case EvaluationKind::HumanInterest:
-      return " Rudolf Flesch Human Interest";
-    case EvaluationKind::Negativity:
-      break;
+    case EvaluationKind::ReadingEase: return " Rudolf Flesch Reading Ease";
+    case EvaluationKind::HumanInterest: return " Rudolf Flesch Human Interest";
+    case EvaluationKind::Negativity: break;
   }
   return " Approximate Negativity";
 }
@@ -44,12 +41,10 @@ struct KindFigures {
 
 KindFigures FiguresOf(EvaluationKind kind, const SampleFigures& f) {
   switch (kind) {
-    case EvaluationKind::ReadingEase:
-      return {f.EaseScore, f.EaseRating, f.EaseCategory};
+    case EvaluationKind::ReadingEase: return {f.EaseScore, f.EaseRating, f.EaseCategory};
     case EvaluationKind::HumanInterest:
       return {f.InterestScore, f.InterestRating, f.InterestCategory};
-    case EvaluationKind::Negativity:
-      break;
+    case EvaluationKind::Negativity: break;
   }
   return {f.NegativityScore, f.NegativityRating, f.NegativityCategory};
 }
@@ -89,7 +84,13 @@ void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind)
     WriteAt(s, kFirstCommentRow - 1 + k, 7, p.SampleAttr, comment.CommentLines[k - 1]);
   }
 
-  FillArea(s, kScaleBarRow, kBarColumn, 1, bar_length, p.WorkAttr, s.MonoScreen ? kMediumShade : kFullBlock);
+  FillArea(s,
+           kScaleBarRow,
+           kBarColumn,
+           1,
+           bar_length,
+           p.WorkAttr,
+           s.MonoScreen ? kMediumShade : kFullBlock);
 
   ShowContinueItem(shell);
   for (;;) {

@@ -27,8 +27,10 @@ CellStyle StyleForAttribute(uint8_t attr, ColourDepth depth) {
   style.fg = kAnsiOfPc[fg & 7];
   style.bg = kAnsiOfPc[bg];
   if (fg & 8) {
-    if (depth == ColourDepth::kSixteen) style.fg += 8;
-    else style.bold = true;
+    if (depth == ColourDepth::kSixteen)
+      style.fg += 8;
+    else
+      style.bold = true;
   }
   return style;
 }

@@ -1,44 +1,34 @@
 #include "platform/dos_files.h"
 
-#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace stylar {
 
 int DosCodeFromErrno(int err, bool reading) {
   switch (err) {
-    case 0:
-      return 31;  // a failure without a cause is still a failure
-    case ENOENT:
-      return 2;
+    case 0: return 31;  // a failure without a cause is still a failure
+    case ENOENT: return 2;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return 3;
+    case ELOOP: return 3;
     case EMFILE:
-    case ENFILE:
-      return 4;
+    case ENFILE: return 4;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case ETXTBSY:
-      return 5;
-    case ENOMEM:
-      return 8;
-    case EROFS:
-      return 150;
+    case ETXTBSY: return 5;
+    case ENOMEM: return 8;
+    case EROFS: return 150;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return 101;
-    case EIO:
-      return reading ? 100 : 101;
-    default:
-      return 31;  // DOS "general failure": shown as an unknown code
+    case EFBIG: return 101;
+    case EIO: return reading ? 100 : 101;
+    default: return 31;  // DOS "general failure": shown as an unknown code
   }
 }
 

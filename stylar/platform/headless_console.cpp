@@ -5,11 +5,8 @@
 
 namespace stylar {
 
-HeadlessConsole::HeadlessConsole(int display_code, uint16_t startup_shape,
-                                 uint16_t normal_shape)
-    : display_code_(display_code),
-      startup_shape_(startup_shape),
-      normal_shape_(normal_shape) {
+HeadlessConsole::HeadlessConsole(int display_code, uint16_t startup_shape, uint16_t normal_shape)
+    : display_code_(display_code), startup_shape_(startup_shape), normal_shape_(normal_shape) {
   SetCursorShape(startup_shape);
 }
 
@@ -52,7 +49,8 @@ uint8_t HeadlessConsole::ReadKeyByte() {
   ++keys_read_;
   if (script_.empty()) {
     if (++overruns_ >= kMaxOverruns) {
-      std::fprintf(stderr, "HeadlessConsole: the program read %d keys past the end of its script\n",
+      std::fprintf(stderr,
+                   "HeadlessConsole: the program read %d keys past the end of its script\n",
                    overruns_);
       std::abort();
     }

@@ -58,8 +58,8 @@ class HeadlessConsole : public Pc {
   // Fills the whole screen memory with one cell.
   void ClearScreen(Cell cell = Cell{});
 
-  int Tones() const { return tones_; }      // Tone calls (the error beep)
-  int Bells() const { return bells_; }      // Bell calls (the console bell)
+  int Tones() const { return tones_; }  // Tone calls (the error beep)
+  int Bells() const { return bells_; }  // Bell calls (the console bell)
   int LastToneHertz() const { return last_hertz_; }
   int LastToneMillis() const { return last_millis_; }
   int KeysRead() const { return keys_read_; }

@@ -11,6 +11,7 @@ constexpr std::size_t kLongestSequence = 32;
 
 // Forms that terminals send whatever their description says; the modifier
 // forms (ESC [ 1 ; m X and ESC [ n ; m ~) are handled apart.
+// clang-format off
 const KeyDecoder::Sequence kCommonForms[] = {
     {"\033OP", 59},    {"\033OQ", 60},    {"\033OR", 61},    {"\033OS", 62},
     {"\033[11~", 59},  {"\033[12~", 60},  {"\033[13~", 61},  {"\033[14~", 62},
@@ -25,6 +26,7 @@ const KeyDecoder::Sequence kCommonForms[] = {
     {"\033[5~", 73},   {"\033[6~", 81},   {"\033[2~", 82},   {"\033[3~", 83},
     {"\033[1;5F", 117}, {"\033[8^", 117}, {"\033[4;5~", 117}, {"\033[4^", 117},
 };
+// clang-format on
 
 // The scan code of a key given by its final byte (ESC [ 1 ; m X) or its
 // number (ESC [ n ; m ~), without modifiers; 0 when unknown.
@@ -46,10 +48,12 @@ uint8_t PlainScanForFinal(char final) {
 
 uint8_t PlainScanForNumber(int n) {
   switch (n) {
-    case 1: case 7: return 71;
+    case 1:
+    case 7: return 71;
     case 2: return 82;
     case 3: return 83;
-    case 4: case 8: return 79;
+    case 4:
+    case 8: return 79;
     case 5: return 73;
     case 6: return 81;
     case 11: return 59;
@@ -153,8 +157,7 @@ void KeyDecoder::Decode(bool give_up) {
           best = s.first.size();
           best_scan = s.second;
         }
-      } else if (s.first.size() > input_.size() &&
-                 s.first.compare(0, input_.size(), input_) == 0) {
+      } else if (s.first.size() > input_.size() && s.first.compare(0, input_.size(), input_) == 0) {
         could_grow = true;
       }
     }

@@ -1,5 +1,10 @@
 #include "platform/terminal.h"
 
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
@@ -8,10 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <langinfo.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -30,7 +31,6 @@ constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 volatile sig_atomic_t resized = 0;
 void OnResize(int) { resized = 1; }
 
-
 const char* StringCap(const char* name) {
   char* cap = tigetstr(const_cast<char*>(name));
   return (cap == nullptr || cap == reinterpret_cast<char*>(-1)) ? nullptr : cap;
@@ -38,11 +38,10 @@ const char* StringCap(const char* name) {
 
 std::vector<KeyDecoder::Sequence> DescribedKeys() {
   const std::pair<const char*, uint8_t> caps[] = {
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},   {"kf4", 62},   {"kf5", 63},
-      {"kf6", 64},   {"kf7", 65},   {"kf8", 66},   {"kf9", 67},   {"kf10", 68},
-      {"khome", 71}, {"kcuu1", 72}, {"kpp", 73},   {"kcub1", 75}, {"kcuf1", 77},
-      {"kend", 79},  {"kcud1", 80}, {"knp", 81},   {"kich1", 82}, {"kdch1", 83},
-      {"kEND5", 117},
+      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},    {"kf4", 62},  {"kf5", 63},   {"kf6", 64},
+      {"kf7", 65},   {"kf8", 66},   {"kf9", 67},    {"kf10", 68}, {"khome", 71}, {"kcuu1", 72},
+      {"kpp", 73},   {"kcub1", 75}, {"kcuf1", 77},  {"kend", 79}, {"kcud1", 80}, {"knp", 81},
+      {"kich1", 82}, {"kdch1", 83}, {"kEND5", 117},
   };
   std::vector<KeyDecoder::Sequence> keys;
   for (const auto& [name, scan] : caps)
@@ -135,10 +134,12 @@ void Terminal::Repaint() {
 void Terminal::ShowTooSmall() {
   erase();
   char text[160];
-  std::snprintf(text, sizeof text,
+  std::snprintf(text,
+                sizeof text,
                 "Stylar needs a terminal of at least 80 x 25 characters; this one is %d x %d. "
                 "Please make it larger.",
-                COLS, LINES);
+                COLS,
+                LINES);
   // Word-wrapped to the width there is.
   int width = COLS > 0 ? COLS : 1;
   int row = 0;
@@ -322,8 +323,8 @@ void Terminal::Close() {
       out.append(utf8, static_cast<size_t>(EncodeUtf8(code, utf8)));
     }
   }
-  std::snprintf(buf, sizeof buf, "\033[0m\033[%d;%dH", std::max(CursorRow(), 1),
-                std::max(CursorCol(), 1));
+  std::snprintf(
+      buf, sizeof buf, "\033[0m\033[%d;%dH", std::max(CursorRow(), 1), std::max(CursorCol(), 1));
   out += buf;
   WriteOut(out);
 }

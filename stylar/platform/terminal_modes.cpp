@@ -1,10 +1,11 @@
 #include "platform/terminal_modes.h"
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <termios.h>
-#include <unistd.h>
 
 namespace stylar::terminal_modes {
 namespace {

@@ -10,12 +10,10 @@ namespace stylar {
 namespace {
 
 constexpr const char* kExcludedExtensions[] = {
-    ".EXE", ".COM", ".OBJ", ".TPU", ".BIN", ".OVR", ".ARC", ".ZIP",
-    ".DTA", ".NDX", ".DAT", ".IDX", ".PGM", ".ZOO", ".CAL", ".GLO",
-    ".MNU", ".INI", ".GMK", ".PIF", ".PIX", ".PIC", ".COD", ".CMP",
-    ".XLT", ".FON", ".FNT", ".BTR", ".TRN", ".CNF", ".DBS", ".DRV",
-    ".OVL", ".SCR", ".SYS", ".DYN", ".INC", ".WK1", ".MOD", ".PRN",
-    ".PDF", ".PAT", ".DCT", ".MRG", ".CFG", ".DBF", ".LZH", ".PAS",
+    ".EXE", ".COM", ".OBJ", ".TPU", ".BIN", ".OVR", ".ARC", ".ZIP", ".DTA", ".NDX", ".DAT", ".IDX",
+    ".PGM", ".ZOO", ".CAL", ".GLO", ".MNU", ".INI", ".GMK", ".PIF", ".PIX", ".PIC", ".COD", ".CMP",
+    ".XLT", ".FON", ".FNT", ".BTR", ".TRN", ".CNF", ".DBS", ".DRV", ".OVL", ".SCR", ".SYS", ".DYN",
+    ".INC", ".WK1", ".MOD", ".PRN", ".PDF", ".PAT", ".DCT", ".MRG", ".CFG", ".DBF", ".LZH", ".PAS",
 };
 
 void SortRange(FileList& list, int low, int high) {

@@ -43,8 +43,8 @@ void RunPullItem(ShellState& shell, const MenuActions& actions, int kind) {
     ClearReport(shell.screen);
     return;
   }
-  const std::function<void(ShellState&)>* action[3] = {&actions.changeDirectory,
-                                                       &actions.selectFile, &actions.viewFile};
+  const std::function<void(ShellState&)>* action[3] = {
+      &actions.changeDirectory, &actions.selectFile, &actions.viewFile};
   if (*action[shell.PullIndex]) (*action[shell.PullIndex])(shell);
 }
 
@@ -83,8 +83,12 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
           ShowQuitItem(shell);
           return;
         case KeyF1: ShowHelp(shell, 1); break;
-        case KeyUp: MovePullHighlight(shell, kind, shell.PullIndex == 0 ? 2 : shell.PullIndex - 1); break;
-        case KeyDown: MovePullHighlight(shell, kind, shell.PullIndex == 2 ? 0 : shell.PullIndex + 1); break;
+        case KeyUp:
+          MovePullHighlight(shell, kind, shell.PullIndex == 0 ? 2 : shell.PullIndex - 1);
+          break;
+        case KeyDown:
+          MovePullHighlight(shell, kind, shell.PullIndex == 2 ? 0 : shell.PullIndex + 1);
+          break;
         default: ErrorBeep(s);
       }
     }
@@ -100,8 +104,18 @@ void ConfirmQuit(ShellState& shell) {
   int remembered = shell.MenuIndex;
   MoveBarHighlight(shell, 3);
   ConsoleBell(s);
-  uint8_t answer = AskChoice(s, shell.buffers.alert, 8, p.DialogFrame, p.DialogText, 2, 'Y', 'N',
-                             0xFF, DoubleFrame, "Do you want to quit Stylar?", true);
+  uint8_t answer = AskChoice(s,
+                             shell.buffers.alert,
+                             8,
+                             p.DialogFrame,
+                             p.DialogText,
+                             2,
+                             'Y',
+                             'N',
+                             0xFF,
+                             DoubleFrame,
+                             "Do you want to quit Stylar?",
+                             true);
   if (answer == 'Y') {
     shell.QuitRequested = true;
     return;

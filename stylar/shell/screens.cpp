@@ -1,7 +1,7 @@
 #include "screens.h"
 
-#include "toolkit/toolkit.h"
 #include "toolkit/menu_bar.h"
+#include "toolkit/toolkit.h"
 
 namespace stylar {
 

@@ -13,9 +13,9 @@ constexpr int kTop = 6;
 constexpr int kRight = 70;
 constexpr int kLines = 12;
 constexpr int kWidth = kRight - kLeft + 1;
-constexpr int kSlot = 15;    // window columns 1, 16, 31 and 46
+constexpr int kSlot = 15;  // window columns 1, 16, 31 and 46
 constexpr int kLastSlotX = 1 + 3 * kSlot;
-constexpr int kShown = 14;   // a name never reaches its neighbour's slot
+constexpr int kShown = 14;  // a name never reaches its neighbour's slot
 constexpr int kPageEntries = 4 * kLines;
 constexpr uint8_t kCutMark = 0xAF;
 
@@ -36,7 +36,8 @@ void WriteRow(ShellState& shell, const FileList& list, int first, int y) {
 // Long names fill the slot of the fourth column to the window's edge, so the
 // whole window width scrolls (DOS names never reached its last two columns).
 void ScrollList(ShellState& shell, char direction) {
-  ScrollArea(shell.screen, direction, kLeft, kTop, kWidth, kLines, 1, shell.screen.palette.ListAttr);
+  ScrollArea(
+      shell.screen, direction, kLeft, kTop, kWidth, kLines, 1, shell.screen.palette.ListAttr);
 }
 
 void ShowMarker(ShellState& shell) {
@@ -82,15 +83,9 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
     uint8_t key = ReadKeyValue(s);
     const int row_start = entry - (x - 1) / kSlot;
     switch (key) {
-      case KeyEsc:
-        shell.SelectedPath = shell.CurrentDir + shell.SelectedName;
-        return false;
-      case KeyEnter:
-        OpenChosen(shell, list[entry]);
-        return true;
-      case KeyF1:
-        ShowHelp(shell, 1);
-        break;
+      case KeyEsc: shell.SelectedPath = shell.CurrentDir + shell.SelectedName; return false;
+      case KeyEnter: OpenChosen(shell, list[entry]); return true;
+      case KeyF1: ShowHelp(shell, 1); break;
       case KeyUp:
         if (y > 1) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
@@ -163,9 +158,7 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           ErrorBeep(s);
         }
         break;
-      default:
-        ErrorBeep(s);
-        break;
+      default: ErrorBeep(s); break;
     }
     if (count > kPageEntries) {
       const int list_row = entry / 4 + 1;
@@ -184,8 +177,13 @@ void SelectFile(ShellState& shell) {
   FillArea(s, 10, 29, 1, 51, p.WorkAttr, ' ');
   SaveArea(s, 2, 1, 23, 80, shell.buffers.large);
   SaveArea(s, 10, 1, 6, 80, shell.buffers.notice);
-  ShowNotice(s, 11, p.DialogFrame, static_cast<uint8_t>(p.DialogText + 0x80),
-             Text("Please Wait...Finding Files"), SingleFrame, true);
+  ShowNotice(s,
+             11,
+             p.DialogFrame,
+             static_cast<uint8_t>(p.DialogText + 0x80),
+             Text("Please Wait...Finding Files"),
+             SingleFrame,
+             true);
   // A terminal shows screen memory only when the program waits; the notice
   // has to be seen while a large directory is searched.
   shell.pc.Delay(0);
@@ -203,15 +201,20 @@ void SelectFile(ShellState& shell) {
     SetConsoleWindow(s, kLeft, kTop, kRight, kTop + kLines - 1);
     s.textAttr = p.ListAttr;
     FillArea(s, 6, 11, 12, 60, p.ListAttr, ' ');
-    const int first_page = static_cast<int>(list.size()) < kPageEntries
-                               ? static_cast<int>(list.size())
-                               : kPageEntries;
+    const int first_page =
+        static_cast<int>(list.size()) < kPageEntries ? static_cast<int>(list.size()) : kPageEntries;
     for (int first = 0, y = 1; first < first_page; first += 4, ++y) WriteRow(shell, list, first, y);
     if (static_cast<int>(list.size()) > kPageEntries) ShowMarker(shell);
     ChooseFromList(shell, list);
   } else if (searched) {
-    ShowAlert(s, shell.buffers.alert, 11, p.AlertFrame, p.AlertText, SingleFrame,
-              Text("No text files found!"), true);
+    ShowAlert(s,
+              shell.buffers.alert,
+              11,
+              p.AlertFrame,
+              p.AlertText,
+              SingleFrame,
+              Text("No text files found!"),
+              true);
   }
   s.textAttr = saved_attr;
   SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);

@@ -8,7 +8,7 @@ namespace stylar {
 namespace {
 
 constexpr int kShownLines = 16;
-constexpr int kLineReads = 76;   // characters read per display line
+constexpr int kLineReads = 76;  // characters read per display line
 constexpr std::size_t kLineMax = 78;
 constexpr int kWordLimit = 100;
 

@@ -1,5 +1,6 @@
-#include <cstdio>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <string>
 
 #include "line_input.h"
@@ -98,7 +99,9 @@ TEST(TerminalConsole, MergesQuickUpdatesButAlwaysShowsTheLast) {
   console->MoveTo(22, 10);
   screen.Flush();
   size_t shows = 0;
-  for (size_t at = shown.find("\x1b[25;1H"); at != std::string::npos; at = shown.find("\x1b[25;1H", at + 1)) ++shows;
+  for (size_t at = shown.find("\x1b[25;1H"); at != std::string::npos;
+       at = shown.find("\x1b[25;1H", at + 1))
+    ++shows;
   EXPECT_GE(shows, 1u);
   EXPECT_LT(shows, 10000u);
   // The last update comes out before the cursor moves on.

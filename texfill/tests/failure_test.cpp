@@ -1,7 +1,8 @@
 #include "failure.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace texfill {
 namespace {

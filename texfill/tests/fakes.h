@@ -104,7 +104,7 @@ class MemoryFiles : public FileSystem {
   std::map<std::string, std::string> contents;
   std::vector<std::string> created;
   int create_error = 0;
-  int write_error = 0;       // fails writes once fail_after bytes are in
+  int write_error = 0;  // fails writes once fail_after bytes are in
   size_t fail_after = 0;
   int close_error = 0;
   int closes = 0;

@@ -1,13 +1,14 @@
 // The program itself, driven through standard input as a user's script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "blocks.h"
 
@@ -99,14 +100,15 @@ TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
             "Enter length of desired output file (in K, e.g.: 10.1): ? \n"
             "Do you want a headline (Y/N)? \n"
             "Do you want a blank space between paragraphs (Y/N)? \n" +
-                total.substr(0, total.find('\n') + 1) +
-                "Create another greeked file (Y/N) \n");
+                total.substr(0, total.find('\n') + 1) + "Create another greeked file (Y/N) \n");
   std::string file = ReadFile(dir_ / "Greek.txt");
   ASSERT_EQ(file.rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
   std::string block = file.substr(22, file.size() - 24);
   EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
-  EXPECT_EQ(total, "Total file length:  " + std::to_string(block.size()) + " \n"
-                   "Create another greeked file (Y/N) \n");
+  EXPECT_EQ(total,
+            "Total file length:  " + std::to_string(block.size()) +
+                " \n"
+                "Create another greeked file (Y/N) \n");
   bool known = false;
   for (const std::string& b : BuildBlocks()) known = known || b == block;
   EXPECT_TRUE(known) << block;
@@ -115,7 +117,8 @@ TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
 TEST_F(ProgramTest, RedoFromStartInPlainText) {
   Outcome run = Texfill("out.txt\nten\n0\nn\nn\nn\n");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.out.find("(in K, e.g.: 10.1): ? \nRedo from start\nEnter length"), std::string::npos)
+  EXPECT_NE(run.out.find("(in K, e.g.: 10.1): ? \nRedo from start\nEnter length"),
+            std::string::npos)
       << run.out;
 }
 
@@ -151,7 +154,8 @@ TEST_F(ProgramTest, LongerFilesHoldRandomWholeBlocks) {
     for (size_t i = 0; i < lines.size(); i += 2) {
       EXPECT_EQ(lines[i + 1], "") << "the empty line after each block";
       int which = -1;
-      for (int b = 0; b < kBlockCount; ++b) if (lines[i] == blocks[b]) which = b;
+      for (int b = 0; b < kBlockCount; ++b)
+        if (lines[i] == blocks[b]) which = b;
       ASSERT_GE(which, 0) << lines[i];
       ++seen[which];
       count += lines[i].size();
@@ -177,7 +181,9 @@ TEST_F(ProgramTest, TwoCyclesWriteTwoFiles) {
   EXPECT_GE(second.size(), 1000u);
   EXPECT_NE(second.substr(0, 8), "HEADLINE");
   size_t titles = 0;
-  for (size_t at = run.out.find("TEXFILL --"); at != std::string::npos; at = run.out.find("TEXFILL --", at + 1)) ++titles;
+  for (size_t at = run.out.find("TEXFILL --"); at != std::string::npos;
+       at = run.out.find("TEXFILL --", at + 1))
+    ++titles;
   EXPECT_EQ(titles, 2u);
 }
 

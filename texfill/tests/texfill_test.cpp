@@ -1,7 +1,8 @@
 #include "texfill.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include "blocks.h"
 #include "fakes.h"
@@ -30,16 +31,20 @@ struct Session {
 
 TEST(Blocks, AreBuiltFromTheTwoPassages) {
   const size_t lengths[] = {138, 208, 347, 277, 486};
-  for (int i = 0; i < kBlockCount; ++i) EXPECT_EQ(kBlocks[i].size(), lengths[i]) << "block " << i + 1;
+  for (int i = 0; i < kBlockCount; ++i)
+    EXPECT_EQ(kBlocks[i].size(), lengths[i]) << "block " << i + 1;
   EXPECT_EQ(kBlocks[2], kBlocks[0] + " " + kBlocks[1]);
   EXPECT_EQ(kBlocks[4], kBlocks[2] + " " + kBlocks[0]);
-  EXPECT_EQ(kBlocks[1].substr(138), " Minimum veniami ex ea con dolor in reprehenderit in voluptate nonumy.");
+  EXPECT_EQ(kBlocks[1].substr(138),
+            " Minimum veniami ex ea con dolor in reprehenderit in voluptate nonumy.");
 }
 
 TEST(FormatCount, LeavesASpaceOnEitherSide) {
-  const std::pair<uint64_t, const char*> cases[] = {
-      {0, " 0 "}, {347, " 347 "}, {9999999, " 9999999 "}, {16777217, " 16777217 "},
-      {10000000000ull, " 10000000000 "}};
+  const std::pair<uint64_t, const char*> cases[] = {{0, " 0 "},
+                                                    {347, " 347 "},
+                                                    {9999999, " 9999999 "},
+                                                    {16777217, " 16777217 "},
+                                                    {10000000000ull, " 10000000000 "}};
   for (const auto& [count, text] : cases) EXPECT_EQ(FormatCount(count), text);
 }
 
@@ -83,8 +88,8 @@ TEST(TexfillLength, WritesWholeBlocksUntilTheTargetIsReached) {
   const LengthCase cases[] = {
       {"0", {1}, 0, nullptr},
       {"-5", {1}, 0, nullptr},
-      {"", {1}, 0, nullptr},       // the empty answer is 0
-      {"0.1", {1}, 1, " 138 "},   // one block, whatever its length
+      {"", {1}, 0, nullptr},     // the empty answer is 0
+      {"0.1", {1}, 1, " 138 "},  // one block, whatever its length
       {"0.1", {5}, 1, " 486 "},
       {"0.3", {1, 2}, 2, " 346 "},
       // 10.1 in single precision is a little above 10.1: 10100 is not enough.
@@ -115,8 +120,10 @@ TEST(TexfillLength, ShowsTheRunningTotalAfterEveryBlock) {
   Session run({"out.txt", "1", "n", "n", "n"}, {5, 3, 1});
   run.Go();
   EXPECT_EQ(run.console.progress,
-            (std::vector<std::string>{"Total file length:  486 ", "Total file length:  833 ",
-                                      "Total file length:  971 ", "Total file length:  1457 "}));
+            (std::vector<std::string>{"Total file length:  486 ",
+                                      "Total file length:  833 ",
+                                      "Total file length:  971 ",
+                                      "Total file length:  1457 "}));
 }
 
 TEST(TexfillLength, CountsStayExactPastSinglePrecision) {
@@ -157,12 +164,18 @@ TEST(TexfillLayout, HeadlineAndSpacingInAllFourCombinations) {
 }
 
 TEST(TexfillAnswers, OnlyYOrLowerYMeansYes) {
-  const std::pair<const char*, bool> cases[] = {
-      {"y", true}, {"Y", true}, {"  y", true}, {"yes", false}, {"N", false}, {"", false}, {"x", false}};
+  const std::pair<const char*, bool> cases[] = {{"y", true},
+                                                {"Y", true},
+                                                {"  y", true},
+                                                {"yes", false},
+                                                {"N", false},
+                                                {"", false},
+                                                {"x", false}};
   for (const auto& [answer, yes] : cases) {
     Session run({"out.txt", "0", answer, "n", answer, "again.txt", "0", "n", "n", "n"});
     run.Go();
-    EXPECT_EQ(run.files.contents["out.txt"] == "HEADLINE GOES HERE\r\n\r\n", yes) << "[" << answer << "]";
+    EXPECT_EQ(run.files.contents["out.txt"] == "HEADLINE GOES HERE\r\n\r\n", yes)
+        << "[" << answer << "]";
     EXPECT_EQ(run.files.created.size(), yes ? 2u : 1u) << "[" << answer << "]";
   }
 }
@@ -188,8 +201,14 @@ TEST(TexfillAnswers, RefusedAnswersAreAskedAgain) {
     const char* bad;
     int prompt_row;
   } cases[] = {
-      {0, "a,b", 10},      {0, "\"out\".txt", 10}, {1, "abc", 12},  {1, "1,5", 12},
-      {1, "\"10\"", 12},   {1, "10 K", 12},        {2, "y,n", 14},  {3, "\"y\"x", 16},
+      {0, "a,b", 10},
+      {0, "\"out\".txt", 10},
+      {1, "abc", 12},
+      {1, "1,5", 12},
+      {1, "\"10\"", 12},
+      {1, "10 K", 12},
+      {2, "y,n", 14},
+      {3, "\"y\"x", 16},
       {4, "n,", 22},
   };
   for (const auto& c : cases) {
@@ -232,7 +251,8 @@ TEST(TexfillCycles, AnotherFileAsksEverythingAgain) {
 TEST(TexfillEndOfInput, EndsWithTheClearedScreenAtAnyQuestion) {
   const std::vector<std::string> answers = {"out.txt", "0.1", "n", "n", "y"};
   for (size_t given = 0; given <= answers.size(); ++given) {
-    Session run(std::vector<std::string>(answers.begin(), answers.begin() + static_cast<long>(given)));
+    Session run(
+        std::vector<std::string>(answers.begin(), answers.begin() + static_cast<long>(given)));
     run.Go();
     SCOPED_TRACE("answers given: " + std::to_string(given));
     EXPECT_EQ(run.result.exit_code, 0);
@@ -254,10 +274,10 @@ TEST(TexfillFailures, EndTheRunWithTheFailureNamed) {
       {ENOENT, 0, 0, 0, "Path not found"},
       {EISDIR, 0, 0, 0, "Path/File access error"},
       {EROFS, 0, 0, 0, "Permission denied"},
-      {0, ENOSPC, 0, 0, "Disk full"},       // on the headline
-      {0, ENOSPC, 5000, 0, "Disk full"},    // among the blocks
+      {0, ENOSPC, 0, 0, "Disk full"},     // on the headline
+      {0, ENOSPC, 5000, 0, "Disk full"},  // among the blocks
       {0, EIO, 5000, 0, "Device I/O error"},
-      {0, 0, 0, ENOSPC, "Disk full"},       // reported only at the close
+      {0, 0, 0, ENOSPC, "Disk full"},  // reported only at the close
       {0, 0, 0, ENXIO, "Disk not ready"},
   };
   for (const auto& c : cases) {

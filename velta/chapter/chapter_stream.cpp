@@ -78,7 +78,8 @@ StreamOutcome ChapterOutput::CopyRest(ChapterInput& input) {
   }
   for (;;) {
     const int first = input.Next();
-    if (first == ChapterInput::kEnd) return Flush() ? StreamOutcome::Ok : StreamOutcome::WriteFailed;
+    if (first == ChapterInput::kEnd)
+      return Flush() ? StreamOutcome::Ok : StreamOutcome::WriteFailed;
     if (first == ChapterInput::kFailed) return StreamOutcome::ReadFailed;
     if (!Put(static_cast<std::uint8_t>(first))) return StreamOutcome::WriteFailed;
     const std::string_view block = input.TakeBuffered();
@@ -131,7 +132,9 @@ StreamOutcome CopyLine(ChapterInput& input, ChapterOutput& output) {
 
 StreamOutcome SkipLine(ChapterInput& input) { return Through(input, nullptr, '\n', false); }
 
-StreamOutcome CopyHfBlock(ChapterInput& input, ChapterOutput& output) { return HfBlock(input, &output); }
+StreamOutcome CopyHfBlock(ChapterInput& input, ChapterOutput& output) {
+  return HfBlock(input, &output);
+}
 
 StreamOutcome SkipHfBlock(ChapterInput& input) { return HfBlock(input, nullptr); }
 

@@ -2,11 +2,12 @@
 // can make a read, a write, a flush, a link or a rename fail on purpose.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <sys/types.h>
 
 namespace velta {
 

@@ -1,7 +1,8 @@
 #include "platform/interrupt_cleanup.h"
 
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace velta {
 namespace {

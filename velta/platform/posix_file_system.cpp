@@ -1,11 +1,12 @@
-#include "platform/file_system.h"
-
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_system.h"
 
 namespace velta {
 namespace {
@@ -37,11 +38,14 @@ class RealFileSystem final : public FileSystem {
     // is refused as access denied, and O_NONBLOCK keeps a pipe without a
     // reader from holding the open for ever.
     struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISLNK(existing.st_mode)) {
       return {-1, EISDIR, 0};
     }
     const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+        ::open(path.c_str(),
+               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+               mode);
     if (fd < 0) return {-1, errno == ENXIO ? EISDIR : errno, 0};
     struct stat st {};
     const int error = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EISDIR);
@@ -82,7 +86,8 @@ class RealFileSystem final : public FileSystem {
   }
 
   void StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
-    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(
+        fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
   }
 
   int Sync(int fd) override { return ::fsync(fd) == 0 ? 0 : errno; }

@@ -1,10 +1,11 @@
-#include "platform/console.h"
+#include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
+
+#include "platform/console.h"
 
 namespace velta {
 namespace {
@@ -22,7 +23,8 @@ void RestoreModes() {
 
 // The handlers in force before the key read, so that a signal still reaches
 // them (the run removes its temporary output there).
-struct sigaction old_int {}, old_term {}, old_hup {};
+struct sigaction old_int {
+}, old_term{}, old_hup{};
 
 extern "C" void RestoreAndReraise(int signal_number) {
   RestoreModes();

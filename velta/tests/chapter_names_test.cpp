@@ -49,14 +49,15 @@ TEST(FindChapter, FindsTheExtensionInAnyLetterCaseWhenTheCompletedNameIsMissing)
       {"low", "low.chp"},
       {"low.chp", "low.chp"},
       {"low.c", "low.chp"},
-      {"both", "both.CHP"},     // the completed name wins when it exists
-      {"other", "other.CHP"},   // the name itself keeps its case
+      {"both", "both.CHP"},    // the completed name wins when it exists
+      {"other", "other.CHP"},  // the name itself keeps its case
       {"missing", "missing.CHP"},
   };
   for (const Case& c : cases) {
     const ChapterName found = FindChapter(files, CompleteName(dir.Path(c.typed)));
     EXPECT_EQ(found.path, dir.Path(c.found)) << c.typed;
-    EXPECT_EQ(WithExtension(found, "$HP"), dir.Path(std::string(c.found).substr(0, std::string(c.found).size() - 3) + "$HP"));
+    EXPECT_EQ(WithExtension(found, "$HP"),
+              dir.Path(std::string(c.found).substr(0, std::string(c.found).size() - 3) + "$HP"));
   }
 }
 

@@ -47,14 +47,28 @@ TEST(HexDigit, ReadsDigitsAndRejectsWhatReadsNegative) {
     int character;
     int value;
   } const cases[] = {
-      {'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {'a', 10}, {'f', 15},
+      {'0', 0},
+      {'9', 9},
+      {'A', 10},
+      {'F', 15},
+      {'a', 10},
+      {'f', 15},
       // Not digits, but not rejected either: their arithmetic value stands.
-      {':', 3}, {'@', 9}, {'G', 16}, {'z', 67}, {175, 120},
+      {':', 3},
+      {'@', 9},
+      {'G', 16},
+      {'z', 67},
+      {175, 120},
       // Codes 0 to 47 and 176 to 255 read negative.
-      {0, -48}, {' ', -16}, {'/', -1}, {176, -128}, {255, -49},
+      {0, -48},
+      {' ', -16},
+      {'/', -1},
+      {176, -128},
+      {255, -49},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HexDigitValue(static_cast<std::uint8_t>(c.character)), c.value) << "character " << c.character;
+    EXPECT_EQ(HexDigitValue(static_cast<std::uint8_t>(c.character)), c.value)
+        << "character " << c.character;
   }
   for (int value = 0; value < 16; ++value) {
     EXPECT_EQ(HexDigitValue(static_cast<std::uint8_t>(HexDigitCharacter(value))), value);
@@ -110,7 +124,8 @@ TEST_F(StreamTest, DefaultBlockIsSixNineByteLines) {
 
 TEST_F(StreamTest, CopyRestMovesEveryByteWithOrWithoutTheKernelCopy) {
   std::string big;
-  for (int i = 0; big.size() < 3 * kStreamBufferSize + 123; ++i) big += "line " + std::to_string(i) + "\r\n";
+  for (int i = 0; big.size() < 3 * kStreamBufferSize + 123; ++i)
+    big += "line " + std::to_string(i) + "\r\n";
   for (const bool kernel : {true, false}) {
     SCOPED_TRACE(kernel ? "kernel copy" : "buffered copy");
     TearDown();
@@ -159,7 +174,8 @@ TEST(PageNames, HighDigitNamesTheSizeAndBitZeroTheOrientation) {
       {0xE0, "portrait orientation on ", "broadsheet pages;"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(OrientationText(static_cast<std::uint8_t>(c.page)), c.orientation) << std::hex << c.page;
+    EXPECT_EQ(OrientationText(static_cast<std::uint8_t>(c.page)), c.orientation)
+        << std::hex << c.page;
     EXPECT_EQ(PageSizeText(static_cast<std::uint8_t>(c.page)), c.size) << std::hex << c.page;
   }
 }

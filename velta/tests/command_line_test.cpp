@@ -22,7 +22,11 @@ TEST(CommandWords, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
       {{"a", "b", "/H", "more", "words"}, true, true, false, false},
       {{"a", "b", "HF"}, false, false, false, false},
       {{"a", "b", "/X"}, false, false, false, false},
-      {{"a", "b", "/H F"}, false, false, false, false},  // a space inside one word is a flag character
+      {{"a", "b", "/H F"},
+       false,
+       false,
+       false,
+       false},  // a space inside one word is a flag character
       {{"a", "b", ""}, false, false, false, false},
       {{"a", "b"}, false, false, false, false},
       {{}, false, false, false, false},

@@ -46,63 +46,131 @@ std::vector<FailureCase> Cases() {
       {"unknown flag", none, {"model", "ch2", "/X"}, UsageText()},
       {"model missing", none, {"nothing", "ch2", "/H"}, std::string(kNotFoundText)},
       {"second missing", none, {"model", "nothing", "/H"}, std::string(kNotFoundText)},
-      {"missing name with spaces", none, {"no such chapter", "ch2", "/H"}, std::string(kNotFoundText)},
+      {"missing name with spaces",
+       none,
+       {"no such chapter", "ch2", "/H"},
+       std::string(kNotFoundText)},
       {"no such directory", none, {"nodir/model", "ch2", "/H"}, std::string(kNoDirectoryText)},
       {"a file on the way", none, {"model.CHP/x", "ch2", "/H"}, std::string(kNoDirectoryText)},
       {"model is a directory",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
-       {"dir", "ch2", "/H"}, OpenFailureText(5)},
+       {"dir", "ch2", "/H"},
+       OpenFailureText(5)},
       {"second is a directory",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
-       {"model", "dir", "/H"}, OpenFailureText(5)},
+       {"model", "dir", "/H"},
+       OpenFailureText(5)},
       {"second is a pipe",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkfifo(d.Path("fifo.CHP").c_str(), 0644); },
-       {"model", "fifo", "/H"}, OpenFailureText(5)},
+       {"model", "fifo", "/H"},
+       OpenFailureText(5)},
       {"output cannot be created",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$$$").c_str(), 0755); },
-       {"model", "ch2", "/H"}, CreateFailureText(5)},
+       {"model", "ch2", "/H"},
+       CreateFailureText(5)},
       {"output name is a link",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::symlink("model.CHP", d.Path("ch2.$$$").c_str()); },
-       {"model", "ch2", "/H"}, CreateFailureText(3)},
-      {"empty model", [](const ScratchDir&, Chapter& m, Chapter&) { m = Chapter{}; m.seventh = ""; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
+       [](const ScratchDir& d, Chapter&, Chapter&) {
+         ::symlink("model.CHP", d.Path("ch2.$$$").c_str());
+       },
+       {"model", "ch2", "/H"},
+       CreateFailureText(3)},
+      {"empty model",
+       [](const ScratchDir&, Chapter& m, Chapter&) {
+         m = Chapter{};
+         m.seventh = "";
+       },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
       {"binary model", none, {"binary", "ch2", "/H"}, std::string(kFormatText)},
       {"binary second", none, {"model", "binary", "/H"}, std::string(kFormatText)},
       {"empty second", none, {"model", "empty", "/H"}, std::string(kFormatText)},
       {"bad mark in second", none, {"model", "lower", "/H"}, std::string(kFormatText)},
       {"model version", none, {"v200", "ch2", "/H"}, std::string(kVersionText)},
       {"second version", none, {"model", "v200", "/H"}, std::string(kVersionText)},
-      {"fields out of step", [](const ScratchDir&, Chapter& m, Chapter&) { m.number = "1 "; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
-      {"separator missing", [](const ScratchDir&, Chapter&, Chapter& s) { s.count = "0002x"; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
-      {"negative digit", [](const ScratchDir&, Chapter&, Chapter& s) { s.footnote = "/"; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
-      {"negative count digit", [](const ScratchDir&, Chapter& m, Chapter&) { m.count = "00\xB0" "2"; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
-      {"no footnotes in model", [](const ScratchDir&, Chapter& m, Chapter&) { m.footnote = "1"; },
-       {"model", "ch2", "/*"}, kFootnoteError},
-      {"no headers in model", [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", 'A', '2'); },
-       {"model", "ch2", "/H"}, kHeaderError},
-      {"no footers in model", [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '5', '2'); },
-       {"model", "ch2", "/hF"}, kFooterError},
-      {"headers before footers", [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '0', '2'); },
-       {"model", "ch2", "/FH"}, kHeaderError},
-      {"second cut short", [](const ScratchDir&, Chapter&, Chapter& s) { s.remainder.clear(); s.records[2] = "N no end"; },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
-      {"model cut short", [](const ScratchDir&, Chapter& m, Chapter&) { m.records[2] = "N"; m.remainder.clear(); },
-       {"model", "ch2", "/H"}, std::string(kFormatText)},
+      {"fields out of step",
+       [](const ScratchDir&, Chapter& m, Chapter&) { m.number = "1 "; },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
+      {"separator missing",
+       [](const ScratchDir&, Chapter&, Chapter& s) { s.count = "0002x"; },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
+      {"negative digit",
+       [](const ScratchDir&, Chapter&, Chapter& s) { s.footnote = "/"; },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
+      {"negative count digit",
+       [](const ScratchDir&, Chapter& m, Chapter&) {
+         m.count =
+             "00\xB0"
+             "2";
+       },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
+      {"no footnotes in model",
+       [](const ScratchDir&, Chapter& m, Chapter&) { m.footnote = "1"; },
+       {"model", "ch2", "/*"},
+       kFootnoteError},
+      {"no headers in model",
+       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", 'A', '2'); },
+       {"model", "ch2", "/H"},
+       kHeaderError},
+      {"no footers in model",
+       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '5', '2'); },
+       {"model", "ch2", "/hF"},
+       kFooterError},
+      {"headers before footers",
+       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '0', '2'); },
+       {"model", "ch2", "/FH"},
+       kHeaderError},
+      {"second cut short",
+       [](const ScratchDir&, Chapter&, Chapter& s) {
+         s.remainder.clear();
+         s.records[2] = "N no end";
+       },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
+      {"model cut short",
+       [](const ScratchDir&, Chapter& m, Chapter&) {
+         m.records[2] = "N";
+         m.remainder.clear();
+       },
+       {"model", "ch2", "/H"},
+       std::string(kFormatText)},
       {"a read fails", none, {"model", "ch2", "/H"}, std::string(kReadErrorText), Fault::Read, 700},
-      {"a write fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Write, 0},
-      {"the disk fills", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::ShortWrite, 300},
+      {"a write fails",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::Write,
+       0},
+      {"the disk fills",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::ShortWrite,
+       300},
       {"the flush fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Sync},
       {"the close fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Close},
-      {"old backup cannot go", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Remove},
-      {"backup cannot be made", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Link},
-      {"output cannot take the name", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Rename},
+      {"old backup cannot go",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::Remove},
+      {"backup cannot be made",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::Link},
+      {"output cannot take the name",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::Rename},
       {"a directory as the backup",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$HP").c_str(), 0755); },
-       {"model", "ch2", "/H"}, std::string(kWriteErrorText)},
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText)},
   };
 }
 
@@ -115,7 +183,10 @@ TEST(Failures, EachPrintsItsMessageAndLosesNothing) {
     c.arrange(dir, model, second);
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", second.Bytes());
-    dir.Write("binary.CHP", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24));
+    dir.Write("binary.CHP",
+              std::string("\x7f"
+                          "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+                          24));
     dir.Write("empty.CHP", "");
     std::string v200 = MakeChapter("v200", '5', '0').Bytes();
     v200[4] = '1';
@@ -159,7 +230,8 @@ TEST(Failures, OpenFailureCodesShowAsOneCharacter) {
   EXPECT_EQ(OpenFailureText(5),
             "VELTA couldn't open the specified input file, but not for any\r\n"
             " of the usual reasons.  Kindly report this message to author.  [AX] = 5");
-  EXPECT_EQ(CreateFailureText(4), "VELTA couldn't create the output file.  (Write protected maybe?)  [AX] = 4");
+  EXPECT_EQ(CreateFailureText(4),
+            "VELTA couldn't create the output file.  (Write protected maybe?)  [AX] = 4");
   EXPECT_EQ(OpenFailureText(31).back(), 'O');
 }
 
@@ -177,7 +249,8 @@ TEST(Failures, TruncatedChaptersAndFailedFinishingLeaveTheChapterAsItWas) {
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", bytes.substr(0, cut));
     ScriptedConsole console;
-    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console), 1);
+    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console),
+              1);
     ASSERT_EQ(console.printed, BannerText() + std::string(kFormatText));
     ASSERT_EQ(dir.Read("ch2.CHP"), bytes.substr(0, cut));
     ASSERT_EQ(dir.Names(), (std::vector<std::string>{"ch2.CHP", "model.CHP"}));
@@ -189,7 +262,8 @@ TEST(Failures, TruncatedChaptersAndFailedFinishingLeaveTheChapterAsItWas) {
     dir.Write("ch2.CHP", bytes.substr(0, cut));
     ASSERT_EQ(::mkdir(dir.Path("ch2.$HP").c_str(), 0755), 0);
     ScriptedConsole console;
-    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console), 1);
+    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console),
+              1);
     ASSERT_EQ(console.printed, BannerText() + std::string(kWriteErrorText));
     ASSERT_EQ(dir.Read("ch2.CHP"), bytes.substr(0, cut));
     ASSERT_EQ(dir.Names(), (std::vector<std::string>{"ch2.$HP", "ch2.CHP", "model.CHP"}));

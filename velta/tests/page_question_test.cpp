@@ -26,15 +26,15 @@ TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
     int prompts;               // prompt lines printed; 0 means no question
   } const cases[] = {
       {"21", "21", "", 0, "21", 0},
-      {"21", "2F", "", 0, "2F", 0},   // only bits 1 to 3 differ
-      {"A1", "21", "", 0, "21", 0},   // only bit 7 differs
+      {"21", "2F", "", 0, "2F", 0},  // only bits 1 to 3 differ
+      {"A1", "21", "", 0, "21", 0},  // only bit 7 differs
       {"21", "20", "b", 0, "20", 1},
       {"21", "20", "c", 0, "21", 1},
       {"6E", "21", "c", 0, "60", 1},  // shape from the model, bits 1 to 3 and 7 from the second
       {"A1", "6E", "c", 0, "2F", 1},
       {"21", "61", "a", 1, nullptr, 1},
       {"21", "20", "ABC\rxb", 0, "20", 6},  // capitals, Enter and others repeat the prompt
-      {"21", "20", "", 1, nullptr, 1},       // standard input ended: as "a"
+      {"21", "20", "", 1, nullptr, 1},      // standard input ended: as "a"
       {"21", "20", "qq", 1, nullptr, 3},
   };
   for (const Case& c : cases) {
@@ -47,7 +47,8 @@ TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", second.Bytes());
     ScriptedConsole console(c.keys);
-    const int code = RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, PosixFileSystem(), console);
+    const int code =
+        RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, PosixFileSystem(), console);
     EXPECT_EQ(code, c.code);
 
     std::size_t prompts = 0;

@@ -1,13 +1,13 @@
 // The built program, run as a user runs it: its arguments, standard input
 // and output, and exit codes.
-#include <gtest/gtest.h>
-#include <csignal>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
-#include <termios.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "test_support.h"
@@ -22,9 +22,11 @@ struct Outcome {
 };
 
 // Runs a shell command line in dir; stdin comes from the given bytes.
-Outcome Shell(const testing::ScratchDir& dir, const std::string& arguments, const std::string& input = "") {
+Outcome Shell(const testing::ScratchDir& dir, const std::string& arguments,
+              const std::string& input = "") {
   dir.Write(".stdin", input);
-  const std::string command = "cd '" + dir.Path("") + "' && '" VELTA_BINARY "' " + arguments + " < .stdin 2>&1";
+  const std::string command =
+      "cd '" + dir.Path("") + "' && '" VELTA_BINARY "' " + arguments + " < .stdin 2>&1";
   Outcome outcome{-1, ""};
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -70,7 +72,8 @@ TEST(Program, ThePageQuestionTakesTheNextByteOfStandardInput) {
   dir.Write("ch2.CHP", second);
   const Outcome ended = Shell(dir, "model ch2 /H", "x");
   EXPECT_EQ(ended.code, 1);
-  EXPECT_TRUE(ended.out.ends_with(std::string(kPromptText) + "x" + std::string(kPromptText))) << ended.out;
+  EXPECT_TRUE(ended.out.ends_with(std::string(kPromptText) + "x" + std::string(kPromptText)))
+      << ended.out;
   EXPECT_EQ(dir.Read("ch2.CHP"), second);
   EXPECT_FALSE(dir.Has("ch2.$$$"));
 
@@ -129,7 +132,12 @@ TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
     ::dup2(slave, 1);
     ::dup2(slave, 2);
     ::close(master);
-    ::execl(VELTA_BINARY, VELTA_BINARY, model.c_str(), chapter.c_str(), "/H", static_cast<char*>(nullptr));
+    ::execl(VELTA_BINARY,
+            VELTA_BINARY,
+            model.c_str(),
+            chapter.c_str(),
+            "/H",
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   // Reads what the program shows until text appears or a few seconds pass.
@@ -152,7 +160,8 @@ TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-  EXPECT_NE(out.find("...x\r\n    (Please type a, b, or c) ...b\r\n\r\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("...x\r\n    (Please type a, b, or c) ...b\r\n\r\n"), std::string::npos)
+      << out;
   termios after{};
   ASSERT_EQ(::tcgetattr(slave, &after), 0);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
@@ -181,7 +190,12 @@ TEST(Program, ASignalAtThePageQuestionRemovesTheTemporaryOutput) {
       ::dup2(from_child[1], 1);
       ::close(to_child[1]);
       ::close(from_child[0]);
-      ::execl(VELTA_BINARY, VELTA_BINARY, model.c_str(), chapter.c_str(), "/H", static_cast<char*>(nullptr));
+      ::execl(VELTA_BINARY,
+              VELTA_BINARY,
+              model.c_str(),
+              chapter.c_str(),
+              "/H",
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(to_child[0]);

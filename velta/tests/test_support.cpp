@@ -11,8 +11,8 @@
 namespace velta::testing {
 
 std::string Chapter::Bytes() const {
-  std::string bytes = "#D 100" + seventh + number + lead + footnote + page + " " + count + " " + fields +
-                      three + hf + rest + second_line;
+  std::string bytes = "#D 100" + seventh + number + lead + footnote + page + " " + count + " " +
+                      fields + three + hf + rest + second_line;
   for (const std::string& line : counted) bytes += line;
   for (const std::string& block : blocks) bytes += block;
   bytes += footnote_lines;
@@ -22,7 +22,8 @@ std::string Chapter::Bytes() const {
 
 std::string HfBlock(const std::string& tag, const std::string& label) {
   std::string block;
-  for (int line = 1; line <= 6; ++line) block += "#" + tag + " \"" + label + " " + std::to_string(line) + "\" \r\n";
+  for (int line = 1; line <= 6; ++line)
+    block += "#" + tag + " \"" + label + " " + std::to_string(line) + "\" \r\n";
   return block;
 }
 
@@ -42,7 +43,9 @@ Chapter MakeChapter(const std::string& label, char hf, char footnote, const std:
   if (hf != '0') {
     for (const char* tag : {"LH", "LF", "RH", "RF"}) chapter.blocks.push_back(HfBlock(tag, label));
   }
-  const int digit = footnote >= 'a' ? footnote - 'a' + 10 : footnote >= 'A' ? footnote - 'A' + 10 : footnote - '0';
+  const int digit = footnote >= 'a'   ? footnote - 'a' + 10
+                    : footnote >= 'A' ? footnote - 'A' + 10
+                                      : footnote - '0';
   if (digit & 2) chapter.footnote_lines = label + " footnote 1\r\n" + label + " footnote 2\r\n";
   chapter.records[0] = "#H " + label + "\r\n#";
   chapter.records[1] = "F " + label + "\r\n#";
@@ -74,12 +77,14 @@ std::string ScratchDir::Read(const std::string& name) const {
 
 bool ScratchDir::Has(const std::string& name) const {
   std::error_code ignored;
-  return std::filesystem::symlink_status(Path(name), ignored).type() != std::filesystem::file_type::not_found;
+  return std::filesystem::symlink_status(Path(name), ignored).type() !=
+         std::filesystem::file_type::not_found;
 }
 
 std::vector<std::string> ScratchDir::Names() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path_))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -152,7 +157,9 @@ int FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   return PosixFileSystem().Rename(from, to);
 }
 
-int FaultyFileSystem::SyncDirectoryOf(const std::string& path) { return PosixFileSystem().SyncDirectoryOf(path); }
+int FaultyFileSystem::SyncDirectoryOf(const std::string& path) {
+  return PosixFileSystem().SyncDirectoryOf(path);
+}
 
 bool FaultyFileSystem::Exists(const std::string& path) { return PosixFileSystem().Exists(path); }
 

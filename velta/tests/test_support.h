@@ -35,7 +35,8 @@ struct Chapter {
 
 // A chapter whose lines all carry label, so that a test sees where each
 // part of an output came from.
-Chapter MakeChapter(const std::string& label, char hf, char footnote, const std::string& page = "21");
+Chapter MakeChapter(const std::string& label, char hf, char footnote,
+                    const std::string& page = "21");
 std::string HfBlock(const std::string& tag, const std::string& label);
 std::string DefaultBlock(const std::string& tag);
 
@@ -82,10 +83,21 @@ class ScriptedConsole final : public Console {
 // The real file system, with one failure armed at a time.
 class FaultyFileSystem final : public FileSystem {
  public:
-  enum class Fault { None, Read, Write, ShortWrite, Sync, Close, Remove, Link, LinkUnsupported, Rename };
+  enum class Fault {
+    None,
+    Read,
+    Write,
+    ShortWrite,
+    Sync,
+    Close,
+    Remove,
+    Link,
+    LinkUnsupported,
+    Rename
+  };
   Fault fault = Fault::None;
-  long fault_after = 0;        // bytes read or written before Read or Write fails
-  bool kernel_copy = true;     // false: CopyRange is refused, the buffer copies
+  long fault_after = 0;     // bytes read or written before Read or Write fails
+  bool kernel_copy = true;  // false: CopyRange is refused, the buffer copies
 
   OpenedFile OpenForReading(const std::string& path) override;
   OpenedFile CreateOutput(const std::string& path, mode_t mode) override;

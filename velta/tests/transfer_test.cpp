@@ -22,7 +22,7 @@ struct RunResult {
 };
 
 RunResult RunIn(const ScratchDir& dir, const std::string& model, const std::string& second,
-              const std::string& flags, const std::string& keys = "") {
+                const std::string& flags, const std::string& keys = "") {
   ScriptedConsole console(keys);
   const int code = RunVelta({dir.Path(model), dir.Path(second), flags}, PosixFileSystem(), console);
   return {code, console.printed};
@@ -42,9 +42,9 @@ TEST(Transfer, EachFeatureComesFromTheModelOnlyWhenSwitchedOn) {
     const char* flags;
     char model_hf, model_fn, second_hf, second_fn;
     char out_hf, out_fn;
-    const char* blocks;     // per block: M model, S second, D default; "" no section
-    char footnote_lines;    // M, S, or - for none
-    const char* records;    // header, footer, footnote record: M or S
+    const char* blocks;   // per block: M model, S second, D default; "" no section
+    char footnote_lines;  // M, S, or - for none
+    const char* records;  // header, footer, footnote record: M or S
   } const cases[] = {
       {"/", '5', '2', 'A', '2', 'A', '2', "SSSS", 'S', "SSS"},
       {"/", '5', '2', '0', '0', '0', '0', "", '-', "SSS"},
@@ -65,8 +65,8 @@ TEST(Transfer, EachFeatureComesFromTheModelOnlyWhenSwitchedOn) {
       {"/HF*", 'F', '6', 'A', 'A', 'F', 'A', "MMMM", 'M', "MMM"},
   };
   for (const Case& c : cases) {
-    const std::string trace = std::string(c.flags) + " model " + c.model_hf + c.model_fn + " second " +
-                              c.second_hf + c.second_fn;
+    const std::string trace = std::string(c.flags) + " model " + c.model_hf + c.model_fn +
+                              " second " + c.second_hf + c.second_fn;
     SCOPED_TRACE(trace);
     ScratchDir dir;
     const Chapter model = Model(c.model_hf, c.model_fn);
@@ -87,11 +87,12 @@ TEST(Transfer, EachFeatureComesFromTheModelOnlyWhenSwitchedOn) {
                                 : from == 'S' ? second.blocks[block]
                                               : DefaultBlock(kTags[block]));
     }
-    expected.footnote_lines = c.footnote_lines == 'M' ? model.footnote_lines
+    expected.footnote_lines = c.footnote_lines == 'M'   ? model.footnote_lines
                               : c.footnote_lines == 'S' ? second.footnote_lines
                                                         : "";
     for (int record = 0; record < 3; ++record) {
-      expected.records[record] = c.records[record] == 'M' ? model.records[record] : second.records[record];
+      expected.records[record] =
+          c.records[record] == 'M' ? model.records[record] : second.records[record];
     }
 
     const RunResult result = RunIn(dir, "model", "ch2", c.flags);
@@ -108,7 +109,8 @@ TEST(Transfer, SlashAloneChangesOnlyTheModelsBytesAndTheCaseOfRewrittenDigits) {
   const Chapter model = Model('5', '2');
   Chapter second = MakeChapter("second", 'a', 'a', "2f");
   second.count = "000a";  // copied as it was read
-  for (int line = 3; line <= 10; ++line) second.counted.push_back("more " + std::to_string(line) + "\r\n");
+  for (int line = 3; line <= 10; ++line)
+    second.counted.push_back("more " + std::to_string(line) + "\r\n");
   dir.Write("model.CHP", model.Bytes());
   dir.Write("ch2.CHP", second.Bytes());
 
@@ -131,7 +133,8 @@ TEST(Transfer, ClosingTextNamesTheChapterAndItsBackup) {
   const RunResult result = RunIn(dir, "model", "ch2", "/H");
   EXPECT_EQ(result.code, 0);
   EXPECT_EQ(result.printed, BannerText() + ClosingText(dir.Path("ch2.CHP"), dir.Path("ch2.$HP")));
-  EXPECT_NE(result.printed.find("  VELTA has created a new " + dir.Path("ch2.CHP") + " file as requested.\r\n"),
+  EXPECT_NE(result.printed.find("  VELTA has created a new " + dir.Path("ch2.CHP") +
+                                " file as requested.\r\n"),
             std::string::npos);
 }
 
@@ -251,7 +254,8 @@ TEST(Transfer, ABackupIsCopiedWhereHardLinksAreNotToBeHad) {
   testing::FaultyFileSystem files;
   files.fault = testing::FaultyFileSystem::Fault::LinkUnsupported;
   ScriptedConsole console;
-  ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, files, console), 0) << console.printed;
+  ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, files, console), 0)
+      << console.printed;
   EXPECT_EQ(dir.Read("ch2.$HP"), second.Bytes());
   EXPECT_NE(dir.Read("ch2.CHP"), second.Bytes());
   EXPECT_FALSE(dir.Has("ch2.$$$"));

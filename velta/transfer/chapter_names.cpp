@@ -43,11 +43,13 @@ ChapterName FindChapter(FileSystem& files, const ChapterName& completed) {
   const std::size_t slash = completed.path.rfind('/');
   const std::size_t own_start = slash == std::string::npos ? 0 : slash + 1;
   // Everything up to and including the dot must match exactly.
-  const std::string_view stem = std::string_view(completed.path).substr(own_start, completed.dot + 1 - own_start);
+  const std::string_view stem =
+      std::string_view(completed.path).substr(own_start, completed.dot + 1 - own_start);
   const std::string_view extension = std::string_view(completed.path).substr(completed.dot + 1);
   for (const std::string& entry : files.ListDirectory(DirectoryOf(completed.path))) {
     const std::string_view candidate(entry);
-    if (candidate.size() == stem.size() + extension.size() && candidate.substr(0, stem.size()) == stem &&
+    if (candidate.size() == stem.size() + extension.size() &&
+        candidate.substr(0, stem.size()) == stem &&
         SameIgnoringCase(candidate.substr(stem.size()), extension)) {
       return {completed.path.substr(0, own_start) + entry, completed.dot};
     }

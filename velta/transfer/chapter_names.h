@@ -11,8 +11,8 @@
 namespace velta {
 
 struct ChapterName {
-  std::string path;    // the whole name, directories included
-  std::size_t dot = 0; // index of the extension dot in path
+  std::string path;     // the whole name, directories included
+  std::size_t dot = 0;  // index of the extension dot in path
 };
 
 // If the file's own name (after the last "/") has a dot among its last four

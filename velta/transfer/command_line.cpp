@@ -9,8 +9,10 @@ bool ParseCommandWords(const std::vector<std::string>& words, CommandWords& pars
   FeatureSwitches switches;
   for (std::size_t i = 1; i < flags.size(); ++i) {
     switch (flags[i]) {
-      case 'H': case 'h': switches.headers = true; break;
-      case 'F': case 'f': switches.footers = true; break;
+      case 'H':
+      case 'h': switches.headers = true; break;
+      case 'F':
+      case 'f': switches.footers = true; break;
       case '*': switches.footnotes = true; break;
       default: return false;
     }

@@ -25,11 +25,14 @@ bool CopyToBackup(FileSystem& files, const FinishNames& names) {
   return false;
 }
 
-bool IsLinkUnsupported(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
+bool IsLinkUnsupported(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
+}
 
 }  // namespace
 
-bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd, const FinishNames& names) {
+bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd,
+                    const FinishNames& names) {
   if (second_fd >= 0) files.Close(second_fd);
   // A close can be the first to report a failed write (NFS, quotas).
   const bool written = output.Flush() && files.Sync(output.fd()) == 0;

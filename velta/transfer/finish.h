@@ -22,6 +22,7 @@ struct FinishNames {
 // content. Returns false after any failure; the old chapter is then still
 // under its name and the caller removes the temporary output. Closes the
 // output in every case (second_fd too, which may be -1).
-bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd, const FinishNames& names);
+bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd,
+                    const FinishNames& names);
 
 }  // namespace velta

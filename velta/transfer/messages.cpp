@@ -36,8 +36,9 @@ std::string UsageText() {
 }
 
 std::string OpenFailureText(int dos_code) {
-  return std::string("VELTA couldn't open the specified input file, but not for any\r\n"
-                     " of the usual reasons.  Kindly report this message to author.  [AX] = ") +
+  return std::string(
+             "VELTA couldn't open the specified input file, but not for any\r\n"
+             " of the usual reasons.  Kindly report this message to author.  [AX] = ") +
          static_cast<char>(48 + dos_code);
 }
 
@@ -74,16 +75,17 @@ std::string PageQuestionText(std::uint8_t model_page, std::uint8_t second_page) 
 }
 
 std::string ClosingText(std::string_view final_name, std::string_view backup_name) {
-  return Lines({"",
-                "  VELTA has created a new " + std::string(final_name) + " file as requested.",
-                "  The original .CHP file has been kept as a backup named " + std::string(backup_name) + ".",
-                "",
-                "  .CHP files are tricky.  There is a small, unavoidable possibility that",
-                "  your newly-modified .CHP file will not load in Ventura Publisher.  If",
-                "  this happens, delete the new .CHP file and change the backup file's",
-                "  extension back to .CHP.  Then load _both_ chapters into VP (one at a",
-                "  time, of course) and save them out again.  After that, VELTA should",
-                "  work with them."});
+  return Lines(
+      {"",
+       "  VELTA has created a new " + std::string(final_name) + " file as requested.",
+       "  The original .CHP file has been kept as a backup named " + std::string(backup_name) + ".",
+       "",
+       "  .CHP files are tricky.  There is a small, unavoidable possibility that",
+       "  your newly-modified .CHP file will not load in Ventura Publisher.  If",
+       "  this happens, delete the new .CHP file and change the backup file's",
+       "  extension back to .CHP.  Then load _both_ chapters into VP (one at a",
+       "  time, of course) and save them out again.  After that, VELTA should",
+       "  work with them."});
 }
 
 }  // namespace velta

@@ -18,8 +18,10 @@ inline constexpr std::string_view kFormatText =
     "\r\n  Error:  Specified input files do not follow expected .CHP format.\r\n";
 inline constexpr std::string_view kVersionText =
     "\r\n  Error:  One or both files are not in VP version 2/3 format.\r\n";
-inline constexpr std::string_view kReadErrorText = "DOS Read error in VELTA (should not occur!)\r\n";
-inline constexpr std::string_view kWriteErrorText = "DOS Write error in VELTA (should not occur!)\r\n";
+inline constexpr std::string_view kReadErrorText =
+    "DOS Read error in VELTA (should not occur!)\r\n";
+inline constexpr std::string_view kWriteErrorText =
+    "DOS Write error in VELTA (should not occur!)\r\n";
 inline constexpr std::string_view kPromptText = "\r\n    (Please type a, b, or c) ...";
 inline constexpr std::string_view kAfterAnswerText = "\r\n\r\n";
 

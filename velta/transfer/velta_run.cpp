@@ -36,7 +36,9 @@ void PrintMergeFault(Console& console, MergeFault fault) {
     case MergeFault::Quit: break;
     case MergeFault::Format: console.Print(kFormatText); break;
     case MergeFault::Version: console.Print(kVersionText); break;
-    case MergeFault::FootnotesMissing: console.Print(MissingFeatureText("footnote", "footnotes")); break;
+    case MergeFault::FootnotesMissing:
+      console.Print(MissingFeatureText("footnote", "footnotes"));
+      break;
     case MergeFault::HeadersMissing: console.Print(MissingFeatureText("header", "headers")); break;
     case MergeFault::FootersMissing: console.Print(MissingFeatureText("footer", "footers")); break;
     case MergeFault::ReadFailed: console.Print(kReadErrorText); break;
@@ -55,7 +57,8 @@ int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& 
   }
   const ChapterName model_name = FindChapter(files, CompleteName(command.model));
   const ChapterName second_name = FindChapter(files, CompleteName(command.second));
-  FinishNames names{second_name.path, WithExtension(second_name, "$$$"), WithExtension(second_name, "$HP")};
+  FinishNames names{
+      second_name.path, WithExtension(second_name, "$$$"), WithExtension(second_name, "$HP")};
 
   const OpenedFile model_file = OpenChapter(files, console, model_name.path);
   if (model_file.fd < 0) return 1;
@@ -67,8 +70,9 @@ int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& 
   names.mode = second_file.mode;
   const OpenedFile output_file = files.CreateOutput(names.temporary_name, second_file.mode);
   if (output_file.fd < 0) {
-    console.Print(IsDiskFull(output_file.error) ? std::string(kWriteErrorText)
-                                                : CreateFailureText(DosErrorCode(output_file.error, false)));
+    console.Print(IsDiskFull(output_file.error)
+                      ? std::string(kWriteErrorText)
+                      : CreateFailureText(DosErrorCode(output_file.error, false)));
     files.Close(model_file.fd);
     files.Close(second_file.fd);
     return 1;

@@ -1,10 +1,10 @@
 #include "engine/comment.h"
 
-#include "engine/figures.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/figures.h"
 
 namespace stylar {
 namespace {
@@ -62,17 +62,35 @@ TEST(ComposeComment, PluralsAndAdviceFollowTheCountsAndScores) {
     const char* first_part;
     const char* advice;
   } cases[] = {
-      {K::HumanInterest, 49, 0, "  The 100 word sample contained 0 personal words and ",
+      {K::HumanInterest,
+       49,
+       0,
+       "  The 100 word sample contained 0 personal words and ",
        "  To increase reader interest, use more first, second, and "},
-      {K::HumanInterest, 50, 1, "  The 100 word sample contained 1 personal word and ",
+      {K::HumanInterest,
+       50,
+       1,
+       "  The 100 word sample contained 1 personal word and ",
        "  To reduce dramatic slant, use fewer first, second, and third "},
-      {K::ReadingEase, 49, 0, nullptr,
+      {K::ReadingEase,
+       49,
+       0,
+       nullptr,
        "  To increase readablity, break sentences into fewer and simpler "},
-      {K::ReadingEase, 50, 0, nullptr,
+      {K::ReadingEase,
+       50,
+       0,
+       nullptr,
        "  To target an audience of greater sophistication, compound "},
-      {K::Negativity, 64, 2, "  The 100 word sample contained 2 negative words and 2",
+      {K::Negativity,
+       64,
+       2,
+       "  The 100 word sample contained 2 negative words and 2",
        "Reduce negativity by substituting words like 'disinterested' "},
-      {K::Negativity, 65, 0, "  The 100 word sample contained 0 negative words and 0",
+      {K::Negativity,
+       65,
+       0,
+       "  The 100 word sample contained 0 negative words and 0",
        "This is at or above the "},
   };
   for (const auto& c : cases) {

@@ -93,7 +93,8 @@ TEST_F(EvaluateTest, ReportsTheSampleAndLeavesTheReportOnScreen) {
   // Score 92: 47 full blocks from column 15.
   EXPECT_EQ(pc.TextAt(10, 15, 48), std::string(47, '\xDB') + " ");
   EXPECT_EQ(pc.TextAt(10, 2, 13), std::string(13, ' '));
-  EXPECT_EQ(pc.TextAt(14, 7, 65), "   The 100 word sample contained 20 sentences and 110 syllables, ");
+  EXPECT_EQ(pc.TextAt(14, 7, 65),
+            "   The 100 word sample contained 20 sentences and 110 syllables, ");
   EXPECT_EQ(pc.AttrAt(14, 7), 0x1B);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
   // The notice's rows came back around the report.
@@ -122,10 +123,16 @@ TEST_F(EvaluateTest, EachFailureGivesItsAlert) {
   } cases[] = {
       {"empty", "", "File sampleless than 100 words!  Cannot Evaluate."},
       {"short", "Only a few words here.", "File sampleless than 100 words!  Cannot Evaluate."},
-      {"no line end", Repeat("no end ", 30), "No Punctuation or not an ASCII file suitable for evaluation!"},
-      {"endless line", Repeat("word ", 100000), "No Punctuation or not an ASCII file suitable for evaluation!"},
+      {"no line end",
+       Repeat("no end ", 30),
+       "No Punctuation or not an ASCII file suitable for evaluation!"},
+      {"endless line",
+       Repeat("word ", 100000),
+       "No Punctuation or not an ASCII file suitable for evaluation!"},
       {"binary", binary, "No Punctuation or not an ASCII file suitable for evaluation!"},
-      {"dashes", Repeat("-", 200) + "\r\n", "No Punctuation or not an ASCII file suitable for evaluation!"},
+      {"dashes",
+       Repeat("-", 200) + "\r\n",
+       "No Punctuation or not an ASCII file suitable for evaluation!"},
   };
   for (const auto& c : cases) {
     pc.screens.clear();
@@ -210,9 +217,7 @@ class ReportTest : public EvaluateTest {
 };
 
 TEST_F(ReportTest, TheBarRunsFromTheZeroOfTheScale) {
-  const struct {
-    int score, cells;
-  } cases[] = {{0, 1}, {1, 1}, {2, 2}, {90, 46}, {100, 51}};
+  const struct { int score, cells; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {90, 46}, {100, 51}};
   for (const auto& c : cases) {
     Score(c.score);
     ShowEvaluation(shell, engine, EvaluationKind::ReadingEase);
@@ -243,7 +248,8 @@ TEST_F(ReportTest, ALongNameGivesWayToTheTitle) {
   Score(50);
   ShowEvaluation(shell, engine, EvaluationKind::HumanInterest);
   const std::string title = " Rudolf Flesch Human Interest";
-  EXPECT_EQ(pc.TextAt(6, 29, 51), Text("a-rather-long-chapter-").substr(0, 51 - title.size()) + title);
+  EXPECT_EQ(pc.TextAt(6, 29, 51),
+            Text("a-rather-long-chapter-").substr(0, 51 - title.size()) + title);
   EXPECT_EQ(pc.CharAt(6, 80), '.');
 }
 

@@ -51,7 +51,8 @@ TEST(DeriveFigures, WordsPerSentenceAndSharesRoundHalfUpAndClamp) {
         Rate(c.words, c.sentences, 130, c.personal_words, c.personal_sentences).figures;
     EXPECT_EQ(f.WordsPerSentence, c.per_sentence) << c.words << '/' << c.sentences;
     EXPECT_EQ(f.PersonalWordShare, c.word_share) << c.personal_words << '/' << c.words;
-    EXPECT_EQ(f.PersonalSentenceShare, c.sentence_share) << c.personal_sentences << '/' << c.sentences;
+    EXPECT_EQ(f.PersonalSentenceShare, c.sentence_share)
+        << c.personal_sentences << '/' << c.sentences;
   }
   EXPECT_EQ(Rate(106, 14, 123, 0, 0, 40, 3).figures.NegativeWordShare, 15);
 }
@@ -64,14 +65,50 @@ TEST(RateSample, ScoresAndNamesOfTheExamples) {
     const char *ease_rating, *ease_category, *interest_rating, *interest_category,
         *negativity_rating, *negativity_category;
   } cases[] = {
-      {"plain sample", Rate(106, 14, 123), 92, 10, 90, "Very Easy", "Comic Book Level", "Dull",
-       "Scientific Level", "Affirmative", "Optimistic"},
-      {"personal", Rate(106, 14, 123, 4, 4), 92, 32, 90, "Very Easy", "Comic Book Level",
-       "Interesting", "Trade Level", "Affirmative", "Optimistic"},
-      {"negative", Rate(106, 14, 123, 0, 0, 4, 4), 92, 10, 59, "Very Easy", "Comic Book Level",
-       "Dull", "Scientific Level", "Affirmative", "Somewhat Negative"},
-      {"12 negative words", Rate(106, 14, 123, 0, 0, 12, 5), 92, 10, 0, "Very Easy",
-       "Comic Book Level", "Dull", "Scientific Level", "Negative", "Cynical"},
+      {"plain sample",
+       Rate(106, 14, 123),
+       92,
+       10,
+       90,
+       "Very Easy",
+       "Comic Book Level",
+       "Dull",
+       "Scientific Level",
+       "Affirmative",
+       "Optimistic"},
+      {"personal",
+       Rate(106, 14, 123, 4, 4),
+       92,
+       32,
+       90,
+       "Very Easy",
+       "Comic Book Level",
+       "Interesting",
+       "Trade Level",
+       "Affirmative",
+       "Optimistic"},
+      {"negative",
+       Rate(106, 14, 123, 0, 0, 4, 4),
+       92,
+       10,
+       59,
+       "Very Easy",
+       "Comic Book Level",
+       "Dull",
+       "Scientific Level",
+       "Affirmative",
+       "Somewhat Negative"},
+      {"12 negative words",
+       Rate(106, 14, 123, 0, 0, 12, 5),
+       92,
+       10,
+       0,
+       "Very Easy",
+       "Comic Book Level",
+       "Dull",
+       "Scientific Level",
+       "Negative",
+       "Cynical"},
   };
   for (const auto& c : cases) {
     const SampleFigures& f = c.rated.figures;
@@ -99,7 +136,8 @@ TEST(RateSample, EaseTableAndTheClassEightReplacement) {
   for (const auto& c : cases) {
     SampleFigures f;
     f.WordsPerSentence = static_cast<int16_t>(c.per_sentence);
-    f.PersonalWordShare = f.PersonalSentenceShare = f.NegativeWordShare = f.NegativeSentenceShare = 1;
+    f.PersonalWordShare = f.PersonalSentenceShare = f.NegativeWordShare = f.NegativeSentenceShare =
+        1;
     RateSample(c.syllables, f);
     EXPECT_EQ(f.EaseScore, c.ease) << c.syllables << " syllables, " << c.per_sentence;
   }
@@ -109,10 +147,21 @@ TEST(RateSample, ShareTableRowsAndColumns) {
   const struct {
     int word_share, sentence_share, interest, negativity;
   } cases[] = {
-      {1, 1, 10, 90},    {30, 100, 90, 0},  {15, 80, 90, 0},   {14, 79, 72, 0},
-      {12, 60, 72, 0},   {11, 59, 53, 0},   {10, 40, 53, 23},  {8, 39, 47, 29},
-      {7, 20, 32, 44},   {6, 19, 25, 50},   {4, 100, 50, 40},  {3, 80, 36, 53},
-      {2, 50, 23, 65},   {1, 61, 29, 71},   {5, 0, 25, 65},
+      {1, 1, 10, 90},
+      {30, 100, 90, 0},
+      {15, 80, 90, 0},
+      {14, 79, 72, 0},
+      {12, 60, 72, 0},
+      {11, 59, 53, 0},
+      {10, 40, 53, 23},
+      {8, 39, 47, 29},
+      {7, 20, 32, 44},
+      {6, 19, 25, 50},
+      {4, 100, 50, 40},
+      {3, 80, 36, 53},
+      {2, 50, 23, 65},
+      {1, 61, 29, 71},
+      {5, 0, 25, 65},
   };
   for (const auto& c : cases) {
     SampleFigures f;

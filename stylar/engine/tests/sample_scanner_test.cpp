@@ -62,7 +62,8 @@ TEST(ReadSentence, SplitsTextIntoSentencesAndWords) {
       {"It was late... We left.", {{"It was late...", 3}, {"We left.", 2}}},
       {"The rain kept falling -- steady and cold -- through the night.",
        {{"The rain kept falling --", 4}, {"steady and cold --", 3}, {"through the night.", 3}}},
-      {"Neighbours came out: fences, sheds.", {{"Neighbours came out:", 3}, {" fences, sheds.", 2}}},
+      {"Neighbours came out: fences, sheds.",
+       {{"Neighbours came out:", 3}, {" fences, sheds.", 2}}},
       {"Mr. Smith", {{"Mr.", 1}, {"Smith", 1}}},
       {"Stop! Go? Yes; no.", {{"Stop!", 1}, {" Go?", 1}, {" Yes;", 1}, {" no.", 1}}},
       {"Line one\r\nline two.", {{"Line one line two.", 4}}},
@@ -116,11 +117,14 @@ TEST(ReadSentence, RejectsTextThatIsNotProse) {
       {"252 + 251 bytes without terminator", "Start. " + Repeat("abcd ", 101) + "abc.", true},
       {"first terminator at byte 400", "Start. " + Repeat("abcd ", 79) + "abcd.", false},
       // Byte 252 never ends a sentence, so the overflow must find one itself.
-      {"terminator only at byte 252", "Start. " + Repeat("abcd ", 50) + "a." +
-                                          Repeat("abcd ", 50) + "a.", true},
+      {"terminator only at byte 252",
+       "Start. " + Repeat("abcd ", 50) + "a." + Repeat("abcd ", 50) + "a.",
+       true},
       {"bare carriage returns then nothing", std::string(600, '\r'), true},
       // The overflow's full stop is the document's first: the tail may follow.
-      {"first terminator in an overflow, then a tail", Repeat("abcd ", 60) + "x. and a tail", false},
+      {"first terminator in an overflow, then a tail",
+       Repeat("abcd ", 60) + "x. and a tail",
+       false},
       {"one endless line", Repeat("word ", 2000), true},
       {"empty file", "", false},
   };
@@ -139,7 +143,10 @@ TEST(ReadSentence, RejectsBinaryData) {
     binary += static_cast<char>(seed >> 24);
   }
   EXPECT_TRUE(ScanDocument(binary).Rejected);
-  std::string executable = "\x7f" "ELF" + std::string(4000, '\0');
+  std::string executable =
+      "\x7f"
+      "ELF" +
+      std::string(4000, '\0');
   EXPECT_TRUE(ScanDocument(executable).Rejected);
 }
 
@@ -298,12 +305,12 @@ TEST(SyllableCount, CountsVowelGroups) {
     const char* word;
     int syllables;
   } cases[] = {
-      {"the", 1},        {"be", 1},       {"go", 1},      {"make", 1},    {"table", 1},
-      {"hello", 1},      {"zero", 1},     {"see", 1},     {"free", 1},    {"cats", 1},
-      {"you", 1},        {"eye", 1},      {"queue", 1},   {"idea", 2},    {"area", 2},
-      {"radio", 2},      {"agree", 2},    {"syllable", 2}, {"beautiful", 3}, {"evaluation", 4},
-      {"end.", 1},       {"me.", 1},      {"a", 1},       {"I", 1},       {"3", 1},
-      {"&", 1},          {"--", 0},       {"1991", 0},    {"pst", 0},     {"EVALUATION", 4},
+      {"the", 1},   {"be", 1},    {"go", 1},       {"make", 1},      {"table", 1},
+      {"hello", 1}, {"zero", 1},  {"see", 1},      {"free", 1},      {"cats", 1},
+      {"you", 1},   {"eye", 1},   {"queue", 1},    {"idea", 2},      {"area", 2},
+      {"radio", 2}, {"agree", 2}, {"syllable", 2}, {"beautiful", 3}, {"evaluation", 4},
+      {"end.", 1},  {"me.", 1},   {"a", 1},        {"I", 1},         {"3", 1},
+      {"&", 1},     {"--", 0},    {"1991", 0},     {"pst", 0},       {"EVALUATION", 4},
   };
   for (const auto& c : cases) EXPECT_EQ(SyllableCount(c.word), c.syllables) << c.word;
 }

@@ -19,11 +19,16 @@ TEST(StyleForAttribute, SixteenColours) {
     uint8_t attr;
     CellStyle style;
   } cases[] = {
-      {0x07, Colours(7, 0)},          {0x1E, Colours(11, 4)},  // yellow on blue
-      {0x1F, Colours(15, 4)},         {0x4F, Colours(15, 1)},  // bright white on red
-      {0x30, Colours(0, 6)},          {0x70, Colours(0, 7)},
-      {0x0B, Colours(14, 0)},         {0x08, Colours(8, 0)},   // dark grey
-      {0x06, Colours(3, 0)},          {0xBF, Colours(15, 6, false, true)},
+      {0x07, Colours(7, 0)},
+      {0x1E, Colours(11, 4)},  // yellow on blue
+      {0x1F, Colours(15, 4)},
+      {0x4F, Colours(15, 1)},  // bright white on red
+      {0x30, Colours(0, 6)},
+      {0x70, Colours(0, 7)},
+      {0x0B, Colours(14, 0)},
+      {0x08, Colours(8, 0)},  // dark grey
+      {0x06, Colours(3, 0)},
+      {0xBF, Colours(15, 6, false, true)},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StyleForAttribute(c.attr, ColourDepth::kSixteen), c.style) << int(c.attr);
@@ -41,10 +46,14 @@ TEST(StyleForAttribute, MonochromeLooksLikeTheMonochromeAdapter) {
     uint8_t attr;
     bool bold, reverse, underline, blank, blink;
   } cases[] = {
-      {0x07, false, false, false, false, false}, {0x0F, true, false, false, false, false},
-      {0x70, false, true, false, false, false},  {0x01, false, false, true, false, false},
-      {0x09, true, false, true, false, false},   {0x00, false, false, false, true, false},
-      {0x08, false, false, false, true, false},  {0x87, false, false, false, false, true},
+      {0x07, false, false, false, false, false},
+      {0x0F, true, false, false, false, false},
+      {0x70, false, true, false, false, false},
+      {0x01, false, false, true, false, false},
+      {0x09, true, false, true, false, false},
+      {0x00, false, false, false, true, false},
+      {0x08, false, false, false, true, false},
+      {0x87, false, false, false, false, true},
       {0x78, true, true, false, false, false},
   };
   for (const Case& c : cases) {

@@ -46,8 +46,8 @@ TEST(FileSearch, FindsOrdinaryFilesOnly) {
   std::filesystem::create_directory_symlink(dir / "sub", dir / "sublink");
   int code = -1;
   EXPECT_EQ(FindAll(dir / "*.*", kAttrReadOnly | kAttrArchive, &code),
-            (std::vector<std::string>{"README", "a long name with spaces.text", "link.txt",
-                                      "notes.txt"}));
+            (std::vector<std::string>{
+                "README", "a long name with spaces.text", "link.txt", "notes.txt"}));
   EXPECT_EQ(code, 0);
 }
 
@@ -99,9 +99,15 @@ TEST(MatchesPattern, DosWildcardsIgnoringCase) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*.*", "README", true},     {"*.*", "a.b.c", true},     {"*", "x.txt", true},
-      {"*.TXT", "notes.txt", true}, {"*.txt", "notes.text", false}, {"?.txt", "a.txt", true},
-      {"?.txt", "ab.txt", false},  {"a*b*c", "aXXbYYc", true}, {"a*b*c", "aXXbYY", false},
+      {"*.*", "README", true},
+      {"*.*", "a.b.c", true},
+      {"*", "x.txt", true},
+      {"*.TXT", "notes.txt", true},
+      {"*.txt", "notes.text", false},
+      {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
       {"", "", true},
   };
   for (const Case& c : cases)
@@ -114,11 +120,11 @@ TEST(DosCodes, FromErrno) {
     bool reading;
     int code;
   } cases[] = {
-      {ENOENT, true, 2},   {ENOTDIR, true, 3}, {ENAMETOOLONG, true, 3}, {ELOOP, true, 3},
-      {EMFILE, true, 4},   {ENFILE, true, 4},  {EACCES, true, 5},       {EPERM, true, 5},
-      {EISDIR, true, 5},   {ETXTBSY, true, 5}, {ENOMEM, true, 8},       {EROFS, true, 150},
-      {ENOSPC, false, 101}, {EDQUOT, false, 101}, {EFBIG, false, 101},  {EIO, true, 100},
-      {EIO, false, 101},   {EXDEV, true, 31},  {0, true, 31},
+      {ENOENT, true, 2},    {ENOTDIR, true, 3},   {ENAMETOOLONG, true, 3}, {ELOOP, true, 3},
+      {EMFILE, true, 4},    {ENFILE, true, 4},    {EACCES, true, 5},       {EPERM, true, 5},
+      {EISDIR, true, 5},    {ETXTBSY, true, 5},   {ENOMEM, true, 8},       {EROFS, true, 150},
+      {ENOSPC, false, 101}, {EDQUOT, false, 101}, {EFBIG, false, 101},     {EIO, true, 100},
+      {EIO, false, 101},    {EXDEV, true, 31},    {0, true, 31},
   };
   for (const Case& c : cases) EXPECT_EQ(DosCodeFromErrno(c.err, c.reading), c.code) << c.err;
 }
@@ -139,7 +145,10 @@ TEST(Directories, ChangeAndReadBack) {
     std::string path;
     int code;
   } cases[] = {
-      {dir / "missing", 3}, {dir / "sub/f.txt", 3}, {"", 0}, {dir / "sub", 0},
+      {dir / "missing", 3},
+      {dir / "sub/f.txt", 3},
+      {"", 0},
+      {dir / "sub", 0},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(ChangeDir(old), 0);

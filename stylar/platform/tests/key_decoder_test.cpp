@@ -53,11 +53,11 @@ TEST(KeyDecoder, TerminalFormsBecomeDosKeys) {
       {"\033[8^", Ext(117)},
       {"\033[1;2A", Ext(72)},
       {"\033[3;5~", Ext(83)},
-      {"\033[I\033[O", ""},       // focus reports are no keys
-      {"\033[99~x", "x"},         // an unknown key is dropped
-      {"\033x", "\033x"},         // Esc then a plain key
+      {"\033[I\033[O", ""},  // focus reports are no keys
+      {"\033[99~x", "x"},    // an unknown key is dropped
+      {"\033x", "\033x"},    // Esc then a plain key
       {"\033\033[A", "\033" + Ext(72)},
-      {"\033[", "\033["},         // broken off by the escape delay
+      {"\033[", "\033["},  // broken off by the escape delay
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -101,11 +101,24 @@ TEST(Cp437, GlyphsOfTheFramesBlocksAndArrows) {
     uint8_t ch;
     char32_t code;
   } cases[] = {
-      {0x00, U' '},    {0x10, U'\u25BA'}, {0x11, U'\u25C4'}, {0x19, U'\u2193'},
-      {0x1D, U'\u2194'}, {'A', U'A'},     {0x7F, U'\u2302'}, {0xB0, U'\u2591'},
-      {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
-      {0xD9, U'\u2518'}, {0xDB, U'\u2588'}, {0xDC, U'\u2584'}, {0xDF, U'\u2580'},
-      {0xE1, U'\u00DF'}, {0xFF, U'\u00A0'},
+      {0x00, U' '},
+      {0x10, U'\u25BA'},
+      {0x11, U'\u25C4'},
+      {0x19, U'\u2193'},
+      {0x1D, U'\u2194'},
+      {'A', U'A'},
+      {0x7F, U'\u2302'},
+      {0xB0, U'\u2591'},
+      {0xB3, U'\u2502'},
+      {0xBA, U'\u2551'},
+      {0xC4, U'\u2500'},
+      {0xC9, U'\u2554'},
+      {0xD9, U'\u2518'},
+      {0xDB, U'\u2588'},
+      {0xDC, U'\u2584'},
+      {0xDF, U'\u2580'},
+      {0xE1, U'\u00DF'},
+      {0xFF, U'\u00A0'},
   };
   for (const Case& c : cases) EXPECT_EQ(Cp437ToUnicode(c.ch), c.code) << int(c.ch);
   char out[4];

@@ -1,10 +1,10 @@
 #pragma once
 // A fresh directory under the system's temp dir, removed with its contents.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace stylar {
 

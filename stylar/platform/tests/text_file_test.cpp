@@ -34,7 +34,10 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
   TempDir dir;
   IoResult io;
   TextFile file(io);
-  file.Assign(dir.Write("z.txt", std::string("ab\x1A" "cd", 5)));
+  file.Assign(dir.Write("z.txt",
+                        std::string("ab\x1A"
+                                    "cd",
+                                    5)));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "ab");
   EXPECT_EQ(file.ReadChar(), kCtrlZ);

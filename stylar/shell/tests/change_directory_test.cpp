@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "dir_fixture.h"
-#include "scripted_console.h"
 #include "refresh_dir.h"
 #include "screens.h"
+#include "scripted_console.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -69,7 +69,13 @@ TEST_F(ChangeDirectoryTest, DialogCellByCellAndRestored) {
   Screen& s = shell.screen;
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c)
-      FillArea(s, r, c, 1, 1, static_cast<uint8_t>(r * 13 + c * 5), static_cast<uint8_t>('A' + (r + c) % 26));
+      FillArea(s,
+               r,
+               c,
+               1,
+               1,
+               static_cast<uint8_t>(r * 13 + c * 5),
+               static_cast<uint8_t>('A' + (r + c) % 26));
   std::string before = pc.ScreenDump();
   std::vector<uint8_t> attrs;
   for (int r = 1; r <= 25; ++r)
@@ -77,39 +83,43 @@ TEST_F(ChangeDirectoryTest, DialogCellByCellAndRestored) {
   const Palette& p = s.palette;
   const std::string field = dir.Path() + "/";
   pc.Check([&] {
-    for (int r = 9; r <= 17; ++r) {
-      for (int c = 7; c <= 74; ++c) {
-        uint8_t want;
-        if (r == 9 || r == 17 || c == 7 || c == 74) want = p.HelpFrame;        // double frame
-        else if (r >= 13 && r <= 15 && (r != 14 || c == 9 || c == 72) && c >= 9 && c <= 72)
-          want = p.HelpText;                                                     // entry box frame
-        else if (r == 14 && c >= 11 && c <= 70) want = 0x70;                     // the field
-        else want = p.HelpFrame;
-        EXPECT_EQ(pc.AttrAt(r, c), want) << r << "," << c;
-        bool entry = r >= 13 && r <= 15 && c >= 9 && c <= 72;
-        bool prompt = r == 11 && c >= 23 && c <= 58;
-        bool blank = (!entry && !prompt) || (r == 14 && (c == 10 || c == 71));
-        if (r != 9 && r != 17 && c != 7 && c != 74 && blank) {
-          EXPECT_EQ(pc.CharAt(r, c), ' ') << r << "," << c;
+      for (int r = 9; r <= 17; ++r) {
+        for (int c = 7; c <= 74; ++c) {
+          uint8_t want;
+          if (r == 9 || r == 17 || c == 7 || c == 74)
+            want = p.HelpFrame;  // double frame
+          else if (r >= 13 && r <= 15 && (r != 14 || c == 9 || c == 72) && c >= 9 && c <= 72)
+            want = p.HelpText;  // entry box frame
+          else if (r == 14 && c >= 11 && c <= 70)
+            want = 0x70;  // the field
+          else
+            want = p.HelpFrame;
+          EXPECT_EQ(pc.AttrAt(r, c), want) << r << "," << c;
+          bool entry = r >= 13 && r <= 15 && c >= 9 && c <= 72;
+          bool prompt = r == 11 && c >= 23 && c <= 58;
+          bool blank = (!entry && !prompt) || (r == 14 && (c == 10 || c == 71));
+          if (r != 9 && r != 17 && c != 7 && c != 74 && blank) {
+            EXPECT_EQ(pc.CharAt(r, c), ' ') << r << "," << c;
+          }
         }
       }
-    }
-    EXPECT_EQ(pc.TextAt(9, 7, 3), "\xC9\xCD\xCD");
-    EXPECT_EQ(pc.TextAt(17, 73, 2), "\xCD\xBC");
-    EXPECT_EQ(pc.TextAt(13, 9, 2), "\xDA\xC4");
-    EXPECT_EQ(pc.TextAt(14, 9, 1), "\xB3");
-    EXPECT_EQ(pc.TextAt(15, 71, 2), "\xC4\xD9");
-    EXPECT_EQ(pc.TextAt(14, 11, 60), field + std::string(60 - field.size(), kShade));
-    // The shadow: two columns to the right, one row below.
-    EXPECT_EQ(pc.AttrAt(10, 75), 0x08);
-    EXPECT_EQ(pc.AttrAt(18, 76), 0x08);
-    EXPECT_EQ(pc.AttrAt(9, 75), attrs[8 * 80 + 74]);
-  }).Key(27);
+      EXPECT_EQ(pc.TextAt(9, 7, 3), "\xC9\xCD\xCD");
+      EXPECT_EQ(pc.TextAt(17, 73, 2), "\xCD\xBC");
+      EXPECT_EQ(pc.TextAt(13, 9, 2), "\xDA\xC4");
+      EXPECT_EQ(pc.TextAt(14, 9, 1), "\xB3");
+      EXPECT_EQ(pc.TextAt(15, 71, 2), "\xC4\xD9");
+      EXPECT_EQ(pc.TextAt(14, 11, 60), field + std::string(60 - field.size(), kShade));
+      // The shadow: two columns to the right, one row below.
+      EXPECT_EQ(pc.AttrAt(10, 75), 0x08);
+      EXPECT_EQ(pc.AttrAt(18, 76), 0x08);
+      EXPECT_EQ(pc.AttrAt(9, 75), attrs[8 * 80 + 74]);
+    }).Key(27);
   ChangeDirectory(shell);
   std::string after = pc.ScreenDump();
   for (int r = 1; r <= 23; ++r) {
     EXPECT_EQ(after.substr((r - 1) * 81, 80), before.substr((r - 1) * 81, 80)) << "row " << r;
-    for (int c = 1; c <= 80; ++c) EXPECT_EQ(pc.AttrAt(r, c), attrs[(r - 1) * 80 + c - 1]) << r << "," << c;
+    for (int c = 1; c <= 80; ++c)
+      EXPECT_EQ(pc.AttrAt(r, c), attrs[(r - 1) * 80 + c - 1]) << r << "," << c;
   }
 }
 
@@ -227,7 +237,11 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   EXPECT_EQ(shell.CurrentDir, deep + "/");
 
   // Edited, the shown text is what is used.
-  pc.Extended(kScanHome).Keys("x").Key(13).Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(27);
+  pc.Extended(kScanHome)
+      .Keys("x")
+      .Key(13)
+      .Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); })
+      .Key(27);
   ChangeDirectory(shell);
   EXPECT_EQ(ScratchDir::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");

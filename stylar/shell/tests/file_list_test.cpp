@@ -14,9 +14,18 @@ TEST(HasExcludedExtension, IgnoresCaseAndOnlyLooksAtTheLastDot) {
     const char* name;
     bool excluded;
   } cases[] = {
-      {"PROG.exe", true},  {"PROG.EXE", true},   {"a.b.Zip", true},   {"notes.pas", true},
-      {"NOTES.txt", false}, {"README", false},   {"zip", false},      {"data.dat.txt", false},
-      {"trailing.", false}, {"x.EXEC", false},   {"lzh.LZH", true},   {"book.wk1", true},
+      {"PROG.exe", true},
+      {"PROG.EXE", true},
+      {"a.b.Zip", true},
+      {"notes.pas", true},
+      {"NOTES.txt", false},
+      {"README", false},
+      {"zip", false},
+      {"data.dat.txt", false},
+      {"trailing.", false},
+      {"x.EXEC", false},
+      {"lzh.LZH", true},
+      {"book.wk1", true},
   };
   for (const Case& c : cases) EXPECT_EQ(HasExcludedExtension(c.name), c.excluded) << c.name;
 }

@@ -1,9 +1,10 @@
+#include "line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "line_editor.h"
 #include "platform/headless_console.h"
 #include "toolkit/toolkit.h"
 
@@ -38,13 +39,21 @@ TEST(LineEditorTest, KeyTable) {
       {"insert in the middle", "ac", {Ext(kScanLeft), {'b'}}, "abc", 2, 0},
       {"insert into a full text drops its last", full, {Ext(kScanHome), {'X'}}, "X" + nearly, 1, 0},
       {"letters that share arrow values insert", "", {{'K'}, {'M'}, {'H'}}, "KMH", 3, 0},
-      {"backspace in the middle", "abcdef",
-       {Ext(kScanLeft), Ext(kScanLeft), Ext(kScanLeft), {8}}, "abdef", 2, 0},
+      {"backspace in the middle",
+       "abcdef",
+       {Ext(kScanLeft), Ext(kScanLeft), Ext(kScanLeft), {8}},
+       "abdef",
+       2,
+       0},
       {"backspace at the start", "abc", {Ext(kScanHome), {8}}, "abc", 0, 1},
       {"del after the last character", "abc", {Ext(kScanDel)}, "abc", 3, 0},
       {"del at the cursor", "abc", {Ext(kScanHome), Ext(kScanDel)}, "bc", 0, 0},
-      {"right stops on the last character", "abc",
-       {Ext(kScanHome), Ext(kScanRight), Ext(kScanRight), Ext(kScanRight)}, "abc", 2, 1},
+      {"right stops on the last character",
+       "abc",
+       {Ext(kScanHome), Ext(kScanRight), Ext(kScanRight), Ext(kScanRight)},
+       "abc",
+       2,
+       1},
       {"end moves after it", "abc", {Ext(kScanHome), Ext(kScanEnd)}, "abc", 3, 0},
       {"left at the start", "", {Ext(kScanLeft)}, "", 0, 1},
       {"ctrl-end empties", "abc", {Ext(kScanCtrlEnd)}, "", 0, 0},

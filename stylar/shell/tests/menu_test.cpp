@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-
-#include <string>
 #include <unistd.h>
 
+#include <string>
+
 #include "dir_fixture.h"
-#include "scripted_console.h"
 #include "run_stylar.h"
+#include "scripted_console.h"
 
 namespace stylar {
 namespace {
@@ -73,11 +73,14 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
     ScriptedConsole machine;
     machine.Keys(c.keys);
     if (c.keys.back() == ';')
-      machine.Check([&] {
-        EXPECT_EQ(machine.TextAt(8, 16, 50), "    Stylar only evaluates ASCII text files, and no");
-        EXPECT_EQ(machine.TextAt(20, 31, 19), " [Esc To Continue] ");
-        EXPECT_EQ(machine.TextAt(4, 28, 25), "A Writing Style Evaluator");
-      }).Key(27);
+      machine
+          .Check([&] {
+            EXPECT_EQ(machine.TextAt(8, 16, 50),
+                      "    Stylar only evaluates ASCII text files, and no");
+            EXPECT_EQ(machine.TextAt(20, 31, 19), " [Esc To Continue] ");
+            EXPECT_EQ(machine.TextAt(4, 28, 25), "A Writing Style Evaluator");
+          })
+          .Key(27);
     machine.Key(27);
     RunStylar(machine);
     EXPECT_EQ(machine.Tones(), c.tones) << c.keys;
@@ -270,8 +273,8 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
   for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";
   dir.MakeFile("docs/cat.txt", prose + "\r\n");
   pc.Key(13)
-      .Key(13)   // the file pull-down
-      .Key(13)   // CHANGE DIRECTORY
+      .Key(13)  // the file pull-down
+      .Key(13)  // CHANGE DIRECTORY
       .Extended(kScanCtrlEnd)
       .Keys(docs)
       .Key(13)

@@ -148,8 +148,8 @@ TEST(SelectFile, RightOnTheFourthEntryOfLineTwelveScrolls) {
 TEST(SelectFile, LeftOnTheFirstEntryOfLineOneScrollsBack) {
   SelectFixture f;
   f.WriteNumbered(60);
-  for (int i = 0; i < 12; ++i) f.pc.Extended(kScanDown);   // view from list row 2
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanUp);     // entry 4 on line 1
+  for (int i = 0; i < 12; ++i) f.pc.Extended(kScanDown);  // view from list row 2
+  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanUp);    // entry 4 on line 1
   f.pc.Check([&] {
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4));
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);

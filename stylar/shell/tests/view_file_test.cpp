@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dir_fixture.h"
-#include "scripted_console.h"
 #include "refresh_dir.h"
+#include "scripted_console.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit/toolkit.h"
 
@@ -49,8 +49,8 @@ class ViewFileTest : public ::testing::Test {
 
 TEST_F(ViewFileTest, NoDocumentEverChosen) {
   pc.Check([&] {
-    EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
-  }).Key(27);
+      EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
+    }).Key(27);
   std::string before = pc.ScreenDump();
   ViewFile(shell);
   EXPECT_EQ(pc.ScreenDump(), before);
@@ -79,19 +79,19 @@ TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
   shell.SampleFile.Assign(path);
   shell.SelectedPath = path;
   pc.Check([&] {
-    EXPECT_EQ(pc.TextAt(5, 3, 77), ("Evaluation Sample of " + path).substr(0, 76) + " ");
-    EXPECT_EQ(pc.AttrAt(5, 78), shell.screen.palette.LabelAttr);
-    for (int row = 5; row <= 21; ++row) {
-      EXPECT_EQ(pc.CharAt(row, 1), '.') << row;
-      EXPECT_EQ(pc.CharAt(row, 2), ' ') << row;
-      EXPECT_EQ(pc.CharAt(row, 79), ' ') << row;
-      EXPECT_EQ(pc.CharAt(row, 80), '.') << row;
-    }
-    EXPECT_EQ(pc.TextAt(4, 1, 80), std::string(80, '.'));
-    EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
-    EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
-    EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
-  }).Key(27);
+      EXPECT_EQ(pc.TextAt(5, 3, 77), ("Evaluation Sample of " + path).substr(0, 76) + " ");
+      EXPECT_EQ(pc.AttrAt(5, 78), shell.screen.palette.LabelAttr);
+      for (int row = 5; row <= 21; ++row) {
+        EXPECT_EQ(pc.CharAt(row, 1), '.') << row;
+        EXPECT_EQ(pc.CharAt(row, 2), ' ') << row;
+        EXPECT_EQ(pc.CharAt(row, 79), ' ') << row;
+        EXPECT_EQ(pc.CharAt(row, 80), '.') << row;
+      }
+      EXPECT_EQ(pc.TextAt(4, 1, 80), std::string(80, '.'));
+      EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
+      EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
+      EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
+    }).Key(27);
   ViewFile(shell);
 }
 
@@ -127,7 +127,9 @@ TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
 }
 
 TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
-  Choose("tabs.txt", "one\ttwo three\r\n\x01" "four\x1f\r\n");
+  Choose("tabs.txt",
+         "one\ttwo three\r\n\x01"
+         "four\x1f\r\n");
   ExpectLines({"onetwo three", "four"});
   pc.Key(27);
   ViewFile(shell);
@@ -165,8 +167,8 @@ TEST_F(ViewFileTest, DocumentGoneSinceChosen) {
   Choose("gone.txt", "text");
   std::remove((dir.Path() + "/gone.txt").c_str());
   pc.Check([&] {
-    EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
-  }).Key(27);
+      EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
+    }).Key(27);
   ViewFile(shell);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
 }

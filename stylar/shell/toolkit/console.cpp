@@ -15,8 +15,7 @@ void NewLine(Screen& s, int& row) {
     ++row;
     return;
   }
-  ScrollArea(s, 'U', s.window.left, s.window.top, Width(s.window), Height(s.window), 1,
-             s.textAttr);
+  ScrollArea(s, 'U', s.window.left, s.window.top, Width(s.window), Height(s.window), 1, s.textAttr);
 }
 
 }  // namespace
@@ -58,7 +57,9 @@ void ConsoleWrite(Screen& s, const Text& text) {
       case '\r': col = s.window.left; break;
       case '\n': NewLine(s, row); break;
       case 7: ConsoleBell(s); break;
-      case 8: if (col > s.window.left) --col; break;
+      case 8:
+        if (col > s.window.left) --col;
+        break;
       default:
         s.pc.PutCell(row, col, Cell{ch, s.textAttr});
         if (++col > s.window.right) {

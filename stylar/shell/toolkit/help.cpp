@@ -107,8 +107,14 @@ bool CheckIoResult(ShellState& shell) {
   shell.IoErrorShown = shell.LastIoError != 0;
   if (!shell.IoErrorShown) return false;
   Screen& s = shell.screen;
-  ShowAlert(s, shell.buffers.alert, 11, s.palette.AlertFrame, s.palette.AlertText, DoubleFrame,
-            IoErrorMessage(shell, shell.LastIoError), true);
+  ShowAlert(s,
+            shell.buffers.alert,
+            11,
+            s.palette.AlertFrame,
+            s.palette.AlertText,
+            DoubleFrame,
+            IoErrorMessage(shell, shell.LastIoError),
+            true);
   FlushKeys(s);
   return true;
 }

@@ -16,7 +16,7 @@ struct HelpKey {
 };
 
 struct HelpPage {
-  int firstRow;                      // of the body lines, from column 16
+  int firstRow;  // of the body lines, from column 16
   std::span<const char* const> body;
   int keyColumn, explanationColumn;  // of the legend
   std::span<const HelpKey> legend;

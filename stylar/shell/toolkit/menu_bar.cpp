@@ -20,8 +20,8 @@ void DrawBarItem(ShellState& shell, int index, uint8_t attr) {
 }
 
 void ShowContinueItem(ShellState& shell) {
-  WriteAt(shell.screen, kBarRow, shell.QuitItemColumn, shell.screen.palette.BarAttr,
-          " ESC=CONTINUE ");
+  WriteAt(
+      shell.screen, kBarRow, shell.QuitItemColumn, shell.screen.palette.BarAttr, " ESC=CONTINUE ");
 }
 
 void ShowQuitItem(ShellState& shell) {

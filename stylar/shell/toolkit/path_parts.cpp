@@ -19,8 +19,8 @@ void SplitPath(const Text& path, Text& dir, Text& name, Text& ext) {
 }
 
 Text DrivePart(const Text& path) {
-  bool letter = path.size() >= 2 && ((path[0] >= 'A' && path[0] <= 'Z') ||
-                                     (path[0] >= 'a' && path[0] <= 'z'));
+  bool letter = path.size() >= 2 &&
+                ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
   return letter && path[1] == ':' ? path.substr(0, 2) : Text();
 }
 

@@ -30,8 +30,16 @@ int DetectDisplay(Screen& s) {
 
 void ChoosePalette(Screen& s, int displayCode) {
   switch (displayCode) {
-    case 1: case 5: case 11: s.MonoScreen = true; break;
-    case 0: case 2: case 4: case 6: case 7: case 8: case 12: s.MonoScreen = false; break;
+    case 1:
+    case 5:
+    case 11: s.MonoScreen = true; break;
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 12: s.MonoScreen = false; break;
     default: break;
   }
   s.palette = s.MonoScreen ? kMonoPalette : kColourPalette;
@@ -57,8 +65,8 @@ void FillArea(Screen& s, int row, int col, int rows, int cols, uint8_t attr, uin
 }
 
 void FillOn(Screen& s, int rows, int cols, uint8_t attr, uint8_t ch) {
-  FillArea(s, s.writeOffset / kScreenCols + 1, s.writeOffset % kScreenCols + 1, rows, cols, attr,
-           ch);
+  FillArea(
+      s, s.writeOffset / kScreenCols + 1, s.writeOffset % kScreenCols + 1, rows, cols, attr, ch);
 }
 
 void SaveArea(Screen& s, int row, int col, int rows, int cols, std::span<uint8_t> buffer) {
@@ -73,8 +81,7 @@ void SaveArea(Screen& s, int row, int col, int rows, int cols, std::span<uint8_t
     }
 }
 
-void RestoreArea(Screen& s, int row, int col, int rows, int cols,
-                 std::span<const uint8_t> buffer) {
+void RestoreArea(Screen& s, int row, int col, int rows, int cols, std::span<const uint8_t> buffer) {
   if (rows <= 0 || cols <= 0) return;
   std::size_t at = 0;
   for (int r = 0; r < rows; ++r)

@@ -21,9 +21,9 @@ struct Screen {
   explicit Screen(Pc& machine) : pc(machine) {}
 
   Pc& pc;
-  int writeOffset = 0;          // cell offset of the write position
-  uint8_t textAttr = 0x07;      // the console's current text attribute
-  ConsoleWindow window;         // confines the console's sequential output
+  int writeOffset = 0;      // cell offset of the write position
+  uint8_t textAttr = 0x07;  // the console's current text attribute
+  ConsoleWindow window;     // confines the console's sequential output
   bool MonoScreen = false;
   uint16_t startupShape = 0x0607;
   uint16_t normalShape = 0x0607;

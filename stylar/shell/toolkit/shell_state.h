@@ -33,10 +33,10 @@ struct ShellState {
   SaveBuffers buffers;
 
   // Paths use "/" and are kept whole; screen fields cut them where drawn.
-  Text CurrentDir;    // ends in "/" after RefreshDir
-  Text DriveName;     // drive letter and colon, empty when the path has none
-  Text SelectedPath;  // the chosen document, or CurrentDir + "*.*"
-  Text SelectedName;  // its name and extension, "*.*" after RefreshDir
+  Text CurrentDir;                  // ends in "/" after RefreshDir
+  Text DriveName;                   // drive letter and colon, empty when the path has none
+  Text SelectedPath;                // the chosen document, or CurrentDir + "*.*"
+  Text SelectedName;                // its name and extension, "*.*" after RefreshDir
   Text PathDir, PathName, PathExt;  // the path split last
   bool FileSelected = false;
   TextFile SampleFile;

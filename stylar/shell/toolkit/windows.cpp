@@ -75,8 +75,8 @@ void DrawShadow(Screen& s, int row, int col, int height, int width, char side) {
   }
 }
 
-void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
-               uint8_t textAttr, const FrameSet& set, const Text& message, bool shadowed) {
+void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr, uint8_t textAttr,
+               const FrameSet& set, const Text& message, bool shadowed) {
   Text text = CutMessage(message);
   int length = static_cast<int>(text.size());
   row = ClampRow(row);
@@ -86,8 +86,8 @@ void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
 
   SaveArea(s, row, column, height + 1, width + 2, buffer);
   DrawBox(s, row, column, height, width, frameAttr, textAttr, set, text, shadowed);
-  WriteCentred(s, row + 4, column, column + width, frameAttr,
-               Text(" \x10 Press Esc to continue \x11 "));
+  WriteCentred(
+      s, row + 4, column, column + width, frameAttr, Text(" \x10 Press Esc to continue \x11 "));
   ConsoleBell(s);
   FlushKeys(s);
   while (ReadKeyValue(s) != KeyEsc) ErrorBeep(s);
@@ -116,7 +116,10 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAt
     WriteAt(s, row + 4, base - 3, textAttr, Text(1, char(key1)));
     WriteAt(s, row + 4, base + 1, textAttr, Text(1, char(key2)));
   } else {
-    WriteAt(s, row + 4, base - 6, frameAttr,
+    WriteAt(s,
+            row + 4,
+            base - 6,
+            frameAttr,
             Text{'[', char(key1), ']', '/', '[', char(key2), ']', '/', '[', char(key3), ']'});
     WriteAt(s, row + 4, base - 5, textAttr, Text(1, char(key1)));
     WriteAt(s, row + 4, base - 1, textAttr, Text(1, char(key2)));

@@ -20,8 +20,8 @@ void DrawFrame(Screen& s, int row, int col, int height, int width, uint8_t attr,
 void DrawShadow(Screen& s, int row, int col, int height, int width, char side);
 // Error or information box: beeps, discards typed-ahead keys, waits for Esc
 // (other keys beep) and restores what it covered. Saves into `buffer`.
-void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
-               uint8_t textAttr, const FrameSet& set, const Text& message, bool shadowed);
+void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr, uint8_t textAttr,
+               const FrameSet& set, const Text& message, bool shadowed);
 // Question answered by one of count (2 or 3) keys or Esc; returns the answer
 // (the upper-case key letter, or 27 for Esc) and restores what it covered.
 uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,

@@ -100,7 +100,11 @@ TEST(TrimLeft, RemovesLeadingSpacesOnly) {
     Text text;
     Text trimmed;
   } cases[] = {
-      {"   ab c ", "ab c "}, {"    ", ""}, {"", ""}, {"\tx", "\tx"}, {"x", "x"},
+      {"   ab c ", "ab c "},
+      {"    ", ""},
+      {"", ""},
+      {"\tx", "\tx"},
+      {"x", "x"},
   };
   for (const auto& c : cases) {
     Text text = c.text;
@@ -110,15 +114,32 @@ TEST(TrimLeft, RemovesLeadingSpacesOnly) {
 }
 
 TEST(DeleteCharRange, RemovesCodesBetweenBoundsInEitherOrder) {
-  const Text mixed = "a\tb\r\nc\x1f" "d\x7f\x80\xff" "e";
+  const Text mixed =
+      "a\tb\r\nc\x1f"
+      "d\x7f\x80\xff"
+      "e";
   const struct {
     uint8_t low, high;
     Text result;
   } cases[] = {
-      {0, 31, "abcd\x7f\x80\xff" "e"},
-      {31, 0, "abcd\x7f\x80\xff" "e"},
-      {128, 255, "a\tb\r\nc\x1f" "d\x7f" "e"},
-      {'a', 'a', "\tb\r\nc\x1f" "d\x7f\x80\xff" "e"},
+      {0,
+       31,
+       "abcd\x7f\x80\xff"
+       "e"},
+      {31,
+       0,
+       "abcd\x7f\x80\xff"
+       "e"},
+      {128,
+       255,
+       "a\tb\r\nc\x1f"
+       "d\x7f"
+       "e"},
+      {'a',
+       'a',
+       "\tb\r\nc\x1f"
+       "d\x7f\x80\xff"
+       "e"},
       {0, 255, ""},
   };
   for (const auto& c : cases) {
@@ -148,9 +169,14 @@ TEST(SubText, TakesAtMostCountFromIndex) {
     uint8_t index, count;
     Text result;
   } cases[] = {
-      {"abcde", 4, 3, "de"},  {"abcde", 0, 2, "ab"}, {"abcde", 1, 5, "abcde"},
-      {"abcde", 5, 1, "e"},   {"abcde", 6, 1, ""},   {"abcde", 2, 0, ""},
-      {"", 1, 1, ""},         {"abcde", 2, 255, "bcde"},
+      {"abcde", 4, 3, "de"},
+      {"abcde", 0, 2, "ab"},
+      {"abcde", 1, 5, "abcde"},
+      {"abcde", 5, 1, "e"},
+      {"abcde", 6, 1, ""},
+      {"abcde", 2, 0, ""},
+      {"", 1, 1, ""},
+      {"abcde", 2, 255, "bcde"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SubText(c.text, c.index, c.count), c.result)
@@ -165,9 +191,14 @@ TEST(DeleteText, RemovesCountFromIndex) {
     Text result;
   } cases[] = {
       {"abcde", 0, 2, "bcde"},  // index 0 spends one of the count
-      {"abcde", 0, 1, "abcde"}, {"abcde", 2, 2, "ade"}, {"abcde", 4, 9, "abc"},
-      {"abcde", 5, 1, "abcd"},  {"abcde", 6, 1, "abcde"}, {"abcde", 3, 0, "abcde"},
-      {"", 1, 1, ""},           {"abcde", 1, 255, ""},
+      {"abcde", 0, 1, "abcde"},
+      {"abcde", 2, 2, "ade"},
+      {"abcde", 4, 9, "abc"},
+      {"abcde", 5, 1, "abcd"},
+      {"abcde", 6, 1, "abcde"},
+      {"abcde", 3, 0, "abcde"},
+      {"", 1, 1, ""},
+      {"abcde", 1, 255, ""},
   };
   for (const auto& c : cases) {
     Text text = c.text;

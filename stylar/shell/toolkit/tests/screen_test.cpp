@@ -13,7 +13,8 @@ using ScreenTest = ToolkitTest;
 TEST_F(ScreenTest, WriteCentredStartColumn) {
   struct Case {
     int left, right, length, start;
-  } cases[] = {{1, 80, 25, 28}, {16, 38, 25, 15}, {1, 80, 0, 40}, {11, 71, 10, 36}, {1, 80, 19, 31}};
+  } cases[] = {
+      {1, 80, 25, 28}, {16, 38, 25, 15}, {1, 80, 0, 40}, {11, 71, 10, 36}, {1, 80, 19, 31}};
   for (const Case& c : cases) {
     pc.ClearScreen();
     WriteCentred(s, 3, c.left, c.right, 0x1E, std::string(c.length, 'x'));
@@ -109,9 +110,16 @@ TEST_F(ScreenTest, ChoosePaletteFollowsDisplayCode) {
   struct Case {
     int code;
     bool before, after;
-  } cases[] = {{1, false, true},  {5, false, true},  {11, false, true}, {8, true, false},
-               {0, true, false},  {7, true, false},  {12, true, false}, {3, true, true},
-               {3, false, false}, {9, true, true}};
+  } cases[] = {{1, false, true},
+               {5, false, true},
+               {11, false, true},
+               {8, true, false},
+               {0, true, false},
+               {7, true, false},
+               {12, true, false},
+               {3, true, true},
+               {3, false, false},
+               {9, true, true}};
   for (const Case& c : cases) {
     s.MonoScreen = c.before;
     ChoosePalette(s, c.code);

@@ -109,9 +109,9 @@ TEST_F(WindowsTest, QuitQuestionGeometry) {
   });
   pc.Key('y');
   std::string before = pc.ScreenDump();
-  EXPECT_EQ(AskChoice(s, shell.buffers.alert, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question,
-                      true),
-            'Y');
+  EXPECT_EQ(
+      AskChoice(s, shell.buffers.alert, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
+      'Y');
   EXPECT_EQ(pc.ScreenDump(), before);
 }
 
@@ -146,8 +146,18 @@ TEST_F(WindowsTest, AskChoiceWithThreeKeys) {
       EXPECT_EQ(pc.AttrAt(9, 43), 0x3F);
       EXPECT_EQ(pc.AttrAt(9, 42), 0x30);
     }).Key('c');
-  EXPECT_EQ(AskChoice(s, shell.buffers.alert, 5, 0x30, 0x3F, 7, 'a', 'b', 'c', DoubleFrame,
-                      std::string(20, 'q'), false),
+  EXPECT_EQ(AskChoice(s,
+                      shell.buffers.alert,
+                      5,
+                      0x30,
+                      0x3F,
+                      7,
+                      'a',
+                      'b',
+                      'c',
+                      DoubleFrame,
+                      std::string(20, 'q'),
+                      false),
             'C');
 }
 
