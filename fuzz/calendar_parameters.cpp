@@ -1,0 +1,115 @@
+// calendar's parameters: up to five words and a date for today, from the
+// input. A run either fails with one message line or writes a well-formed
+// month: the two heading lines, then weeks of seven cells whose days count
+// 1, 2, 3 ... (with October 1582's one jump from 4 to 15) to a month's end,
+// CR LF line ends and one Ctrl-Z at the very end.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar_run.h"
+#include "output_file.h"
+
+namespace {
+
+class MemoryOutputFile : public calendar::OutputFile {
+ public:
+  int Open(const std::string&) override { return 0; }
+  int Empty() override {
+    text.clear();
+    return 0;
+  }
+  int Write(std::string_view bytes) override {
+    text += bytes;
+    return 0;
+  }
+  int Close() override { return 0; }
+  std::string text;
+};
+
+void Check(bool promise) {
+  if (!promise) std::abort();
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
+    lines.emplace_back(text.substr(start, end - start));
+  }
+  Check(start == text.size());  // every line ends in CR LF
+  return lines;
+}
+
+void CheckMonth(const std::string& text) {
+  Check(!text.empty() && text.back() == '\x1a');
+  Check(text.find('\x1a') == text.size() - 1);
+  const std::vector<std::string> lines =
+      SplitLines(std::string_view(text).substr(0, text.size() - 1));
+  Check(lines.size() >= 5 && lines.size() <= 8);  // October 1582 fits in three weeks
+  Check(lines[0].starts_with("@MONTH = "));
+  Check(lines[1] == "@WEEKDAY = \tSun\tMon\tTues\tWed\tThur\tFri\tSat");
+  int previous = 0;
+  bool jumped = false;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const std::string_view prefix = "@CalendarDates = ";
+    Check(lines[i].starts_with(prefix));
+    std::string_view cells = std::string_view(lines[i]).substr(prefix.size());
+    int count = 0;
+    while (!cells.empty()) {
+      Check(cells.front() == '\t');
+      cells.remove_prefix(1);
+      const size_t end = cells.find('\t');
+      const std::string day(cells.substr(0, end));
+      cells = end == std::string_view::npos ? std::string_view() : cells.substr(end);
+      ++count;
+      if (day.empty()) {
+        Check(previous == 0);  // blank cells only before day 1
+        continue;
+      }
+      const int value = std::atoi(day.c_str());
+      Check(day == std::to_string(value));
+      if (value != previous + 1) {
+        Check(!jumped && previous == 4 && value == 15);
+        jumped = true;
+      }
+      previous = value;
+    }
+    Check(count >= 1 && count <= 7);
+    Check(count == 7 || i + 1 == lines.size());
+  }
+  Check(previous >= 28 && previous <= 31);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 3) return 0;
+  const calendar::CalendarDate today{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
+  std::vector<std::string> params(1);
+  for (size_t i = 3; i < size && params.size() <= 5; ++i) {
+    if (data[i] == 0) {
+      params.emplace_back();
+    } else {
+      params.back() += static_cast<char>(data[i]);
+    }
+  }
+  if (size == 3) params.clear();
+
+  MemoryOutputFile output;
+  std::ostringstream messages;
+  const int status = calendar::RunCalendar(params, today, output, messages);
+  if (status == calendar::kSuccessStatus) {
+    Check(messages.str().empty());
+    CheckMonth(output.text);
+  } else {
+    Check(status == calendar::kFailureStatus);
+    const std::string said = messages.str();
+    Check(!said.empty() && said.find('\n') == said.size() - 1);
+  }
+  return 0;
+}
