@@ -4,56 +4,16 @@
 set -u
 build=$1 fixtures=$2
 prefix=$(mktemp -d)
-work=$(mktemp -d)
-trap 'rm -rf "$prefix" "$work"' EXIT
+trap 'rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
-bin=$prefix/bin
 
 for program in stylar texfill fontconv calendar velta facelist; do
-  [ -x "$build/bin/$program" ] || continue
-  [ -x "$bin/$program" ] || { fail "$program not installed"; continue; }
-  out=$("$bin/$program" --version </dev/null 2>&1) || fail "$program --version exit code"
-  case "$out" in "$program "*) ;; *) fail "$program --version printed: $out" ;; esac
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "$program.1 not installed"
 done
-
-cd "$work" || exit 1
-
-if [ -x "$bin/calendar" ]; then
-  "$bin/calendar" 2 1992 feb.txt >/dev/null || fail "calendar exit code"
-  head -n 1 feb.txt | grep -q '^@MONTH = February 1992' || fail "calendar output"
-fi
-
-if [ -x "$bin/texfill" ]; then
-  printf 'greek.txt\n1\nn\nn\nn\n' | "$bin/texfill" >/dev/null 2>&1 || fail "texfill exit code"
-  size=$(stat -c %s greek.txt 2>/dev/null || echo 0)
-  [ "$size" -ge 1000 ] || fail "texfill wrote $size bytes"
-fi
-
-if [ -x "$bin/velta" ] && [ -f "$fixtures/model.chp" ]; then
-  cp "$fixtures/model.chp" model.chp
-  cp "$fixtures/second.chp" second.chp
-  printf 'a' | "$bin/velta" model second /HF* >velta.out 2>&1 || fail "velta exit code: $(cat velta.out)"
-  [ -f second.\$HP ] || fail "velta left no backup"
-  cmp -s second.\$HP "$fixtures/second.chp" || fail "velta backup differs from the old chapter"
-fi
-
-if [ -x "$bin/facelist" ] && [ -f "$fixtures/fonts.wid" ]; then
-  cp "$fixtures/fonts.wid" fonts.wid
-  "$bin/facelist" fonts >facelist.out 2>&1 || fail "facelist exit code: $(cat facelist.out)"
-  [ -s FACELIST.TXT ] || fail "facelist wrote no FACELIST.TXT"
-fi
-
-afm=/usr/share/fonts/type1/urw-base35/NimbusRoman-Regular.afm
-if [ -x "$bin/fontconv" ] && [ -f "$afm" ]; then
-  cp "$afm" times.afm
-  # Metric conversion only: an empty answer at the outline prompt skips the outline.
-  printf 'times.afm\ntimes.pfm\n\n' | "$bin/fontconv" >fontconv.out 2>&1 || fail "fontconv exit code"
-  [ -s times.pfm ] || fail "fontconv wrote no PFM: $(cat fontconv.out)"
-fi
+"$(dirname "$0")/program_jobs.sh" "$prefix/bin" "$fixtures" || failures=$((failures + 1))
 
 [ "$failures" -eq 0 ] && echo "installed programs: all ran"
 exit $((failures > 0))

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the six programs of one bin folder as a user would, in a temporary folder:
+# --version of each, one real job of each command-line program, and Stylar's
+# refusal without a terminal.
+#   usage: program_jobs.sh BIN_DIR FIXTURES_DIR [SUITE_VERSION]
+# With SUITE_VERSION, the five programs but Stylar must print exactly that version.
+# Prints a FAIL line for each fault; exits 1 when there was one.
+set -u
+bin=$1 fixtures=$2 suite_version=${3:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for program in stylar texfill fontconv calendar velta facelist; do
+  [ -x "$bin/$program" ] || { fail "no $program in $bin"; continue; }
+  out=$("$bin/$program" --version </dev/null 2>&1) || fail "$program --version exit code"
+  case "$out" in "$program "*) ;; *) fail "$program --version printed: $out" ;; esac
+  if [ -n "$suite_version" ] && [ "$program" != stylar ] && [ "$out" != "$program $suite_version" ]; then
+    fail "$program --version printed $out, not version $suite_version"
+  fi
+done
+
+cd "$work" || exit 1
+
+if [ -x "$bin/stylar" ]; then
+  "$bin/stylar" </dev/null >stylar.out 2>stylar.err && fail "stylar ran without a terminal"
+  grep -q terminal stylar.err || fail "stylar without a terminal said: $(cat stylar.err)"
+fi
+
+if [ -x "$bin/calendar" ]; then
+  "$bin/calendar" 2 1992 feb.txt >/dev/null || fail "calendar exit code"
+  head -n 1 feb.txt | grep -q '^@MONTH = February 1992' || fail "calendar output"
+fi
+
+if [ -x "$bin/texfill" ]; then
+  printf 'greek.txt\n1\nn\nn\nn\n' | "$bin/texfill" >/dev/null 2>&1 || fail "texfill exit code"
+  size=$(stat -c %s greek.txt 2>/dev/null || echo 0)
+  [ "$size" -ge 1000 ] || fail "texfill wrote $size bytes"
+fi
+
+if [ -x "$bin/velta" ] && [ -f "$fixtures/model.chp" ]; then
+  cp "$fixtures/model.chp" model.chp
+  cp "$fixtures/second.chp" second.chp
+  printf 'a' | "$bin/velta" model second /HF* >velta.out 2>&1 || fail "velta exit code: $(cat velta.out)"
+  [ -f second.\$HP ] || fail "velta left no backup"
+  cmp -s second.\$HP "$fixtures/second.chp" || fail "velta backup differs from the old chapter"
+fi
+
+if [ -x "$bin/facelist" ] && [ -f "$fixtures/fonts.wid" ]; then
+  cp "$fixtures/fonts.wid" fonts.wid
+  "$bin/facelist" fonts >facelist.out 2>&1 || fail "facelist exit code: $(cat facelist.out)"
+  [ -s FACELIST.TXT ] || fail "facelist wrote no FACELIST.TXT"
+fi
+
+afm=/usr/share/fonts/type1/urw-base35/NimbusRoman-Regular.afm
+if [ -x "$bin/fontconv" ] && [ -f "$afm" ]; then
+  cp "$afm" times.afm
+  # Metric conversion only: an empty answer at the outline prompt skips the outline.
+  printf 'times.afm\ntimes.pfm\n\n' | "$bin/fontconv" >fontconv.out 2>&1 || fail "fontconv exit code"
+  [ -s times.pfm ] || fail "fontconv wrote no PFM: $(cat fontconv.out)"
+elif [ -x "$bin/fontconv" ]; then
+  echo "skipped: fontconv's job, for want of $afm (package fonts-urw-base35)"
+fi
+
+exit $((failures > 0))
