@@ -37,6 +37,11 @@ if [ -x "$bin/texfill" ]; then
   printf 'greek.txt\n1\nn\nn\nn\n' | "$bin/texfill" >/dev/null 2>&1 || fail "texfill exit code"
   size=$(stat -c %s greek.txt 2>/dev/null || echo 0)
   [ "$size" -ge 1000 ] || fail "texfill wrote $size bytes"
+  # The script form with a seed: the same bytes to a file and to standard output.
+  "$bin/texfill" --length=2 --headline --seed=7 -o seeded.txt || fail "texfill --seed exit code"
+  "$bin/texfill" --length=2 --headline --seed=7 >seeded.out || fail "texfill --seed exit code"
+  head -n 1 seeded.txt | grep -q '^HEADLINE GOES HERE' || fail "texfill --seed wrote no headline"
+  cmp -s seeded.txt seeded.out || fail "texfill --seed: the same seed gave other bytes"
 fi
 
 if [ -x "$bin/velta" ] && [ -f "$fixtures/model.chp" ]; then

@@ -1,6 +1,6 @@
 #pragma once
-// The rules by which a typed line becomes an answer, as the console's line
-// input of the original applied them.
+// The rules by which a typed line becomes an answer: those of the console's
+// line input, which the script form's length follows too.
 #include <optional>
 #include <string>
 #include <string_view>

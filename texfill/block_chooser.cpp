@@ -7,7 +7,11 @@
 
 namespace texfill {
 
-RandomBlockChooser::RandomBlockChooser() {
+namespace {
+constexpr int kDrawBits = 53;
+}
+
+uint64_t SystemSeed() {
   uint64_t seed = 0;
   if (getentropy(&seed, sizeof seed) != 0) {
     timespec now{};
@@ -15,22 +19,20 @@ RandomBlockChooser::RandomBlockChooser() {
     seed = static_cast<uint64_t>(now.tv_sec) * 1000000007u + static_cast<uint64_t>(now.tv_nsec) +
            (static_cast<uint64_t>(getpid()) << 40);
   }
-  state_ = seed;
+  return seed;
 }
 
-// splitmix64: a full-period generator whose every output bit is well mixed.
+RandomBlockChooser::RandomBlockChooser() : engine_(SystemSeed()) {}
+
 double RandomBlockChooser::NextUniform() {
-  state_ += 0x9E3779B97F4A7C15u;
-  uint64_t z = state_;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-  z ^= z >> 31;
-  return static_cast<double>(z >> 11) * 0x1.0p-53;
+  return static_cast<double>(engine_() >> (64 - kDrawBits)) * 0x1.0p-53;
 }
 
 int RandomBlockChooser::NextBlock() {
-  int block = static_cast<int>(NextUniform() * kBlockCount) + 1;
-  return block > kBlockCount ? kBlockCount : block;
+  // With m the top 53 bits, r = m / 2^53 and floor(r x 5) = (m x 5) >> 53;
+  // m x 5 stays below 2^56, so no rounding of floating point enters.
+  const uint64_t m = engine_() >> (64 - kDrawBits);
+  return static_cast<int>((m * kBlockCount) >> kDrawBits) + 1;
 }
 
 }  // namespace texfill

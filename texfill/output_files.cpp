@@ -1,6 +1,7 @@
 #include "output_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,9 +15,11 @@ constexpr size_t kWriteBufferSize = 64 * 1024;
 
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd), buffer_(new char[kWriteBufferSize]) {}
+  // owned: Close closes the descriptor; otherwise it only sends what is left.
+  PosixOutputFile(int fd, bool owned)
+      : fd_(fd), owned_(owned), buffer_(new char[kWriteBufferSize]) {}
   ~PosixOutputFile() override {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0 && owned_) close(fd_);
   }
 
   int Write(std::string_view bytes) override {
@@ -38,7 +41,7 @@ class PosixOutputFile : public OutputFile {
     int fd = fd_;
     fd_ = -1;
     // Some file systems report a failed write only when the file is closed.
-    if (close(fd) != 0 && error_ == 0) error_ = errno;
+    if (owned_ && close(fd) != 0 && error_ == 0) error_ = errno;
     return error_;
   }
 
@@ -50,6 +53,13 @@ class PosixOutputFile : public OutputFile {
     while (done < used_) {
       ssize_t wrote = write(fd_, buffer_.get() + done, used_ - done);
       if (wrote < 0 && errno == EINTR) continue;
+      // A descriptor inherited in non-blocking mode: wait for room as a
+      // blocking one would.
+      if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd room{fd_, POLLOUT, 0};
+        poll(&room, 1, -1);
+        continue;
+      }
       if (wrote < 0) {
         error_ = errno;
         break;
@@ -66,6 +76,7 @@ class PosixOutputFile : public OutputFile {
   }
 
   int fd_;
+  bool owned_;
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
   int error_ = 0;
@@ -73,14 +84,32 @@ class PosixOutputFile : public OutputFile {
 
 }  // namespace
 
-int PosixFileSystem::Create(const std::string& name, std::unique_ptr<OutputFile>* file) {
+int PosixFileSystem::Create(const std::string& name, NoReader no_reader,
+                            std::unique_ptr<OutputFile>* file) {
   if (name.empty() || name.find('\0') != std::string::npos) return EINVAL;
+  // Opened without waiting, a pipe that nobody reads fails with ENXIO; on
+  // anything else the flag changes nothing, and it is taken off again below.
+  const int no_wait = no_reader == NoReader::kFail ? O_NONBLOCK : 0;
   int fd;
   do {
-    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | no_wait, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return errno;
-  *file = std::make_unique<PosixOutputFile>(fd);
+  if (no_wait != 0) {
+    int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+      int error = errno;
+      close(fd);
+      return error;
+    }
+  }
+  *file = std::make_unique<PosixOutputFile>(fd, true);
+  return 0;
+}
+
+int PosixFileSystem::OpenStandardOutput(std::unique_ptr<OutputFile>* file) {
+  if (!standard_output_open_) return EBADF;
+  *file = std::make_unique<PosixOutputFile>(STDOUT_FILENO, false);
   return 0;
 }
 

@@ -18,21 +18,45 @@ class OutputFile {
   virtual int Close() = 0;
 };
 
+// What creating a name that is a pipe (FIFO) does while nothing reads it.
+enum class NoReader {
+  kWait,  // wait for a reader, as opening a pipe does
+  kFail,  // fail at once with ENXIO
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Creates the named file, or empties it if it exists, for writing. Returns
-  // 0 and sets *file, or returns the errno of the failure. The name is used
-  // exactly as given; an empty name or one holding a NUL byte fails with
-  // EINVAL, as no file can have it.
-  virtual int Create(const std::string& name, std::unique_ptr<OutputFile>* file) = 0;
+  // Creates the named file, or empties it if it exists, for writing; a device
+  // or a pipe is opened for writing as it is. Returns 0 and sets *file, or
+  // returns the errno of the failure. The name is used exactly as given; an
+  // empty name or one holding a NUL byte fails with EINVAL, as no file can
+  // have it.
+  virtual int Create(const std::string& name, NoReader no_reader,
+                     std::unique_ptr<OutputFile>* file) = 0;
+  // Standard output as a file to write (closing it only sends what is left).
+  // Returns 0 and sets *file, or the errno of the failure (EBADF when the
+  // program was started with standard output closed).
+  virtual int OpenStandardOutput(std::unique_ptr<OutputFile>* file) = 0;
 };
 
 // The real file system, through POSIX calls, with writes gathered in a
-// buffer of fixed size.
+// buffer of fixed size. A write to a pipe whose reader has gone fails with
+// EPIPE only while the broken-pipe signal is ignored; otherwise the signal
+// ends the program.
 class PosixFileSystem : public FileSystem {
  public:
-  int Create(const std::string& name, std::unique_ptr<OutputFile>* file) override;
+  // standard_output_open: false when descriptor 1 was closed at the start
+  // and only stands in for it now.
+  explicit PosixFileSystem(bool standard_output_open = true)
+      : standard_output_open_(standard_output_open) {}
+
+  int Create(const std::string& name, NoReader no_reader,
+             std::unique_ptr<OutputFile>* file) override;
+  int OpenStandardOutput(std::unique_ptr<OutputFile>* file) override;
+
+ private:
+  bool standard_output_open_;
 };
 
 }  // namespace texfill

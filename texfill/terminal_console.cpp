@@ -7,11 +7,6 @@ namespace texfill {
 
 namespace {
 
-// Updates of the running total closer together than this are merged: the
-// eye cannot follow them, and the terminal would spend longer drawing them
-// than the disk takes to write the file.
-constexpr auto kProgressInterval = std::chrono::milliseconds(40);
-
 // A capability string, or empty when the terminal lacks it.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
@@ -24,12 +19,12 @@ bool IsPaddingChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(const char* term, int fd, ScreenStream& out,
-                                                       LineInput& in) {
+                                                       LineInput& in, Clock& clock) {
   // A second description replaces the first rather than leaking it.
   if (cur_term != nullptr) del_curterm(cur_term);
   int status = 0;
   if (setupterm(term, fd, &status) != 0) return nullptr;  // 0 is OK
-  std::unique_ptr<TerminalConsole> console(new TerminalConsole(out, in));
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole(out, in, clock));
   console->clear_ = Capability("clear");
   console->cursor_address_ = Capability("cup");
   console->clear_to_eol_ = Capability("el");
@@ -57,10 +52,10 @@ void TerminalConsole::Emit(std::string_view capability) {
 
 // Draws the latest running total if it has not been drawn yet.
 void TerminalConsole::ShowPendingProgress() {
-  if (!progress_pending_) return;
-  progress_pending_ = false;
-  MoveTo(progress_row_, progress_col_);
-  out_.Put(progress_text_);
+  const ProgressFigure* figure = progress_.TakePending();
+  if (figure == nullptr) return;
+  MoveTo(figure->row, figure->col);
+  out_.Put(figure->text);
 }
 
 void TerminalConsole::ClearScreen() {
@@ -85,13 +80,7 @@ void TerminalConsole::Write(std::string_view text) {
 }
 
 void TerminalConsole::ShowProgress(int row, int col, std::string_view text) {
-  progress_row_ = row;
-  progress_col_ = col;
-  progress_text_.assign(text);
-  progress_pending_ = true;
-  Clock::time_point now = Clock::now();
-  if (now - progress_shown_ < kProgressInterval) return;
-  progress_shown_ = now;
+  if (!progress_.Offer(row, col, text)) return;
   ShowPendingProgress();
   out_.Flush();
 }

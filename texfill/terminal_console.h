@@ -1,11 +1,12 @@
 #pragma once
 // The console when standard output is a terminal: clearing and cursor
 // placement through the terminal's own description (terminfo).
-#include <chrono>
 #include <memory>
 
+#include "clock.h"
 #include "console.h"
 #include "line_input.h"
+#include "progress_throttle.h"
 #include "screen_stream.h"
 
 namespace texfill {
@@ -13,11 +14,11 @@ namespace texfill {
 class TerminalConsole : public Console {
  public:
   // Loads the description of terminal type `term` (nullptr: the one that
-  // $TERM names) for output on descriptor fd. Returns nothing when there is
-  // no description, or it cannot clear the screen or place the cursor; the
-  // caller then falls back to plain text.
+  // $TERM names) for output on descriptor fd; the clock paces the running
+  // total. Returns nothing when there is no description, or it cannot clear
+  // the screen or place the cursor; the caller then falls back to plain text.
   static std::unique_ptr<TerminalConsole> Open(const char* term, int fd, ScreenStream& out,
-                                               LineInput& in);
+                                               LineInput& in, Clock& clock);
 
   void ClearScreen() override;
   void MoveTo(int row, int col) override;
@@ -29,9 +30,8 @@ class TerminalConsole : public Console {
   void Finish() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-
-  TerminalConsole(ScreenStream& out, LineInput& in) : out_(out), in_(in) {}
+  TerminalConsole(ScreenStream& out, LineInput& in, Clock& clock)
+      : out_(out), in_(in), progress_(clock) {}
   void Emit(std::string_view capability);
   void ShowPendingProgress();
 
@@ -40,12 +40,7 @@ class TerminalConsole : public Console {
   std::string clear_;
   std::string cursor_address_;
   std::string clear_to_eol_;  // may be empty: the terminal cannot
-
-  bool progress_pending_ = false;
-  int progress_row_ = 0;
-  int progress_col_ = 0;
-  std::string progress_text_;
-  Clock::time_point progress_shown_{};
+  ProgressThrottle progress_;
 };
 
 }  // namespace texfill

@@ -1,12 +1,14 @@
 #pragma once
-// TEXFILL's dialogue and writing loop: asks for a file name, a length in K,
-// a headline and spacing, writes greeked text and offers another file.
+// TEXFILL's dialogue: asks for a file name, a length in K, a headline and
+// spacing, writes the greeked file with its running total shown, and offers
+// another file.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "block_chooser.h"
 #include "console.h"
+#include "greeked_text.h"
 #include "output_files.h"
 
 namespace texfill {
@@ -27,17 +29,14 @@ struct RunResult {
   std::string message;  // empty after a normal end; else for standard error
 };
 
-// The number of block characters to reach: 1000 x the length, the product
-// of the two single-precision values taken without rounding.
-double TargetCount(float length_in_k);
-
 // A count in the form of numeric output: a space for the sign, the digits,
 // a space (347 gives " 347 ").
 std::string FormatCount(uint64_t count);
 
 // Runs cycles until the user declines another file or the input ends; both
 // clear the screen and give exit code 0. A failure of the file system ends
-// the run at once with exit code 1 and the failure's message.
+// the run at once with exit code 1 and the failure's message. The running
+// total of a file is always shown in full once the file is written.
 RunResult RunTexfill(Console& console, FileSystem& files, BlockChooser& chooser);
 
 }  // namespace texfill

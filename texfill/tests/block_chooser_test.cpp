@@ -2,8 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
 namespace texfill {
 namespace {
+
+// The standard fixes the engine's sequence: its 10000th value from the
+// default seed is given in the standard itself.
+TEST(RandomBlockChooser, EngineIsTheOneTheStandardFixes) {
+  std::mt19937_64 engine;
+  engine.discard(9999);
+  EXPECT_EQ(engine(), 9981545732273789042u);
+}
+
+// The blocks for a seed, pinned: a change of engine, of seeding or of the
+// way a block is taken from a draw changes every seeded file made before.
+TEST(RandomBlockChooser, SeedsGiveTheseBlocksOnEveryMachine) {
+  const struct {
+    uint64_t seed;
+    std::vector<int> blocks;
+  } cases[] = {
+      {0, {1, 5, 1, 3, 3, 1, 4, 3, 5, 5, 3, 4, 5, 2, 2, 3, 4, 4, 3, 2, 1, 3, 3, 1}},
+      {1, {1, 1, 3, 1, 2, 5, 3, 1, 3, 4, 1, 3, 4, 2, 3, 2, 2, 5, 3, 2, 2, 4, 3, 2}},
+      {42, {4, 4, 4, 1, 5, 1, 3, 2, 2, 2, 1, 3, 4, 4, 5, 5, 4, 3, 1, 1, 4, 1, 3, 1}},
+      // The engine's first value from its default seed, 5489, is
+      // 14514284786278117030, 0.7868... of 2^64: block floor(3.93 + 1) = 4.
+      {5489, {4, 2, 4, 5, 1, 3, 2, 1, 3, 2, 2, 3, 1, 3, 3, 5, 3, 3, 4, 2, 2, 2, 5, 1}},
+      {18446744073709551615u,
+       {1, 4, 1, 3, 5, 3, 2, 2, 1, 2, 5, 4, 1, 5, 3, 1, 2, 5, 2, 2, 1, 5, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    RandomBlockChooser chooser(c.seed);
+    std::vector<int> blocks;
+    for (size_t i = 0; i < c.blocks.size(); ++i) blocks.push_back(chooser.NextBlock());
+    EXPECT_EQ(blocks, c.blocks) << "seed " << c.seed;
+  }
+}
 
 TEST(RandomBlockChooser, DrawsEveryBlockWithEqualChances) {
   RandomBlockChooser chooser(12345);

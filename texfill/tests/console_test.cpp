@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "clock.h"
+#include "fakes.h"
 #include "line_input.h"
 #include "plain_console.h"
 #include "screen_stream.h"
@@ -32,7 +34,8 @@ TEST(PlainConsole, StartsALineWhereverANewPositionBegins) {
   std::string shown;
   {
     ScreenStream screen(&shown);
-    PlainConsole console(screen, input);
+    ManualClock clock;
+    PlainConsole console(screen, input, clock);
     console.ClearScreen();
     console.MoveTo(3, 22);
     console.Write("Title");
@@ -54,7 +57,8 @@ TEST(TerminalConsole, PlacesTextThroughTheTerminalDescription) {
   LineInput input(typed.fd());
   std::string shown;
   ScreenStream screen(&shown);
-  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input);
+  SteadyClock clock;
+  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input, clock);
   ASSERT_NE(console, nullptr);
   console->ClearScreen();
   console->MoveTo(3, 22);
@@ -70,8 +74,9 @@ TEST(TerminalConsole, LeavesOutPaddingDelays) {
   LineInput input(typed.fd());
   std::string shown;
   ScreenStream screen(&shown);
+  SteadyClock clock;
   // This description asks for delays after clearing and moving the cursor.
-  auto console = TerminalConsole::Open("vt100", typed.fd(), screen, input);
+  auto console = TerminalConsole::Open("vt100", typed.fd(), screen, input, clock);
   ASSERT_NE(console, nullptr);
   console->ClearScreen();
   console->MoveTo(25, 1);
@@ -84,8 +89,10 @@ TEST(TerminalConsole, RefusesATerminalThatCannotPlaceTheCursor) {
   LineInput input(typed.fd());
   std::string shown;
   ScreenStream screen(&shown);
-  EXPECT_EQ(TerminalConsole::Open("dumb", typed.fd(), screen, input), nullptr);
-  EXPECT_EQ(TerminalConsole::Open("no-such-terminal-type", typed.fd(), screen, input), nullptr);
+  SteadyClock clock;
+  EXPECT_EQ(TerminalConsole::Open("dumb", typed.fd(), screen, input, clock), nullptr);
+  EXPECT_EQ(TerminalConsole::Open("no-such-terminal-type", typed.fd(), screen, input, clock),
+            nullptr);
 }
 
 TEST(TerminalConsole, MergesQuickUpdatesButAlwaysShowsTheLast) {
@@ -93,7 +100,8 @@ TEST(TerminalConsole, MergesQuickUpdatesButAlwaysShowsTheLast) {
   LineInput input(typed.fd());
   std::string shown;
   ScreenStream screen(&shown);
-  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input);
+  SteadyClock clock;
+  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input, clock);
   ASSERT_NE(console, nullptr);
   for (int i = 1; i <= 10000; ++i) console->ShowProgress(25, 1, "T " + std::to_string(i) + " ");
   console->MoveTo(22, 10);

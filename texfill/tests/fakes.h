@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "block_chooser.h"
+#include "clock.h"
 #include "console.h"
 #include "output_files.h"
 
@@ -89,20 +90,31 @@ class ScreenConsole : public Console {
   int col_ = 1;
 };
 
-// Files kept in memory. Creating can be made to fail, and so can writing
-// once a number of bytes has gone into a file.
+// Files kept in memory; standard output is the file named kStandardOutput.
+// Creating can be made to fail, and so can writing once a number of bytes
+// has gone into a file.
 class MemoryFiles : public FileSystem {
  public:
-  int Create(const std::string& name, std::unique_ptr<OutputFile>* file) override {
+  static constexpr const char* kStandardOutput = "<standard output>";
+
+  int Create(const std::string& name, NoReader no_reader,
+             std::unique_ptr<OutputFile>* file) override {
     if (create_error != 0) return create_error;
     created.push_back(name);
+    no_readers.push_back(no_reader);
     contents[name].clear();
     *file = std::make_unique<File>(*this, contents[name]);
+    return 0;
+  }
+  int OpenStandardOutput(std::unique_ptr<OutputFile>* file) override {
+    if (create_error != 0) return create_error;
+    *file = std::make_unique<File>(*this, contents[kStandardOutput]);
     return 0;
   }
 
   std::map<std::string, std::string> contents;
   std::vector<std::string> created;
+  std::vector<NoReader> no_readers;
   int create_error = 0;
   int write_error = 0;  // fails writes once fail_after bytes are in
   size_t fail_after = 0;
@@ -143,6 +155,14 @@ class ScriptedChooser : public BlockChooser {
 
  private:
   std::vector<int> blocks_;
+};
+
+// A clock that moves only when told to.
+class ManualClock : public Clock {
+ public:
+  TimePoint Now() override { return now; }
+  void Advance(std::chrono::milliseconds step) { now += step; }
+  TimePoint now{};
 };
 
 }  // namespace texfill

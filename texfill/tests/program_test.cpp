@@ -3,71 +3,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "blocks.h"
+#include "program_runner.h"
+#include "temp_dir.h"
 
 namespace texfill {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-struct Outcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// A fresh directory in which the program runs, removed afterwards.
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/texfill-test-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs texfill in the directory with the arguments (already quoted for
-  // the shell) and the typed bytes as standard input.
-  Outcome Texfill(const std::string& typed, const std::string& arguments = "") {
-    {
-      std::ofstream in(dir_ / ".typed", std::ios::binary);
-      in << typed;
-    }
-    std::string command = "cd '" + dir_.string() + "' && '" TEXFILL_BINARY "' " + arguments +
-                          " < .typed > .out 2> .err";
-    int status = std::system(command.c_str());
-    Outcome outcome;
-    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadFile(dir_ / ".out");
-    outcome.err = ReadFile(dir_ / ".err");
-    fs::remove(dir_ / ".typed");
-    fs::remove(dir_ / ".out");
-    fs::remove(dir_ / ".err");
-    return outcome;
-  }
-
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
-    return names;
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(ProgramTest, HelpAndVersionTouchNoFile) {
   Outcome help = Texfill("", "--help");
@@ -247,6 +198,27 @@ TEST_F(ProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
     EXPECT_EQ(run.err, "Path/File access error\n");
     fs::permissions(dir_ / "folder", fs::perms::owner_all);
   }
+}
+
+// Into a log, the total is written at most once every 40 ms, not after
+// each of some 70,000 blocks, and the last one always.
+TEST_F(ProgramTest, ALogGetsTheTotalAtAPace) {
+  const auto start = std::chrono::steady_clock::now();
+  Outcome run = Texfill("out.txt\n20000\nn\nn\nn\n");
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  ASSERT_EQ(run.exit_code, 0);
+  size_t totals = 0;
+  for (size_t at = run.out.find("Total file length: "); at != std::string::npos;
+       at = run.out.find("Total file length: ", at + 1))
+    ++totals;
+  EXPECT_GE(totals, 1u);
+  EXPECT_LE(totals, static_cast<size_t>(elapsed.count() / 40 + 2));
+  const std::string file = ReadFile(dir_ / "out.txt");
+  const size_t blocks = std::count(file.begin(), file.end(), '\n');
+  EXPECT_NE(run.out.find("Total file length:  " + std::to_string(file.size() - 2 * blocks) +
+                         " \nCreate another"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace texfill {
 namespace {
 
@@ -72,8 +74,8 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::string& typed) {
 }
 
 TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
-  char name[] = "/tmp/texfill-pty-XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
+  TempDir temp;
+  const std::string name = temp.path().string();
   TerminalRun run = RunOnTerminal(name, "out.txt\n0.1\ny\nn\nn\n");
   EXPECT_EQ(run.exit_code, 0);
   const char* expected[] = {
@@ -93,21 +95,18 @@ TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
   }
   // The screen is left cleared, with the cursor at its top.
   EXPECT_EQ(run.shown.substr(run.shown.rfind("\x1b[H\x1b[2J")), "\x1b[H\x1b[2J");
-  EXPECT_TRUE(std::filesystem::exists(std::string(name) + "/out.txt"));
-  std::filesystem::remove_all(name);
+  EXPECT_TRUE(std::filesystem::exists(name + "/out.txt"));
 }
 
 TEST(TerminalProgram, AFailureIsReportedOnALineOfItsOwn) {
-  char name[] = "/tmp/texfill-pty-XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  TerminalRun run = RunOnTerminal(name, "missing/out.txt\n1\nn\nn\n");
+  TempDir temp;
+  TerminalRun run = RunOnTerminal(temp.path().string(), "missing/out.txt\n1\nn\nn\n");
   EXPECT_EQ(run.exit_code, 1);
   size_t prompt = run.shown.rfind("(Y/N)? ");
   ASSERT_NE(prompt, std::string::npos);
   const std::string ending = "\nPath not found\r\n";
   ASSERT_GE(run.shown.size(), ending.size());
   EXPECT_EQ(run.shown.substr(run.shown.size() - ending.size()), ending) << run.shown.substr(prompt);
-  std::filesystem::remove_all(name);
 }
 
 }  // namespace
