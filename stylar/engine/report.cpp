@@ -95,8 +95,8 @@ void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind)
   ShowContinueItem(shell);
   for (;;) {
     const Key key = ReadKey(s);
-    if (!key.extended && key.value == KeyEsc) break;
-    if (key.extended && key.value == KeyF1) ShowHelp(shell, kHelpTopicCounting);
+    if (!key.extended && key.value == kKeyEsc) break;
+    if (key.extended && key.value == kScanF1) ShowHelp(shell, kHelpTopicCounting);
     ErrorBeep(s);
   }
   ShowQuitItem(shell);

@@ -73,7 +73,7 @@ Text NthWord(const Text& text, int n) {
 }
 
 bool SampleScanner::EscPolled() {
-  if (input_.PollKey() != kEscKey) return false;
+  if (input_.PollKey() != kKeyEsc) return false;
   counts_.StopScan = true;
   return true;
 }
@@ -81,7 +81,7 @@ bool SampleScanner::EscPolled() {
 void SampleScanner::Scan(EvaluationKind kind) {
   do {
     // Esc here still lets this pass read its sentence, but not count it.
-    if (input_.PollKey() == kEscKey) counts_.StopScan = true;
+    if (input_.PollKey() == kKeyEsc) counts_.StopScan = true;
     ReadSentence(buffer_);
     if (!counts_.StopScan) {
       CountSentence(buffer_, counts_.Syllables, counts_.Words);

@@ -4,11 +4,11 @@
 // shell's SampleFile and toolkit; tests hand it a string.
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 namespace stylar {
 
 constexpr uint8_t kEndOfData = 26;  // Ctrl-Z
-constexpr uint8_t kNoKey = 0xFF;
-constexpr uint8_t kEscKey = 27;
 
 class ScanInput {
  public:

@@ -7,28 +7,30 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/dos_codes.h"
+
 namespace stylar {
 
 int DosCodeFromErrno(int err, bool reading) {
   switch (err) {
-    case 0: return 31;  // a failure without a cause is still a failure
-    case ENOENT: return 2;
+    case 0: return kDosGeneralFailure;  // a failure without a cause is still a failure
+    case ENOENT: return kDosFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return 3;
+    case ELOOP: return kDosPathNotFound;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE: return kDosTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case ETXTBSY: return 5;
-    case ENOMEM: return 8;
-    case EROFS: return 150;
+    case ETXTBSY: return kDosAccessDenied;
+    case ENOMEM: return kDosOutOfMemory;
+    case EROFS: return kDosWriteProtected;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return 101;
-    case EIO: return reading ? 100 : 101;
-    default: return 31;  // DOS "general failure": shown as an unknown code
+    case EFBIG: return kDosDiskWriteError;
+    case EIO: return reading ? kDosDiskReadError : kDosDiskWriteError;
+    default: return kDosGeneralFailure;  // shown as an unknown code
   }
 }
 
@@ -74,7 +76,7 @@ bool Match(const char* p, const char* n) {
 }  // namespace
 
 int DosCodeForOpen(int err, const std::string& path) {
-  if (err == ENOENT && !IsDirectory(DirectoryOf(path))) return 3;
+  if (err == ENOENT && !IsDirectory(DirectoryOf(path))) return kDosPathNotFound;
   return DosCodeFromErrno(err, true);
 }
 
@@ -99,7 +101,7 @@ int FileSearch::First(const std::string& pattern, uint8_t mask, FoundFile& found
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) {
     int err = errno;
-    return (err == ENOENT || err == ENOTDIR) ? 3 : DosCodeFromErrno(err, true);
+    return (err == ENOENT || err == ENOTDIR) ? kDosPathNotFound : DosCodeFromErrno(err, true);
   }
   dir_ = d;
   return Next(found);
@@ -107,14 +109,14 @@ int FileSearch::First(const std::string& pattern, uint8_t mask, FoundFile& found
 
 int FileSearch::Next(FoundFile& found) {
   DIR* d = static_cast<DIR*>(dir_);
-  if (d == nullptr) return 18;
+  if (d == nullptr) return kDosNoMoreFiles;
   int dfd = ::dirfd(d);
   for (;;) {
     errno = 0;
     struct dirent* entry = ::readdir(d);
     if (entry == nullptr) {
       CloseDir();
-      return 18;
+      return kDosNoMoreFiles;
     }
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
@@ -143,7 +145,7 @@ int FileSearch::Next(FoundFile& found) {
     }
     found.attr = attr;
     found.name = std::move(name);
-    return 0;
+    return kDosOk;
   }
 }
 
@@ -152,7 +154,7 @@ int GetCurrentDir(std::string& dir) {
   for (;;) {
     if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
       dir = buffer.data();
-      return 0;
+      return kDosOk;
     }
     if (errno != ERANGE || buffer.size() > (1u << 20)) return DosCodeFromErrno(errno, true);
     buffer.resize(buffer.size() * 2);
@@ -160,12 +162,12 @@ int GetCurrentDir(std::string& dir) {
 }
 
 int ChangeDir(const std::string& path) {
-  if (path.empty()) return 0;
-  if (::chdir(path.c_str()) == 0) return 0;
+  if (path.empty()) return kDosOk;
+  if (::chdir(path.c_str()) == 0) return kDosOk;
   int err = errno;
-  return err == ENOENT ? 3 : DosCodeFromErrno(err, true);
+  return err == ENOENT ? kDosPathNotFound : DosCodeFromErrno(err, true);
 }
 
-int SelectDrive(char) { return 15; }
+int SelectDrive(char) { return kDosInvalidDrive; }
 
 }  // namespace stylar

@@ -6,25 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/key_codes.h"
 #include "platform/pc.h"
 
 namespace stylar {
-
-// DOS scan codes of the extended keys Stylar uses (sent as 0, code).
-enum ScanCode : uint8_t {
-  kScanF1 = 59,
-  kScanHome = 71,
-  kScanUp = 72,
-  kScanPgUp = 73,
-  kScanLeft = 75,
-  kScanRight = 77,
-  kScanEnd = 79,
-  kScanDown = 80,
-  kScanPgDn = 81,
-  kScanIns = 82,
-  kScanDel = 83,
-  kScanCtrlEnd = 117,
-};
 
 class HeadlessConsole : public Pc {
  public:
@@ -68,7 +53,7 @@ class HeadlessConsole : public Pc {
   uint16_t StartupCursorShape() const override { return startup_shape_; }
   uint16_t NormalCursorShape() const override { return normal_shape_; }
 
-  // Returns the next script byte; past the end Esc (27), aborting after
+  // Returns the next script byte; past the end Esc, aborting after
   // kMaxOverruns such reads.
   uint8_t ReadKeyByte() override;
   // True while a key byte is queued before the next check or the end.

@@ -20,6 +20,7 @@
 
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 #include "platform/terminal_modes.h"
 
 namespace stylar {
@@ -38,10 +39,12 @@ const char* StringCap(const char* name) {
 
 std::vector<KeyDecoder::Sequence> DescribedKeys() {
   const std::pair<const char*, uint8_t> caps[] = {
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},    {"kf4", 62},  {"kf5", 63},   {"kf6", 64},
-      {"kf7", 65},   {"kf8", 66},   {"kf9", 67},    {"kf10", 68}, {"khome", 71}, {"kcuu1", 72},
-      {"kpp", 73},   {"kcub1", 75}, {"kcuf1", 77},  {"kend", 79}, {"kcud1", 80}, {"knp", 81},
-      {"kich1", 82}, {"kdch1", 83}, {"kEND5", 117},
+      {"kf1", kScanF1},        {"kf2", kScanF2},     {"kf3", kScanF3},      {"kf4", kScanF4},
+      {"kf5", kScanF5},        {"kf6", kScanF6},     {"kf7", kScanF7},      {"kf8", kScanF8},
+      {"kf9", kScanF9},        {"kf10", kScanF10},   {"khome", kScanHome},  {"kcuu1", kScanUp},
+      {"kpp", kScanPgUp},      {"kcub1", kScanLeft}, {"kcuf1", kScanRight}, {"kend", kScanEnd},
+      {"kcud1", kScanDown},    {"knp", kScanPgDn},   {"kich1", kScanIns},   {"kdch1", kScanDel},
+      {"kEND5", kScanCtrlEnd},
   };
   std::vector<KeyDecoder::Sequence> keys;
   for (const auto& [name, scan] : caps)
@@ -218,7 +221,7 @@ void Terminal::Collect(int millis) {
     input_ended_ = true;
     return;
   }
-  if (std::memchr(bytes, 3, static_cast<size_t>(n)) != nullptr) BreakOut();
+  if (std::memchr(bytes, kKeyCtrlC, static_cast<size_t>(n)) != nullptr) BreakOut();
   decoder_->Feed(std::string(bytes, static_cast<size_t>(n)));
 }
 
@@ -235,7 +238,7 @@ uint8_t Terminal::ReadKeyByte() {
       }
       if (decoder_->Waiting()) decoder_->GiveUpWaiting();
       if (decoder_->HasKey()) continue;
-      return quit_keys_ % 2 ? 27 : 'Y';
+      return quit_keys_ % 2 ? kKeyEsc : 'Y';
     }
     bool waiting = decoder_->Waiting();
     Collect(waiting ? kEscapeDelayMillis : 250);

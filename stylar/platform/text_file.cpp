@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/dos_codes.h"
 #include "platform/dos_files.h"
 
 namespace stylar {
@@ -27,7 +28,7 @@ void TextFile::Assign(const std::string& path) {
 
 bool TextFile::Reset() {
   if (!assigned_) {
-    result_.Set(102);
+    result_.Set(kDosFileNotAssigned);
     return false;
   }
   if (fd_ >= 0) {
@@ -46,7 +47,7 @@ bool TextFile::Reset() {
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    result_.Set(5);
+    result_.Set(kDosAccessDenied);
     return false;
   }
   int flags = ::fcntl(fd, F_GETFL);
@@ -57,7 +58,7 @@ bool TextFile::Reset() {
 
 void TextFile::Close() {
   if (fd_ < 0) {
-    result_.Set(103);
+    result_.Set(kDosFileNotOpen);
     return;
   }
   ::close(fd_);
@@ -84,7 +85,7 @@ bool TextFile::Fill() {
 
 uint8_t TextFile::ReadChar() {
   if (fd_ < 0) {
-    result_.Set(103);
+    result_.Set(kDosFileNotOpen);
     return kCtrlZ;
   }
   if (pos_ >= len_ && !Fill()) return kCtrlZ;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/dos_codes.h"
 #include "platform/dos_files.h"
 #include "text/text.h"
 #include "toolkit/help.h"
@@ -50,12 +51,12 @@ bool ScanDirectory(ShellState& shell, FileList& list) {
   FoundFile found;
   // Read-only and archive: ordinary files only.
   int code = search.First(shell.SelectedPath, kAttrReadOnly | kAttrArchive, found);
-  if (code != 0) {
+  if (code != kDosOk) {
     shell.pc.Io().Set(code);
     CheckIoResult(shell);
     return false;
   }
-  while (static_cast<int>(list.size()) < kFileListMax && code == 0) {
+  while (static_cast<int>(list.size()) < kFileListMax && code == kDosOk) {
     if (!HasExcludedExtension(found.name)) list.push_back(std::move(found.name));
     if (static_cast<int>(list.size()) < kFileListMax) code = search.Next(found);
   }

@@ -64,20 +64,20 @@ void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
     }
     if (!key.extended) {
       switch (key.value) {
-        case KeyBackspace:
+        case kKeyBackspace:
           if (pos == 0) {
             ErrorBeep(s);
             break;
           }
           closeUp(--pos);
           break;
-        case KeyEnter:
-          shell.LastEditKey = KeyEnter;
+        case kKeyEnter:
+          shell.LastEditKey = kKeyEnter;
           s.textAttr = savedAttr;
           FillArea(s, row, col + length, 1, width - length, s.textAttr, ' ');
           return;
-        case KeyEsc:
-          shell.LastEditKey = KeyEsc;
+        case kKeyEsc:
+          shell.LastEditKey = kKeyEsc;
           s.textAttr = savedAttr;
           return;
         default: ErrorBeep(s);
@@ -85,29 +85,29 @@ void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
       continue;
     }
     switch (key.value) {
-      case KeyDel:
+      case kScanDel:
         if (pos < length) closeUp(pos);
         break;
-      case KeyLeft:
+      case kScanLeft:
         if (pos > 0)
           --pos;
         else
           ErrorBeep(s);
         break;
-      case KeyRight:
+      case kScanRight:
         if (pos < length - 1)
           ++pos;
         else
           ErrorBeep(s);
         break;
-      case KeyHome: pos = 0; break;
-      case KeyEnd: pos = length; break;
-      case KeyCtrlEnd:
+      case kScanHome: pos = 0; break;
+      case kScanEnd: pos = length; break;
+      case kScanCtrlEnd:
         text.clear();
         FillArea(s, row, col, 1, width, 0x07, kShade);
         pos = 0;
         break;
-      case KeyF1:
+      case kScanF1:
         HideCursor(s);
         ShowHelp(shell, 2);
         ShowCursor(s);

@@ -56,7 +56,7 @@ void DrawPullDown(ShellState& shell, int kind) {
   const Palette& p = s.palette;
   const PullDownLayout& menu = kPullDowns[kind];
   DrawFrame(s, 4, menu.col, 5, menu.width, p.BarAttr, SingleFrame);
-  DrawShadow(s, 4, menu.col, 5, menu.width, 'R');
+  DrawShadow(s, 4, menu.col, 5, menu.width, ShadowSide::kRight);
   FillArea(s, 5, menu.col + 1, 3, menu.width - 2, p.BarAttr, ' ');
   for (int i = 0; i < 3; ++i)
     DrawPullItem(shell, kind, i, i == shell.PullIndex ? p.BarHighlight : p.BarAttr);
@@ -74,19 +74,19 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
     DrawPullDown(shell, kind);
     for (;;) {
       uint8_t value = ReadKeyValue(s);
-      if (value == KeyEnter) break;
+      if (value == kKeyEnter) break;
       switch (value) {
-        case KeyEsc:
+        case kKeyEsc:
           shell.InPullDown = false;
           shell.MenuIndex = kind;
           RestoreArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
           ShowQuitItem(shell);
           return;
-        case KeyF1: ShowHelp(shell, 1); break;
-        case KeyUp:
+        case kScanF1: ShowHelp(shell, 1); break;
+        case kScanUp:
           MovePullHighlight(shell, kind, shell.PullIndex == 0 ? 2 : shell.PullIndex - 1);
           break;
-        case KeyDown:
+        case kScanDown:
           MovePullHighlight(shell, kind, shell.PullIndex == 2 ? 0 : shell.PullIndex + 1);
           break;
         default: ErrorBeep(s);
@@ -112,7 +112,7 @@ void ConfirmQuit(ShellState& shell) {
                              2,
                              'Y',
                              'N',
-                             0xFF,
+                             kNoKey,
                              DoubleFrame,
                              "Do you want to quit Stylar?",
                              true);
@@ -129,16 +129,20 @@ void MainMenu(ShellState& shell, const MenuActions& actions) {
   if (actions.resetCounters) actions.resetCounters();
   for (;;) {
     uint8_t value = ReadKeyValue(s);
-    if (value == KeyDown && shell.MenuIndex <= 1) value = KeyEnter;
-    if (value == KeyEnter) break;
+    if (value == kScanDown && shell.MenuIndex <= 1) value = kKeyEnter;
+    if (value == kKeyEnter) break;
     switch (value) {
-      case KeyEsc:
+      case kKeyEsc:
         ConfirmQuit(shell);
         if (shell.QuitRequested) return;
         break;
-      case KeyF1: ShowHelp(shell, 1); break;
-      case KeyRight: MoveBarHighlight(shell, shell.MenuIndex == 3 ? 0 : shell.MenuIndex + 1); break;
-      case KeyLeft: MoveBarHighlight(shell, shell.MenuIndex == 0 ? 3 : shell.MenuIndex - 1); break;
+      case kScanF1: ShowHelp(shell, 1); break;
+      case kScanRight:
+        MoveBarHighlight(shell, shell.MenuIndex == 3 ? 0 : shell.MenuIndex + 1);
+        break;
+      case kScanLeft:
+        MoveBarHighlight(shell, shell.MenuIndex == 0 ? 3 : shell.MenuIndex - 1);
+        break;
       default: ErrorBeep(s);  // Down on items 2 and 3 too
     }
   }

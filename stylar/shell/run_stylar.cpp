@@ -30,11 +30,11 @@ void Exit(ShellState& shell) {
   Screen& s = shell.screen;
   if (shell.SampleFile.IsOpen()) shell.SampleFile.Close();
   s.textAttr = shell.StartAttr;
-  SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
+  SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   ClearWindow(s);
   ShowVersion(shell);
   FlushKeys(s);
-  GotoXY(s, 1, 21);
+  SetOutputPos(s, 21, 1);
   SetCursorShape(s, s.startupShape);
   ShowCursor(s);
 }

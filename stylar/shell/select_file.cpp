@@ -35,9 +35,9 @@ void WriteRow(ShellState& shell, const FileList& list, int first, int y) {
 
 // Long names fill the slot of the fourth column to the window's edge, so the
 // whole window width scrolls (DOS names never reached its last two columns).
-void ScrollList(ShellState& shell, char direction) {
+void ScrollList(ShellState& shell, ScrollDirection direction) {
   ScrollArea(
-      shell.screen, direction, kLeft, kTop, kWidth, kLines, 1, shell.screen.palette.ListAttr);
+      shell.screen, direction, kTop, kLeft, kLines, kWidth, 1, shell.screen.palette.ListAttr);
 }
 
 void ShowMarker(ShellState& shell) {
@@ -78,36 +78,36 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
   int x = 1;
   int y = 1;
   WriteEntry(shell, list, entry, x, y, p.ListHighlight);
-  GotoXY(s, x, y);
+  SetOutputPos(s, y, x);
   for (;;) {
     uint8_t key = ReadKeyValue(s);
     const int row_start = entry - (x - 1) / kSlot;
     switch (key) {
-      case KeyEsc: shell.SelectedPath = shell.CurrentDir + shell.SelectedName; return false;
-      case KeyEnter: OpenChosen(shell, list[entry]); return true;
-      case KeyF1: ShowHelp(shell, 1); break;
-      case KeyUp:
+      case kKeyEsc: shell.SelectedPath = shell.CurrentDir + shell.SelectedName; return false;
+      case kKeyEnter: OpenChosen(shell, list[entry]); return true;
+      case kScanF1: ShowHelp(shell, 1); break;
+      case kScanUp:
         if (y > 1) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           --y;
           entry -= 4;
         } else if (entry > 3) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
-          ScrollList(shell, 'D');
+          ScrollList(shell, ScrollDirection::kDown);
           WriteRow(shell, list, row_start - 4, 1);
           entry -= 4;
         } else {
           ErrorBeep(s);
         }
         break;
-      case KeyDown:
+      case kScanDown:
         if (y < kLines && entry + 4 <= count - 1) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           ++y;
           entry += 4;
         } else if (y == kLines && row_start + 4 <= count - 1) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
-          ScrollList(shell, 'U');
+          ScrollList(shell, ScrollDirection::kUp);
           WriteRow(shell, list, row_start + 4, kLines);
           if (entry + 4 <= count - 1) {
             entry += 4;
@@ -120,11 +120,11 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           ErrorBeep(s);
         }
         break;
-      case KeyLeft:
+      case kScanLeft:
         if (entry > 0) {
           WriteEntry(shell, list, entry, x, y, p.ListAttr);
           if (x == 1 && y == 1) {
-            ScrollList(shell, 'D');
+            ScrollList(shell, ScrollDirection::kDown);
             WriteRow(shell, list, entry - 4, 1);
             x = kLastSlotX;
           } else if (x > 1) {
@@ -138,11 +138,11 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
           ErrorBeep(s);
         }
         break;
-      case KeyRight:
+      case kScanRight:
         if (entry < count - 1) {
           int old_y = y;
           if (y == kLines && x == kLastSlotX) {
-            ScrollList(shell, 'U');
+            ScrollList(shell, ScrollDirection::kUp);
             WriteRow(shell, list, entry + 1, kLines);
             old_y = y - 1;
           }
@@ -166,7 +166,7 @@ bool ChooseFromList(ShellState& shell, const FileList& list) {
       if (y == 1 && rows - list_row > 11) ShowMarker(shell);
     }
     WriteEntry(shell, list, entry, x, y, p.ListHighlight);
-    GotoXY(s, x, y);
+    SetOutputPos(s, y, x);
   }
 }
 
@@ -196,9 +196,9 @@ void SelectFile(ShellState& shell) {
   if (!list.empty()) {
     SortFileList(list);
     DrawFrame(s, 5, 10, 14, 62, p.BarAttr, SingleFrame);
-    DrawShadow(s, 5, 10, 14, 62, 'R');
+    DrawShadow(s, 5, 10, 14, 62, ShadowSide::kRight);
     WriteCentred(s, 5, 1, 80, p.BarAttr, Text(" Select Document File "));
-    SetConsoleWindow(s, kLeft, kTop, kRight, kTop + kLines - 1);
+    SetConsoleWindow(s, kTop, kLeft, kTop + kLines - 1, kRight);
     s.textAttr = p.ListAttr;
     FillArea(s, 6, 11, 12, 60, p.ListAttr, ' ');
     const int first_page =
@@ -217,7 +217,7 @@ void SelectFile(ShellState& shell) {
               true);
   }
   s.textAttr = saved_attr;
-  SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
+  SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   RestoreArea(s, 2, 1, 23, 80, shell.buffers.large);
   if (shell.FileSelected) {
     ShowStatusLine(shell);

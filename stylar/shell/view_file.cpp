@@ -23,13 +23,13 @@ bool ShowSample(ShellState& shell) {
     ++lines;
     uint8_t ch = 0;
     do {
-      if (PollKey(s) == KeyEsc) return false;
+      if (PollKey(s) == kKeyEsc) return false;
       ++characters;
       ch = file.ReadChar();
       if (CheckIoResult(shell)) return false;
       if (line.size() < kLineMax) line.push_back(static_cast<char>(ch));
       DeleteCharRange(line, 0, 31);
-    } while (characters < kLineReads && ch != 13 && !file.AtEnd());
+    } while (characters < kLineReads && ch != '\r' && !file.AtEnd());
     words += WordCount(line);
     if (lines <= kShownLines) WriteAt(s, lines + 5, 3, s.palette.SampleAttr, line);
   } while (!file.AtEnd() && words < kWordLimit);
@@ -51,8 +51,8 @@ void ViewFile(ShellState& shell) {
     ShowContinueItem(shell);
     for (;;) {
       uint8_t value = ReadKeyValue(s);
-      if (value == KeyEsc) break;
-      if (value == KeyF1) ShowHelp(shell, 3);
+      if (value == kKeyEsc) break;
+      if (value == kScanF1) ShowHelp(shell, 3);
       ErrorBeep(s);
     }
   }

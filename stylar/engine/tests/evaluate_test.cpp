@@ -146,7 +146,7 @@ TEST_F(EvaluateTest, EachFailureGivesItsAlert) {
 
 TEST_F(EvaluateTest, EscDuringTheScanEndsItShort) {
   Choose("doc.txt", kSimpleProse);
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   Evaluate(shell, engine, EvaluationKind::ReadingEase);
   ASSERT_GE(pc.screens.size(), 2u);
   // The notice blinks while the scan polls the key.
@@ -233,7 +233,7 @@ TEST_F(ReportTest, WaitsForEscBeepingAtOtherKeysAndOpensHelpOnF1) {
     help_seen = pc.ScreenDump().find("Readability is determined by") != std::string::npos;
     EXPECT_EQ(pc.Tones(), 0);
   });
-  pc.Key(27).Key('x').Extended(kScanDown).Key(13).Key(';').Key(27);
+  pc.Key(kKeyEsc).Key('x').Extended(kScanDown).Key(kKeyEnter).Key(';').Key(kKeyEsc);
   ShowEvaluation(shell, engine, EvaluationKind::ReadingEase);
   EXPECT_TRUE(help_seen);
   EXPECT_EQ(pc.Tones(), 5);  // after the help, and for x, Down, Enter and ";"

@@ -40,7 +40,7 @@ class StringScanInput : public ScanInput {
     pending_error_ = false;
     return error;
   }
-  uint8_t PollKey() override { return ++polls_ == esc_poll_ ? kEscKey : kNoKey; }
+  uint8_t PollKey() override { return ++polls_ == esc_poll_ ? kKeyEsc : kNoKey; }
 
   std::size_t Position() const { return pos_; }
   long Polls() const { return polls_; }

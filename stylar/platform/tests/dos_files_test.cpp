@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_codes.h"
 #include "temp_dir.h"
 
 namespace stylar {
@@ -27,7 +28,7 @@ std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* 
     names.push_back(found.name);
     code = search.Next(found);
   }
-  EXPECT_EQ(code, 18);
+  EXPECT_EQ(code, kDosNoMoreFiles);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -48,7 +49,7 @@ TEST(FileSearch, FindsOrdinaryFilesOnly) {
   EXPECT_EQ(FindAll(dir / "*.*", kAttrReadOnly | kAttrArchive, &code),
             (std::vector<std::string>{
                 "README", "a long name with spaces.text", "link.txt", "notes.txt"}));
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, kDosOk);
 }
 
 TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {
@@ -69,17 +70,17 @@ TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
     std::string pattern;
     int code;
   } cases[] = {
-      {dir / "empty/*.*", 18},
-      {dir / "onlydirs/*.*", 18},
-      {dir / "missing/*.*", 3},
-      {dir / "file.txt/*.*", 3},
-      {dir / "*.doc", 18},
+      {dir / "empty/*.*", kDosNoMoreFiles},
+      {dir / "onlydirs/*.*", kDosNoMoreFiles},
+      {dir / "missing/*.*", kDosPathNotFound},
+      {dir / "file.txt/*.*", kDosPathNotFound},
+      {dir / "*.doc", kDosNoMoreFiles},
   };
   for (const Case& c : cases) {
     FileSearch search;
     FoundFile found;
-    EXPECT_EQ(search.First(c.pattern, 0x21, found), c.code) << c.pattern;
-    EXPECT_EQ(search.Next(found), 18) << c.pattern;
+    EXPECT_EQ(search.First(c.pattern, kAttrReadOnly | kAttrArchive, found), c.code) << c.pattern;
+    EXPECT_EQ(search.Next(found), kDosNoMoreFiles) << c.pattern;
   }
 }
 
@@ -87,10 +88,11 @@ TEST(FileSearch, APatternWithoutDirectorySearchesTheCurrentOne) {
   TempDir dir;
   dir.Write("here.txt", "x");
   std::string old;
-  ASSERT_EQ(GetCurrentDir(old), 0);
-  ASSERT_EQ(ChangeDir(dir.path()), 0);
-  EXPECT_EQ(FindAll("*.*", 0x21, nullptr), (std::vector<std::string>{"here.txt"}));
-  ASSERT_EQ(ChangeDir(old), 0);
+  ASSERT_EQ(GetCurrentDir(old), kDosOk);
+  ASSERT_EQ(ChangeDir(dir.path()), kDosOk);
+  EXPECT_EQ(FindAll("*.*", kAttrReadOnly | kAttrArchive, nullptr),
+            (std::vector<std::string>{"here.txt"}));
+  ASSERT_EQ(ChangeDir(old), kDosOk);
 }
 
 TEST(MatchesPattern, DosWildcardsIgnoringCase) {
@@ -120,46 +122,51 @@ TEST(DosCodes, FromErrno) {
     bool reading;
     int code;
   } cases[] = {
-      {ENOENT, true, 2},    {ENOTDIR, true, 3},   {ENAMETOOLONG, true, 3}, {ELOOP, true, 3},
-      {EMFILE, true, 4},    {ENFILE, true, 4},    {EACCES, true, 5},       {EPERM, true, 5},
-      {EISDIR, true, 5},    {ETXTBSY, true, 5},   {ENOMEM, true, 8},       {EROFS, true, 150},
-      {ENOSPC, false, 101}, {EDQUOT, false, 101}, {EFBIG, false, 101},     {EIO, true, 100},
-      {EIO, false, 101},    {EXDEV, true, 31},    {0, true, 31},
+      {ENOENT, true, kDosFileNotFound},       {ENOTDIR, true, kDosPathNotFound},
+      {ENAMETOOLONG, true, kDosPathNotFound}, {ELOOP, true, kDosPathNotFound},
+      {EMFILE, true, kDosTooManyOpenFiles},   {ENFILE, true, kDosTooManyOpenFiles},
+      {EACCES, true, kDosAccessDenied},       {EPERM, true, kDosAccessDenied},
+      {EISDIR, true, kDosAccessDenied},       {ETXTBSY, true, kDosAccessDenied},
+      {ENOMEM, true, kDosOutOfMemory},        {EROFS, true, kDosWriteProtected},
+      {ENOSPC, false, kDosDiskWriteError},    {EDQUOT, false, kDosDiskWriteError},
+      {EFBIG, false, kDosDiskWriteError},     {EIO, true, kDosDiskReadError},
+      {EIO, false, kDosDiskWriteError},       {EXDEV, true, kDosGeneralFailure},
+      {0, true, kDosGeneralFailure},
   };
   for (const Case& c : cases) EXPECT_EQ(DosCodeFromErrno(c.err, c.reading), c.code) << c.err;
 }
 
 TEST(DosCodes, NotFoundIsAPathErrorWhenTheDirectoryIsMissing) {
   TempDir dir;
-  EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "x.txt"), 2);
-  EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "no/x.txt"), 3);
-  EXPECT_EQ(DosCodeForOpen(EACCES, dir / "no/x.txt"), 5);
+  EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "x.txt"), kDosFileNotFound);
+  EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "no/x.txt"), kDosPathNotFound);
+  EXPECT_EQ(DosCodeForOpen(EACCES, dir / "no/x.txt"), kDosAccessDenied);
 }
 
 TEST(Directories, ChangeAndReadBack) {
   TempDir dir;
   dir.Write("sub/f.txt", "x");
   std::string old;
-  ASSERT_EQ(GetCurrentDir(old), 0);
+  ASSERT_EQ(GetCurrentDir(old), kDosOk);
   struct Case {
     std::string path;
     int code;
   } cases[] = {
-      {dir / "missing", 3},
-      {dir / "sub/f.txt", 3},
-      {"", 0},
-      {dir / "sub", 0},
+      {dir / "missing", kDosPathNotFound},
+      {dir / "sub/f.txt", kDosPathNotFound},
+      {"", kDosOk},
+      {dir / "sub", kDosOk},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(ChangeDir(old), 0);
+    ASSERT_EQ(ChangeDir(old), kDosOk);
     EXPECT_EQ(ChangeDir(c.path), c.code) << c.path;
   }
   std::string now;
-  ASSERT_EQ(GetCurrentDir(now), 0);
+  ASSERT_EQ(GetCurrentDir(now), kDosOk);
   EXPECT_EQ(std::filesystem::path(now), std::filesystem::canonical(dir / "sub"));
-  ASSERT_EQ(ChangeDir(old), 0);
-  EXPECT_EQ(SelectDrive('C'), 15);
-  EXPECT_EQ(SelectDrive('a'), 15);
+  ASSERT_EQ(ChangeDir(old), kDosOk);
+  EXPECT_EQ(SelectDrive('C'), kDosInvalidDrive);
+  EXPECT_EQ(SelectDrive('a'), kDosInvalidDrive);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dos_codes.h"
 #include "temp_dir.h"
 
 namespace stylar {
@@ -27,7 +28,7 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(io.Take(), 0);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
@@ -67,7 +68,7 @@ TEST(TextFile, AnEmptyFileIsAtItsEnd) {
   ASSERT_TRUE(file.Reset());
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
-  EXPECT_EQ(io.Take(), 0);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 TEST(TextFile, FailuresLeaveTheirDosCode) {
@@ -78,11 +79,11 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
     std::string path;
     int code;
   } cases[] = {
-      {dir / "missing.txt", 2},
-      {dir / "nodir/missing.txt", 3},
-      {dir / "sub/real.txt/x", 3},
-      {dir / "sub", 5},
-      {dir / "pipe", 5},
+      {dir / "missing.txt", kDosFileNotFound},
+      {dir / "nodir/missing.txt", kDosPathNotFound},
+      {dir / "sub/real.txt/x", kDosPathNotFound},
+      {dir / "sub", kDosAccessDenied},
+      {dir / "pipe", kDosAccessDenied},
   };
   for (const Case& c : cases) {
     IoResult io;
@@ -90,7 +91,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
     file.Assign(c.path);
     EXPECT_FALSE(file.Reset()) << c.path;
     EXPECT_EQ(io.Take(), c.code) << c.path;
-    EXPECT_EQ(io.Take(), 0) << "read once and cleared";
+    EXPECT_EQ(io.Take(), kDosOk) << "read once and cleared";
     EXPECT_TRUE(file.AtEnd());
   }
 }
@@ -99,11 +100,11 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
   IoResult io;
   TextFile file(io);
   EXPECT_FALSE(file.Reset());
-  EXPECT_EQ(io.Take(), 102);
+  EXPECT_EQ(io.Take(), kDosFileNotAssigned);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
-  EXPECT_EQ(io.Take(), 103);
+  EXPECT_EQ(io.Take(), kDosFileNotOpen);
   file.Close();
-  EXPECT_EQ(io.Take(), 103);
+  EXPECT_EQ(io.Take(), kDosFileNotOpen);
 }
 
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
@@ -115,18 +116,18 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
   ASSERT_TRUE(file.Reset());
   std::remove(path.c_str());
   EXPECT_FALSE(file.Reset());
-  EXPECT_EQ(io.Take(), 2);
+  EXPECT_EQ(io.Take(), kDosFileNotFound);
   EXPECT_FALSE(file.IsOpen());
 }
 
 TEST(IoResult, KeepsTheFirstUnreadFailure) {
   IoResult io;
-  io.Set(0);
-  EXPECT_EQ(io.Peek(), 0);
-  io.Set(3);
-  io.Set(2);
-  EXPECT_EQ(io.Take(), 3);
-  EXPECT_EQ(io.Take(), 0);
+  io.Set(kDosOk);
+  EXPECT_EQ(io.Peek(), kDosOk);
+  io.Set(kDosPathNotFound);
+  io.Set(kDosFileNotFound);
+  EXPECT_EQ(io.Take(), kDosPathNotFound);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class StylarRunTest : public ::testing::Test {
       if (BarAttrOf(i) == 0x0B) found = found == -1 ? i : -2;
     return found;
   }
-  void Quit() { pc.Key(27).Key('y'); }
+  void Quit() { pc.Key(kKeyEsc).Key('y'); }
   std::string Cwd() const {
     char buf[4096];
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
@@ -49,7 +49,7 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
     EXPECT_EQ(pc.AttrAt(20, 14), 0x77);
     EXPECT_TRUE(pc.CursorHidden());
   });
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   EXPECT_EQ(RunStylar(pc), 0);
   EXPECT_EQ(pc.Bells(), 0);  // no quit question
   EXPECT_EQ(pc.TextAt(8, 37, 6), "Stylar");
@@ -80,15 +80,15 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
             EXPECT_EQ(machine.TextAt(20, 31, 19), " [Esc To Continue] ");
             EXPECT_EQ(machine.TextAt(4, 28, 25), "A Writing Style Evaluator");
           })
-          .Key(27);
-    machine.Key(27);
+          .Key(kKeyEsc);
+    machine.Key(kKeyEsc);
     RunStylar(machine);
     EXPECT_EQ(machine.Tones(), c.tones) << c.keys;
   }
 }
 
 TEST_F(StylarRunTest, MainScreenLayout) {
-  pc.Key(13).Check([&] {
+  pc.Key(kKeyEnter).Check([&] {
     EXPECT_EQ(pc.TextAt(2, 7, 14), " FILE OPTIONS ");
     EXPECT_EQ(pc.TextAt(2, 22, 10), " EVALUATE ");
     EXPECT_EQ(pc.TextAt(2, 37, 9), " F1=HELP ");
@@ -116,16 +116,16 @@ TEST_F(StylarRunTest, MainScreenLayout) {
 }
 
 TEST_F(StylarRunTest, BarMovesWrapAndMeaninglessKeysBeep) {
-  pc.Key(13)
-      .Extended(75)
+  pc.Key(kKeyEnter)
+      .Extended(kScanLeft)
       .Check([&] { EXPECT_EQ(Highlighted(), 3); })
-      .Extended(77)
+      .Extended(kScanRight)
       .Check([&] { EXPECT_EQ(Highlighted(), 0); })
-      .Extended(77)
-      .Extended(77)
-      .Extended(80)  // beeps on " F1=HELP "
-      .Extended(77)
-      .Extended(80)  // beeps on " ESC=QUIT "
+      .Extended(kScanRight)
+      .Extended(kScanRight)
+      .Extended(kScanDown)  // beeps on " F1=HELP "
+      .Extended(kScanRight)
+      .Extended(kScanDown)  // beeps on " ESC=QUIT "
       .Key('x')
       .Extended(kScanPgDn)
       .Check([&] {
@@ -138,8 +138,8 @@ TEST_F(StylarRunTest, BarMovesWrapAndMeaninglessKeysBeep) {
 }
 
 TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
-  pc.Key(13)
-      .Extended(80)  // Down on " FILE OPTIONS " opens it
+  pc.Key(kKeyEnter)
+      .Extended(kScanDown)  // Down on " FILE OPTIONS " opens it
       .Check([&] {
         EXPECT_EQ(pc.CharAt(4, 6), 0xDA);
         EXPECT_EQ(pc.TextAt(5, 7, 18), " CHANGE DIRECTORY ");
@@ -149,26 +149,26 @@ TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
         EXPECT_EQ(Highlighted(), -1);
         EXPECT_EQ(pc.AttrAt(9, 8), 0x08);  // shadow
       })
-      .Extended(75)
-      .Extended(77)
-      .Extended(80)
-      .Extended(80)
+      .Extended(kScanLeft)
+      .Extended(kScanRight)
+      .Extended(kScanDown)
+      .Extended(kScanDown)
       .Check([&] {
         EXPECT_EQ(pc.Tones(), 2);
         EXPECT_EQ(pc.AttrAt(7, 7), 0x0B);
         EXPECT_EQ(pc.AttrAt(5, 7), 0x70);
       })
-      .Key(13)
+      .Key(kKeyEnter)
       .Check([&] { EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos); })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(7, 7, 18), " VIEW FILE        ");
         EXPECT_EQ(pc.AttrAt(7, 7), 0x0B);
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
       })
-      .Extended(80)
+      .Extended(kScanDown)
       .Check([&] { EXPECT_EQ(pc.AttrAt(5, 7), 0x0B); })  // Down wraps to the first item
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
         EXPECT_EQ(Highlighted(), 0);
@@ -179,19 +179,19 @@ TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
 }
 
 TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
-  pc.Key(13)
-      .Extended(77)
-      .Key(13)
+  pc.Key(kKeyEnter)
+      .Extended(kScanRight)
+      .Key(kKeyEnter)
       .Check([&] {
         EXPECT_EQ(pc.CharAt(4, 21), 0xDA);
         EXPECT_EQ(pc.TextAt(5, 22, 16), " READING EASE   ");
         EXPECT_EQ(pc.TextAt(7, 22, 16), " NEGATIVITY     ");
       })
-      .Extended(72)  // Up wraps to the last item
+      .Extended(kScanUp)  // Up wraps to the last item
       .Check([&] { EXPECT_EQ(pc.AttrAt(7, 22), 0x0B); })
-      .Key(13)
+      .Key(kKeyEnter)
       .Check([&] { EXPECT_EQ(pc.TextAt(13, 31, 18), "File not selected!"); })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.AttrAt(7, 22), 0x0B);
         EXPECT_EQ(pc.ScreenDump().find("File not selected!"), std::string::npos);
@@ -201,13 +201,13 @@ TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
         EXPECT_EQ(pc.TextAt(8, 16, 20), "   Select a director");
         EXPECT_EQ(BarAttrOf(2), 0x0B);
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
         EXPECT_EQ(Highlighted(), -1);
         EXPECT_EQ(pc.TextAt(5, 22, 16), " READING EASE   ");
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(Highlighted(), 1);
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
@@ -217,31 +217,31 @@ TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
 }
 
 TEST_F(StylarRunTest, HelpFromBarKeepsHighlightedItem) {
-  pc.Key(13)
-      .Extended(77)
+  pc.Key(kKeyEnter)
+      .Extended(kScanRight)
       .Extended(kScanF1)
       .Check([&] {
         EXPECT_EQ(Highlighted(), 2);
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(Highlighted(), 1);
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
       })
-      .Extended(77)
-      .Key(13)  // Enter on " F1=HELP "
+      .Extended(kScanRight)
+      .Key(kKeyEnter)  // Enter on " F1=HELP "
       .Check([&] { EXPECT_EQ(pc.TextAt(16, 30, 20), "Select a menu option"); })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] { EXPECT_EQ(Highlighted(), 2); });
   Quit();
   RunStylar(pc);
 }
 
 TEST_F(StylarRunTest, QuitQuestionAnswers) {
-  pc.Key(13)
-      .Extended(77)
-      .Key(27)
+  pc.Key(kKeyEnter)
+      .Extended(kScanRight)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(10, 27, 27), "Do you want to quit Stylar?");
         EXPECT_EQ(Highlighted(), 3);
@@ -252,12 +252,12 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
         EXPECT_EQ(Highlighted(), 1);
         EXPECT_EQ(pc.TextAt(10, 27, 27), std::string(27, ' '));
       })
-      .Key(27)
-      .Key(27)  // Esc answers the question
+      .Key(kKeyEsc)
+      .Key(kKeyEsc)  // Esc answers the question
       .Check([&] { EXPECT_EQ(Highlighted(), 1); })
-      .Extended(77)
-      .Extended(77)
-      .Key(13)  // Enter on " ESC=QUIT "
+      .Extended(kScanRight)
+      .Extended(kScanRight)
+      .Key(kKeyEnter)  // Enter on " ESC=QUIT "
       .Check([&] { EXPECT_EQ(pc.TextAt(10, 27, 27), "Do you want to quit Stylar?"); })
       .Key('y');
   EXPECT_EQ(RunStylar(pc), 0);
@@ -272,43 +272,43 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
   std::string prose;
   for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";
   dir.MakeFile("docs/cat.txt", prose + "\r\n");
-  pc.Key(13)
-      .Key(13)  // the file pull-down
-      .Key(13)  // CHANGE DIRECTORY
+  pc.Key(kKeyEnter)
+      .Key(kKeyEnter)  // the file pull-down
+      .Key(kKeyEnter)  // CHANGE DIRECTORY
       .Extended(kScanCtrlEnd)
       .Keys(docs)
-      .Key(13)
+      .Key(kKeyEnter)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(24, 7, 15 + static_cast<int>(docs.size()) + 4),
                   "Current File : " + docs + "/*.*");
         EXPECT_TRUE(pc.CursorHidden());
       })
       .Extended(kScanDown)
-      .Key(13)  // SELECT FILE: the only file
-      .Key(13)
+      .Key(kKeyEnter)  // SELECT FILE: the only file
+      .Key(kKeyEnter)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(24, 7, 15 + static_cast<int>(docs.size()) + 8),
                   "Current File : " + docs + "/cat.txt");
       })
       .Extended(kScanDown)
-      .Key(13)  // VIEW FILE
+      .Key(kKeyEnter)  // VIEW FILE
       .Check([&] {
         EXPECT_EQ(pc.TextAt(6, 3, 24), "The cat sat on the mat. ");
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
       })
-      .Key(27)
-      .Key(27)  // close the file pull-down
+      .Key(kKeyEsc)
+      .Key(kKeyEsc)  // close the file pull-down
       .Extended(kScanRight)
-      .Key(13)
-      .Key(13)  // READING EASE
+      .Key(kKeyEnter)
+      .Key(kKeyEnter)  // READING EASE
       .Check([&] { EXPECT_NE(pc.TextAt(6, 29, 51), std::string(51, ' ')); })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         // Right of the reopened pull-down and its shadow the result is gone.
         EXPECT_EQ(pc.TextAt(6, 41, 39), std::string(39, ' '));
         EXPECT_EQ(pc.TextAt(5, 22, 16), " READING EASE   ");
       })
-      .Key(27);
+      .Key(kKeyEsc);
   Quit();
   EXPECT_EQ(RunStylar(pc), 0);
   EXPECT_EQ(pc.Overruns(), 0);
@@ -317,11 +317,11 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
 
 TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
   ScriptedConsole mono(1, 0x0B0C, 0x0B0C);
-  mono.Key(13).Check([&] {
+  mono.Key(kKeyEnter).Check([&] {
     EXPECT_EQ(mono.AttrAt(15, 40), 0x70);  // WorkAttr
     EXPECT_EQ(mono.AttrAt(2, 8), 0x0F);    // BarHighlight
   });
-  mono.Key(27).Key('y');
+  mono.Key(kKeyEsc).Key('y');
   RunStylar(mono);
 }
 

@@ -46,7 +46,7 @@ TEST(SelectFile, DrawsTheListAndRestoresTheScreen) {
     EXPECT_EQ(f.pc.CharAt(5, 10), 0xDA);
     EXPECT_EQ(f.pc.CharAt(18, 71), 0xD9);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_TRUE(f.pc.ScriptDone());
   EXPECT_EQ(f.pc.ScreenDump(), before) << "rows 2 to 24 restored";
@@ -63,7 +63,7 @@ TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {
       EXPECT_EQ(f.pc.TextAt(18, 35, 12) == kMarker, count == 49) << count;
       EXPECT_EQ(f.pc.TextAt(Row(12), Col(46), 8), Numbered(47));
     });
-    f.pc.Key(27);
+    f.pc.Key(kKeyEsc);
     Select(f);
   }
 }
@@ -88,7 +88,7 @@ TEST(SelectFile, TheMarkerGoesOnTheLastRowAndComesBackOnTheFirst) {
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(0));
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_EQ(f.pc.Tones(), 0);
 }
@@ -123,7 +123,7 @@ TEST(SelectFile, DownBeepsAboveLineTwelveWithoutALowerNeighbour) {
     EXPECT_EQ(f.pc.Tones(), 1);
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(31)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 
@@ -140,7 +140,7 @@ TEST(SelectFile, RightOnTheFourthEntryOfLineTwelveScrolls) {
     EXPECT_EQ(f.pc.AttrAt(Row(11), Col(46)), kListAttr);
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4));
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_EQ(f.pc.Tones(), 0);
 }
@@ -163,7 +163,7 @@ TEST(SelectFile, LeftOnTheFirstEntryOfLineOneScrollsBack) {
   });
   f.pc.Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft);
   f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "Left on entry 0"; });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 
@@ -191,7 +191,7 @@ TEST(SelectFile, EscKeepsThePreviousChoice) {
   f.pc.Keys("\r");
   Select(f);
   ASSERT_TRUE(f.shell.FileSelected);
-  f.pc.Extended(kScanRight).Key(27);
+  f.pc.Extended(kScanRight).Key(kKeyEsc);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/first.txt");
@@ -235,7 +235,7 @@ TEST(SelectFile, EmptyAndExcludedOnlyDirectoriesSayWhy) {
     SelectFixture f;
     for (const std::string& name : c.files) f.Write(name);
     std::string shown;
-    f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+    f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
     Select(f);
     EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
     EXPECT_FALSE(f.shell.FileSelected);
@@ -247,7 +247,7 @@ TEST(SelectFile, AMissingDirectoryIsAnInvalidPath) {
   SelectFixture f;
   f.shell.CurrentDir = f.dir + "/gone/";
   std::string shown;
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("Invalid Path!"), std::string::npos) << shown;
 }
@@ -257,7 +257,7 @@ TEST(SelectFile, AFileDeletedBeforeEnterCannotBeChosen) {
   std::string path = f.Write("vanishing.txt");
   std::string shown;
   f.pc.Check([&] { std::remove(path.c_str()); }).Keys("\r");
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("File vanishing.txt Not Found!"), std::string::npos) << shown;
   EXPECT_FALSE(f.shell.FileSelected);
@@ -268,12 +268,12 @@ TEST(SelectFile, OtherKeysBeepAndF1ShowsHelp) {
   SelectFixture f;
   f.WriteNumbered(3);
   f.pc.Keys("x").Extended(kScanPgDn).Extended(kScanF1);
-  f.pc.Check([&] { EXPECT_NE(f.pc.RowText(6).find("Help"), std::string::npos); }).Key(27);
+  f.pc.Check([&] { EXPECT_NE(f.pc.RowText(6).find("Help"), std::string::npos); }).Key(kKeyEsc);
   f.pc.Check([&] {
     EXPECT_EQ(f.pc.Tones(), 2);
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 

@@ -50,7 +50,7 @@ class ViewFileTest : public ::testing::Test {
 TEST_F(ViewFileTest, NoDocumentEverChosen) {
   pc.Check([&] {
       EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
-    }).Key(27);
+    }).Key(kKeyEsc);
   std::string before = pc.ScreenDump();
   ViewFile(shell);
   EXPECT_EQ(pc.ScreenDump(), before);
@@ -66,7 +66,7 @@ TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
     EXPECT_EQ(pc.AttrAt(6, 3), 0x1E);
   });
   ExpectLines({});
-  pc.Key('x').Key(27);
+  pc.Key('x').Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.Tones(), 1);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
@@ -91,14 +91,14 @@ TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
       EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
       EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
       EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
-    }).Key(27);
+    }).Key(kKeyEsc);
   ViewFile(shell);
 }
 
 TEST_F(ViewFileTest, LongLineIsShownInPiecesOf76) {
   Choose("long.txt", std::string(200, 'x'));
   ExpectLines({std::string(76, 'x'), std::string(76, 'x'), std::string(48, 'x')});
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
 }
 
@@ -117,7 +117,7 @@ TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
     shown.push_back(line);
   }
   ExpectLines(shown);
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
   // Line 34 ended at its CR: the next bytes are its LF and line 35.
   EXPECT_EQ(shell.SampleFile.ReadChar(), '\n');
@@ -131,7 +131,7 @@ TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
          "one\ttwo three\r\n\x01"
          "four\x1f\r\n");
   ExpectLines({"onetwo three", "four"});
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ViewFileTest, EscWhileCollectingEndsAtOnce) {
   Choose("big.txt", std::string(5000, 'y'));
   std::string before = pc.ScreenDump();
   pc.typeAhead = true;
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(pc.KeysRead(), 1);
@@ -154,12 +154,12 @@ TEST_F(ViewFileTest, HelpIsFollowedByBeep) {
         EXPECT_EQ(pc.TextAt(8, 16, 50), "    Stylar reads and evaluates the first 100 words");
         EXPECT_EQ(pc.Tones(), 0);
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.Tones(), 1);
         EXPECT_EQ(pc.TextAt(6, 3, 11), "Short text.");
       })
-      .Key(27);
+      .Key(kKeyEsc);
   ViewFile(shell);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ViewFileTest, DocumentGoneSinceChosen) {
   std::remove((dir.Path() + "/gone.txt").c_str());
   pc.Check([&] {
       EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
-    }).Key(27);
+    }).Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
 }

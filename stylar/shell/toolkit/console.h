@@ -5,17 +5,19 @@
 
 namespace stylar {
 
-// Confines sequential output to the window (screen columns and rows); an
-// invalid window is ignored. The output position goes to its top-left.
-void SetConsoleWindow(Screen& s, int left, int top, int right, int bottom);
+// Confines sequential output to the window from screen cell (top, left) to
+// (bottom, right); an invalid window is ignored. The output position goes to
+// its top-left.
+void SetConsoleWindow(Screen& s, int top, int left, int bottom, int right);
 // Clears the window in the current text attribute; output position to its
 // top-left.
 void ClearWindow(Screen& s);
-// Moves the output position to (col, row) of the window; outside it, ignored.
-void GotoXY(Screen& s, int col, int row);
+// Moves the output position to (row, col) of the window, counted from 1;
+// outside the window, ignored.
+void SetOutputPos(Screen& s, int row, int col);
 // The output position relative to the window.
-int WhereX(Screen& s);
-int WhereY(Screen& s);
+int OutputRow(Screen& s);
+int OutputCol(Screen& s);
 // Writes text at the output position in the current text attribute: wraps at
 // the window's right edge, scrolls the window up below its last line; CR and
 // LF move the position, BEL sounds the console bell.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/dos_codes.h"
 #include "toolkit/help_pages.h"
 #include "toolkit/keys.h"
 #include "toolkit/menu_bar.h"
@@ -39,7 +40,7 @@ void ShowHelp(ShellState& shell, int topic) {
 
   SaveArea(s, kHelpTop, kHelpLeft, 16, 62, shell.buffers.help);
   DrawFrame(s, kHelpTop, kHelpLeft, 15, 60, p.HelpFrame, DoubleFrame);
-  DrawShadow(s, kHelpTop, kHelpLeft, 15, 60, 'R');
+  DrawShadow(s, kHelpTop, kHelpLeft, 15, 60, ShadowSide::kRight);
   FillArea(s, 7, 12, 13, 58, p.HelpFrame, ' ');
   WriteCentred(s, kHelpTop, 11, 71, p.HelpFrame, " \x10 Help \x11 ");
   if (!shell.MainScreenUp) WriteCentred(s, 20, 1, 80, p.HelpFrame, " [Esc To Continue] ");
@@ -48,9 +49,10 @@ void ShowHelp(ShellState& shell, int topic) {
 
   for (;;) {
     uint8_t value = ReadKeyValue(s);
-    if (value == KeyEsc) break;
-    // PgUp and PgDn turn no page: there is one page per topic.
-    if (value != 0 && value != KeyPgUp && value != KeyPgDn) ErrorBeep(s);
+    if (value == kKeyEsc) break;
+    // Ctrl-Break is silent too; PgUp and PgDn turn no page: there is one
+    // page per topic.
+    if (value != kScanCtrlBreak && value != kScanPgUp && value != kScanPgDn) ErrorBeep(s);
   }
 
   RestoreArea(s, kHelpTop, kHelpLeft, 16, 62, shell.buffers.help);
@@ -63,35 +65,35 @@ void ShowHelp(ShellState& shell, int topic) {
 }
 
 Text IoErrorMessage(const ShellState& shell, int code) {
-  const Text& F = shell.SelectedName;
-  const Text& D = shell.DriveName;
+  const Text& file = shell.SelectedName;
+  const Text& drive = shell.DriveName;
   Text message;
   switch (code) {
-    case 2: message = "File " + F + " Not Found!"; break;
-    case 3: message = "Invalid Path!"; break;
-    case 4: message = "File " + F + " Not Open!"; break;
-    case 5: message = "Access denied to File " + F; break;
-    case 6: message = F + " is an Invalid File Handle"; break;
-    case 8: message = "Out of System Memory!"; break;
-    case 12: message = "Invalid File Access Code"; break;
-    case 15: message = "Invalid Drive Number!"; break;
-    case 18: message = "No files found on current drive or directory!"; break;
-    case 22: message = "Assign To Standard Files Not Allowed."; break;
-    case 100: message = D + "Drive Disk Read Error!"; break;
-    case 101: message = D + "Disk Write Error!"; break;
-    case 102: message = "File " + F + " Not Assigned."; break;
-    case 103: message = "File " + F + " Not Open."; break;
-    case 104: message = "File " + F + " Not Open For Input."; break;
-    case 150: message = D + "Drive Disk Is Write Protected!"; break;
-    case 152: message = D + "Drive NOT Ready!   Please insert a disk."; break;
-    case 156: message = D + "Drive Disk Seek Error!"; break;
-    case 157:
-    case 162: message = "General Error Reading Disk in Drive " + D + "!"; break;
-    case 158: message = D + "Drive Disk Sector Not Found!"; break;
-    case 159: message = "Printer OUT of Paper!"; break;
-    case 160: message = "Printer/Peripheral Device NOT Ready!"; break;
-    case 241: message = shell.PathDir + " Directory Full!"; break;
-    case 242: message = "File Size Overflow!"; break;
+    case kDosFileNotFound: message = "File " + file + " Not Found!"; break;
+    case kDosPathNotFound: message = "Invalid Path!"; break;
+    case kDosTooManyOpenFiles: message = "File " + file + " Not Open!"; break;
+    case kDosAccessDenied: message = "Access denied to File " + file; break;
+    case kDosInvalidHandle: message = file + " is an Invalid File Handle"; break;
+    case kDosOutOfMemory: message = "Out of System Memory!"; break;
+    case kDosInvalidAccessCode: message = "Invalid File Access Code"; break;
+    case kDosInvalidDrive: message = "Invalid Drive Number!"; break;
+    case kDosNoMoreFiles: message = "No files found on current drive or directory!"; break;
+    case kDosAssignToStandardFile: message = "Assign To Standard Files Not Allowed."; break;
+    case kDosDiskReadError: message = drive + "Drive Disk Read Error!"; break;
+    case kDosDiskWriteError: message = drive + "Disk Write Error!"; break;
+    case kDosFileNotAssigned: message = "File " + file + " Not Assigned."; break;
+    case kDosFileNotOpen: message = "File " + file + " Not Open."; break;
+    case kDosFileNotOpenForInput: message = "File " + file + " Not Open For Input."; break;
+    case kDosWriteProtected: message = drive + "Drive Disk Is Write Protected!"; break;
+    case kDosDriveNotReady: message = drive + "Drive NOT Ready!   Please insert a disk."; break;
+    case kDosSeekError: message = drive + "Drive Disk Seek Error!"; break;
+    case kDosUnknownMedia:
+    case kDosHardwareFailure: message = "General Error Reading Disk in Drive " + drive + "!"; break;
+    case kDosSectorNotFound: message = drive + "Drive Disk Sector Not Found!"; break;
+    case kDosPrinterOutOfPaper: message = "Printer OUT of Paper!"; break;
+    case kDosDeviceNotReady: message = "Printer/Peripheral Device NOT Ready!"; break;
+    case kDosDirectoryFull: message = shell.PathDir + " Directory Full!"; break;
+    case kDosFileSizeOverflow: message = "File Size Overflow!"; break;
     default: {
       char number[16];
       std::snprintf(number, sizeof number, "%4d", code);
@@ -104,7 +106,7 @@ Text IoErrorMessage(const ShellState& shell, int code) {
 
 bool CheckIoResult(ShellState& shell) {
   shell.LastIoError = shell.pc.Io().Take();
-  shell.IoErrorShown = shell.LastIoError != 0;
+  shell.IoErrorShown = shell.LastIoError != kDosOk;
   if (!shell.IoErrorShown) return false;
   Screen& s = shell.screen;
   ShowAlert(s,

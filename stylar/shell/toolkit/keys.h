@@ -2,27 +2,10 @@
 // Keys as DOS delivers them: a byte, or 0 followed by a scan code.
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "toolkit/screen.h"
 
 namespace stylar {
-
-// Key values used by the program (extended keys by their scan code).
-enum KeyValue : uint8_t {
-  KeyBackspace = 8,
-  KeyEnter = 13,
-  KeyEsc = 27,
-  KeyF1 = 59,
-  KeyHome = 71,
-  KeyUp = 72,
-  KeyPgUp = 73,
-  KeyLeft = 75,
-  KeyRight = 77,
-  KeyEnd = 79,
-  KeyDown = 80,
-  KeyPgDn = 81,
-  KeyDel = 83,
-  KeyCtrlEnd = 117,
-};
 
 struct Key {
   uint8_t value = 0;      // the byte, or the scan code of an extended key
@@ -36,7 +19,7 @@ uint8_t ReadKeyValue(Screen& s);
 // Reads and discards keystrokes until none is waiting.
 void FlushKeys(Screen& s);
 // Takes a waiting keystroke without waiting and returns its first byte (0
-// for an extended key, whose scan code is taken too), or FFh when none waits.
+// for an extended key, whose scan code is taken too), or kNoKey when none waits.
 uint8_t PollKey(Screen& s);
 // A 175 Hz tone for 65 ms.
 void ErrorBeep(Screen& s);

@@ -107,10 +107,10 @@ void ShowCursor(Screen& s) {
   s.pc.SetCursorShape(static_cast<uint16_t>(s.pc.CursorShape() & ~0x6000));
 }
 
-void ScrollArea(Screen& s, char direction, int col, int row, int cols, int rows, int lines,
-                uint8_t attr) {
+void ScrollArea(Screen& s, ScrollDirection direction, int row, int col, int rows, int cols,
+                int lines, uint8_t attr) {
   if (rows <= 0 || cols <= 0 || lines <= 0) return;
-  bool down = direction == 'D' || direction == 'd';
+  const bool down = direction == ScrollDirection::kDown;
   if (lines > rows) lines = rows;
   for (int i = 0; i < rows - lines; ++i) {
     // Down copies from the bottom up so that no source line is overwritten first.

@@ -14,7 +14,7 @@ namespace stylar {
 
 // The run-time console's text window (1-based screen coordinates).
 struct ConsoleWindow {
-  int left = 1, top = 1, right = kScreenCols, bottom = kScreenRows;
+  int top = 1, left = 1, bottom = kScreenRows, right = kScreenCols;
 };
 
 struct Screen {
@@ -64,9 +64,10 @@ void SetCursorShape(Screen& s, uint16_t shape);
 // Take the recorded shape, clear bits 13 and 14, and set bit 13 (hide) or not.
 void HideCursor(Screen& s);
 void ShowCursor(Screen& s);
-// Scrolls the rectangle by lines, down for 'D'/'d' and up otherwise, filling
+enum class ScrollDirection { kUp, kDown };
+// Scrolls the rectangle of rows x cols cells at (row, col) by lines, filling
 // the freed lines with blanks in attr; lines beyond the height blank it all.
-void ScrollArea(Screen& s, char direction, int col, int row, int cols, int rows, int lines,
-                uint8_t attr);
+void ScrollArea(Screen& s, ScrollDirection direction, int row, int col, int rows, int cols,
+                int lines, uint8_t attr);
 
 }  // namespace stylar

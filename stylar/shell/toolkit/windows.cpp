@@ -35,7 +35,7 @@ void ShadowCell(Screen& s, int row, int col) {
 void DrawBox(Screen& s, int row, int column, int height, int width, uint8_t frameAttr,
              uint8_t textAttr, const FrameSet& set, const Text& message, bool shadowed) {
   DrawFrame(s, row, column, height, width, frameAttr, set);
-  if (shadowed) DrawShadow(s, row, column, height, width, 'R');
+  if (shadowed) DrawShadow(s, row, column, height, width, ShadowSide::kRight);
   FillArea(s, row + 1, column + 1, height - 2, width - 2, textAttr, ' ');
   WriteCentred(s, row + 2, column, column + width, textAttr, message);
 }
@@ -59,8 +59,8 @@ void DrawFrame(Screen& s, int row, int col, int height, int width, uint8_t attr,
   FillArea(s, bottom, right, 1, 1, attr, set[7]);
 }
 
-void DrawShadow(Screen& s, int row, int col, int height, int width, char side) {
-  if (side == 'R' || side == 'r') {
+void DrawShadow(Screen& s, int row, int col, int height, int width, ShadowSide side) {
+  if (side == ShadowSide::kRight) {
     for (int i = 1; i <= height; ++i) {
       ShadowCell(s, row + i, col + width);
       ShadowCell(s, row + i, col + width + 1);
@@ -90,7 +90,7 @@ void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
       s, row + 4, column, column + width, frameAttr, Text(" \x10 Press Esc to continue \x11 "));
   ConsoleBell(s);
   FlushKeys(s);
-  while (ReadKeyValue(s) != KeyEsc) ErrorBeep(s);
+  while (ReadKeyValue(s) != kKeyEsc) ErrorBeep(s);
   RestoreArea(s, row, column, height + 1, width + 2, buffer);
 }
 
@@ -103,7 +103,7 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAt
   count = std::clamp(count, 2, 3);
   key1 = UpperAscii(key1);
   key2 = UpperAscii(key2);
-  key3 = count == 3 ? UpperAscii(key3) : 0xFF;
+  key3 = count == 3 ? UpperAscii(key3) : kNoKey;
   const int height = 7;
   int width = length + 6;
   int column = ClampColumn(40 - length / 2 - 3, length);
@@ -130,8 +130,8 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAt
   for (;;) {
     Key key = ReadKey(s);
     answer = key.extended ? key.value : UpperAscii(key.value);
-    // key3 is FFh with two keys; only a real third key may match it.
-    if (answer == KeyEsc || answer == key1 || answer == key2 || (count == 3 && answer == key3))
+    // key3 is kNoKey with two keys; only a real third key may match it.
+    if (answer == kKeyEsc || answer == key1 || answer == key2 || (count == 3 && answer == key3))
       break;
     ErrorBeep(s);
   }

@@ -14,10 +14,11 @@ constexpr int kBoxMessageMax = 70;
 // Draws the frame only; nothing when height or width is below 2.
 void DrawFrame(Screen& s, int row, int col, int height, int width, uint8_t attr,
                const FrameSet& set);
-// Darkens the footprint shifted one row down and two columns to side 'R'/'r'
-// (any other side: left). Cells keep their character and take 08h (07h on a
-// mono screen); a full block becomes a full block in 00h.
-void DrawShadow(Screen& s, int row, int col, int height, int width, char side);
+enum class ShadowSide { kRight, kLeft };
+// Darkens the footprint shifted one row down and two columns to `side`. Cells
+// keep their character and take 08h (07h on a mono screen); a full block
+// becomes a full block in 00h.
+void DrawShadow(Screen& s, int row, int col, int height, int width, ShadowSide side);
 // Error or information box: beeps, discards typed-ahead keys, waits for Esc
 // (other keys beep) and restores what it covered. Saves into `buffer`.
 void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr, uint8_t textAttr,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/dos_codes.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(HelpTest, FromPullDownLeavesContinueAndNoHighlight) {
 }
 
 TEST_F(HelpTest, OnlyPageKeysAreSilent) {
-  pc.Extended(kScanPgDn).Extended(kScanPgUp).Keys("IQ").Key('a').Extended(kScanF1).Key(13);
+  pc.Extended(kScanPgDn).Extended(kScanPgUp).Keys("IQ").Key('a').Extended(kScanF1).Key(kKeyEnter);
   ShowHelp(shell, 2);
   EXPECT_EQ(pc.Tones(), 3);
 }
@@ -90,29 +91,30 @@ TEST_F(HelpTest, IoErrorMessages) {
     int code;
     const char* message;
   } cases[] = {
-      {2, "File REPORT.TXT Not Found!"},
-      {3, "Invalid Path!"},
-      {5, "Access denied to File REPORT.TXT"},
-      {6, "REPORT.TXT is an Invalid File Handle"},
-      {15, "Invalid Drive Number!"},
-      {18, "No files found on current drive or directory!"},
-      {100, "C:Drive Disk Read Error!"},
-      {101, "C:Disk Write Error!"},
-      {102, "File REPORT.TXT Not Assigned."},
-      {104, "File REPORT.TXT Not Open For Input."},
-      {152, "C:Drive NOT Ready!   Please insert a disk."},
-      {157, "General Error Reading Disk in Drive C:!"},
-      {162, "General Error Reading Disk in Drive C:!"},
-      {241, "/home/docs/ Directory Full!"},
-      {242, "File Size Overflow!"},
+      {kDosFileNotFound, "File REPORT.TXT Not Found!"},
+      {kDosPathNotFound, "Invalid Path!"},
+      {kDosAccessDenied, "Access denied to File REPORT.TXT"},
+      {kDosInvalidHandle, "REPORT.TXT is an Invalid File Handle"},
+      {kDosInvalidDrive, "Invalid Drive Number!"},
+      {kDosNoMoreFiles, "No files found on current drive or directory!"},
+      {kDosDiskReadError, "C:Drive Disk Read Error!"},
+      {kDosDiskWriteError, "C:Disk Write Error!"},
+      {kDosFileNotAssigned, "File REPORT.TXT Not Assigned."},
+      {kDosFileNotOpenForInput, "File REPORT.TXT Not Open For Input."},
+      {kDosDriveNotReady, "C:Drive NOT Ready!   Please insert a disk."},
+      {kDosUnknownMedia, "General Error Reading Disk in Drive C:!"},
+      {kDosHardwareFailure, "General Error Reading Disk in Drive C:!"},
+      {kDosDirectoryFull, "/home/docs/ Directory Full!"},
+      {kDosFileSizeOverflow, "File Size Overflow!"},
+      // Codes without a message of their own.
       {7, "Unknown DOS Error Number :    7"},
-      {31, "Unknown DOS Error Number :   31"},
+      {kDosGeneralFailure, "Unknown DOS Error Number :   31"},
       {1234, "Unknown DOS Error Number : 1234"},
   };
   for (const Case& c : cases) EXPECT_EQ(IoErrorMessage(shell, c.code), c.message) << c.code;
 
   shell.SelectedName = std::string(60, 'n');
-  Text cut = IoErrorMessage(shell, 2);
+  Text cut = IoErrorMessage(shell, kDosFileNotFound);
   EXPECT_EQ(cut, "File " + std::string(45, 'n'));
 }
 
@@ -120,7 +122,7 @@ TEST_F(HelpTest, CheckIoResultShowsPendingErrorOnce) {
   EXPECT_FALSE(CheckIoResult(shell));
   EXPECT_EQ(pc.Bells(), 0);
 
-  pc.Io().Set(3);
+  pc.Io().Set(kDosPathNotFound);
   pc.Check([&] {
     // "Invalid Path!" in a 30-column box at column 25, rows 11 to 15.
     EXPECT_EQ(pc.TextAt(13, 34, 13), "Invalid Path!");
@@ -128,7 +130,7 @@ TEST_F(HelpTest, CheckIoResultShowsPendingErrorOnce) {
     EXPECT_EQ(pc.CharAt(11, 25), 0xC9);
   });
   EXPECT_TRUE(CheckIoResult(shell));
-  EXPECT_EQ(shell.LastIoError, 3);
+  EXPECT_EQ(shell.LastIoError, kDosPathNotFound);
   EXPECT_TRUE(shell.IoErrorShown);
   EXPECT_EQ(pc.Io().Peek(), 0);
   EXPECT_FALSE(CheckIoResult(shell));

@@ -29,7 +29,7 @@ TEST_F(WindowsTest, FramesOfEveryHeight) {
 TEST_F(WindowsTest, ShadowDarkensFootprintAndBlacksOutFullBlocks) {
   FillArea(s, 1, 1, 25, 80, 0x77, 'x');
   WriteAt(s, 5, 9, 0x70, "\xDB");
-  DrawShadow(s, 2, 3, 3, 5, 'R');
+  DrawShadow(s, 2, 3, 3, 5, ShadowSide::kRight);
   // Right of the box: columns 8 and 9 of rows 3 to 5; below it: row 5, columns 5 to 9.
   for (int row = 1; row <= 6; ++row)
     for (int col = 1; col <= 11; ++col) {
@@ -43,7 +43,7 @@ TEST_F(WindowsTest, ShadowDarkensFootprintAndBlacksOutFullBlocks) {
   EXPECT_EQ(pc.CharAt(4, 8), 'x');
 
   s.MonoScreen = true;
-  DrawShadow(s, 10, 10, 2, 4, 'L');
+  DrawShadow(s, 10, 10, 2, 4, ShadowSide::kLeft);
   EXPECT_EQ(pc.AttrAt(11, 9), 0x07);
   EXPECT_EQ(pc.AttrAt(12, 8), 0x07);
   EXPECT_EQ(pc.AttrAt(12, 11), 0x07);
@@ -67,7 +67,7 @@ TEST_F(WindowsTest, AlertWithShortMessageKeepsMinimumWidth) {
     })
       .Key('x')
       .Extended(kScanF1)
-      .Key(27);
+      .Key(kKeyEsc);
   ShowAlert(s, shell.buffers.alert, 11, 0x40, 0x4F, DoubleFrame, "Short", true);
   EXPECT_EQ(pc.Bells(), 1);
   EXPECT_EQ(pc.Tones(), 0);  // every key here was waiting when the box opened
@@ -123,8 +123,8 @@ TEST_F(WindowsTest, AskChoiceAnswers) {
   } cases[] = {
       {{'y'}, 'Y', 0},
       {{'N'}, 'N', 0},
-      {{27}, 27, 0},
-      {{'q', 0, kScanDown, 0xFF, 'n'}, 'N', 3},  // FFh is no third key with two keys
+      {{kKeyEsc}, kKeyEsc, 0},
+      {{'q', kExtendedKey, kScanDown, kNoKey, 'n'}, 'N', 3},  // no third key with two keys
   };
   for (const Case& c : cases) {
     HeadlessConsole machine;
