@@ -7,6 +7,7 @@
 
 #include "platform/headless_console.h"
 #include "select_fixture.h"
+#include "shell/file_list_view.h"
 
 namespace stylar {
 namespace {
