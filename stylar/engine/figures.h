@@ -24,6 +24,14 @@ struct RatingNames {
 // of its own tested from the top down.
 RatingNames NamesOf(EvaluationKind kind, int score);
 
+// The score, rating and category of `kind` among rated figures.
+struct KindRating {
+  int score;
+  Text rating;
+  Text category;
+};
+KindRating RatingOf(EvaluationKind kind, const SampleFigures& figures);
+
 // Writes the three scores and the six names from the adjusted syllables and
 // the figures of DeriveFigures.
 void RateSample(int syllables, SampleFigures& figures);

@@ -3,9 +3,11 @@
 // counted for words, sentences, syllables and personal or negative words, until
 // 100 words are counted, the data ends, Esc is pressed or the text is refused.
 #include <cstdint>
+#include <utility>
 
+#include "engine/byte_source.h"
 #include "engine/engine_state.h"
-#include "engine/scan_input.h"
+#include "engine/sample_input.h"
 #include "text/text.h"
 
 namespace stylar {
@@ -30,7 +32,9 @@ Text NthWord(const Text& text, int n);
 
 class SampleScanner {
  public:
-  SampleScanner(SampleCounts& counts, ScanInput& input) : counts_(counts), input_(input) {}
+  // Reads `source`; `esc_poll` is asked at every step.
+  SampleScanner(SampleCounts& counts, ByteSource& source, EscPoll esc_poll = {})
+      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)) {}
 
   // Runs the scan loop for one evaluation on counts that have been reset.
   // Ends with Words at 100 or more, or with StopScan set (Rejected too when the
@@ -51,6 +55,7 @@ class SampleScanner {
   void CountNegative(const Text& buffer, int16_t& negative_words, int16_t& negative_sentences);
 
  private:
+  // Polls for Esc; sets StopScan and returns true when it was pressed.
   bool EscPolled();
   bool ReadOverflow(uint8_t& c);
   // Counts the words of `buffer` found in `list`; false when Esc ends it, with
@@ -59,7 +64,8 @@ class SampleScanner {
                       int16_t& list_words, bool& matched);
 
   SampleCounts& counts_;
-  ScanInput& input_;
+  SampleInput input_;
+  EscPoll esc_poll_;
   Text buffer_;
 };
 

@@ -1,6 +1,6 @@
 #include "main_menu.h"
 
-#include "engine/report.h"
+#include "shell/evaluation_report.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit/toolkit.h"
 

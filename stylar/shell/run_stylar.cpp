@@ -2,11 +2,11 @@
 
 #include "change_directory.h"
 #include "engine/engine_state.h"
-#include "engine/evaluate.h"
 #include "main_menu.h"
 #include "refresh_dir.h"
 #include "screens.h"
 #include "select_file.h"
+#include "shell/evaluate.h"
 #include "toolkit/toolkit.h"
 #include "view_file.h"
 

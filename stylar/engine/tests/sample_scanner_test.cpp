@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/string_scan_input.h"
+#include "tests/string_source.h"
 
 namespace stylar {
 namespace {
@@ -30,8 +30,8 @@ std::ostream& operator<<(std::ostream& out, const CountedSentence& s) {
 // counted buffer with the words it added.
 std::vector<CountedSentence> Sentences(const std::string& document, SampleCounts* out = nullptr) {
   SampleCounts counts;
-  StringScanInput input(document);
-  SampleScanner scanner(counts, input);
+  StringSource input(document);
+  SampleScanner scanner(counts, input, input.Poll());
   std::vector<CountedSentence> sentences;
   Text buffer;
   do {
@@ -48,8 +48,8 @@ std::vector<CountedSentence> Sentences(const std::string& document, SampleCounts
 SampleCounts ScanDocument(const std::string& document,
                           EvaluationKind kind = EvaluationKind::ReadingEase) {
   SampleCounts counts;
-  StringScanInput input(document);
-  SampleScanner(counts, input).Scan(kind);
+  StringSource input(document);
+  SampleScanner(counts, input, input.Poll()).Scan(kind);
   return counts;
 }
 
@@ -222,8 +222,8 @@ TEST(Scan, GivesUpOnSentencesWithoutWords) {
   // Each sentence is " --" (the dash is no word); the "x" after it is dropped.
   const std::string dashes = Repeat(" --x", 100000);
   SampleCounts counts;
-  StringScanInput input(dashes);
-  SampleScanner(counts, input).Scan(EvaluationKind::ReadingEase);
+  StringSource input(dashes);
+  SampleScanner(counts, input, input.Poll()).Scan(EvaluationKind::ReadingEase);
   EXPECT_TRUE(counts.StopScan);
   EXPECT_FALSE(counts.Rejected);
   EXPECT_LT(counts.Words, kSampleWords);
@@ -234,9 +234,9 @@ TEST(Scan, EscEndsTheScanWherePolled) {
   const std::string document = Repeat("we see the cat go. ", 40);
   for (long poll : {1L, 2L, 50L, 300L, 900L}) {
     SampleCounts counts;
-    StringScanInput input(document);
+    StringSource input(document);
     input.EscAtPoll(poll);
-    SampleScanner(counts, input).Scan(EvaluationKind::Negativity);
+    SampleScanner(counts, input, input.Poll()).Scan(EvaluationKind::Negativity);
     EXPECT_TRUE(counts.StopScan) << poll;
     EXPECT_FALSE(counts.Rejected) << poll;
     EXPECT_LT(counts.Words, kSampleWords) << poll;
@@ -249,9 +249,9 @@ TEST(Scan, EscEndsTheScanWherePolled) {
 TEST(Scan, AReadErrorShowsItsMessageAndEndsTheScan) {
   for (long read : {1L, 2L, 10L, 40L}) {
     SampleCounts counts;
-    StringScanInput input(Repeat("we see the cat go. ", 40));
+    StringSource input(Repeat("we see the cat go. ", 40));
     input.FailAtRead(read);
-    SampleScanner(counts, input).Scan(EvaluationKind::ReadingEase);
+    SampleScanner(counts, input, input.Poll()).Scan(EvaluationKind::ReadingEase);
     EXPECT_EQ(input.ErrorsShown(), 1) << read;
     EXPECT_TRUE(counts.StopScan) << read;
     EXPECT_FALSE(counts.Rejected) << read;
@@ -261,9 +261,9 @@ TEST(Scan, AReadErrorShowsItsMessageAndEndsTheScan) {
 
 TEST(Scan, NeverReadsPastTheSentenceOfThe100thWord) {
   const std::string document = Repeat("we see the cat go. ", 1000);
-  StringScanInput input(document);
+  StringSource input(document);
   SampleCounts counts;
-  SampleScanner(counts, input).Scan(EvaluationKind::ReadingEase);
+  SampleScanner(counts, input, input.Poll()).Scan(EvaluationKind::ReadingEase);
   EXPECT_EQ(counts.Words, 100);
   EXPECT_EQ(input.Position(), 20u * 19);  // 20 sentences and the space after the last
 }

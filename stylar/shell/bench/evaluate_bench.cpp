@@ -1,16 +1,16 @@
 // Times the scan of a document's first 100 words: the file is reopened and
-// scanned `repeats` times through the program's own file input, on a PC
-// without a terminal. Prints the evaluations, the words of the last one and
-// the seconds they took.
+// evaluated `repeats` times through the program's own file input, with no
+// screen. Prints the evaluations, the words of the last one and the seconds
+// they took.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/evaluate.h"
-#include "engine/file_scan_input.h"
+#include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
-#include "platform/headless_console.h"
-#include "toolkit/shell_state.h"
+#include "platform/pc.h"
+#include "platform/text_file.h"
+#include "shell/sample_file_source.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -18,20 +18,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long repeats = argc == 3 ? std::atol(argv[2]) : 1000;
-  stylar::HeadlessConsole pc;
-  stylar::ShellState shell(pc);
+  stylar::IoResult io;
+  stylar::TextFile file(io);
+  file.Assign(argv[1]);
+  stylar::SampleFileSource source(file, [&io] { return io.Take() != 0; });
   stylar::EngineState engine;
-  shell.SampleFile.Assign(argv[1]);
 
   const auto start = std::chrono::steady_clock::now();
   for (long i = 0; i < repeats; ++i) {
-    if (!shell.SampleFile.Reset()) {
-      std::fprintf(stderr, "%s: cannot open %s (DOS code %d)\n", argv[0], argv[1], pc.Io().Take());
+    if (!file.Reset()) {
+      std::fprintf(stderr, "%s: cannot open %s (DOS code %d)\n", argv[0], argv[1], io.Take());
       return 1;
     }
-    stylar::ResetCounters(engine);
-    stylar::FileScanInput input(shell);
-    stylar::SampleScanner(engine.counts, input).Scan(stylar::EvaluationKind::HumanInterest);
+    stylar::EvaluateSample(engine, stylar::EvaluationKind::HumanInterest, source);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

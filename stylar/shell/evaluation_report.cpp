@@ -1,8 +1,8 @@
-#include "engine/report.h"
+#include "shell/evaluation_report.h"
 
 #include <algorithm>
 
-#include "engine/comment.h"
+#include "engine/figures.h"
 #include "toolkit/help.h"
 #include "toolkit/keys.h"
 #include "toolkit/menu_bar.h"
@@ -32,23 +32,6 @@ Text EvaluationTitle(EvaluationKind kind) {
   return " Approximate Negativity";
 }
 
-// What the report shows of one kind among the figures.
-struct KindFigures {
-  int score;
-  const Text& rating;
-  const Text& category;
-};
-
-KindFigures FiguresOf(EvaluationKind kind, const SampleFigures& f) {
-  switch (kind) {
-    case EvaluationKind::ReadingEase: return {f.EaseScore, f.EaseRating, f.EaseCategory};
-    case EvaluationKind::HumanInterest:
-      return {f.InterestScore, f.InterestRating, f.InterestCategory};
-    case EvaluationKind::Negativity: break;
-  }
-  return {f.NegativityScore, f.NegativityRating, f.NegativityCategory};
-}
-
 }  // namespace
 
 void ClearReport(Screen& s) {
@@ -59,12 +42,12 @@ void ClearReport(Screen& s) {
   FillArea(s, kFirstCommentRow, 5, kCommentRows, 72, work, ' ');
 }
 
-void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind) {
+void ShowEvaluation(ShellState& shell, const EngineState& engine, EvaluationKind kind) {
   Screen& s = shell.screen;
   const Palette& p = s.palette;
   ClearReport(s);
 
-  const KindFigures shown = FiguresOf(kind, engine.figures);
+  const KindRating shown = RatingOf(kind, engine.figures);
   const int score = std::clamp(shown.score, 0, 100);
   const int bar_length = score / 2 + 1;
 
@@ -77,8 +60,7 @@ void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind)
   WriteAt(s, 7, kFieldColumn, p.WorkAttr, shown.rating);
   WriteOn(s, p.WorkAttr, "..." + shown.category);
 
-  EvaluationComment& comment = engine.comment;
-  ComposeComment(kind, engine.counts, engine.figures, comment);
+  const EvaluationComment& comment = engine.comment;
   const int lines = std::min<int>(comment.CommentLineCount, kCommentRows);
   for (int k = 1; k <= lines; ++k) {
     WriteAt(s, kFirstCommentRow - 1 + k, 7, p.SampleAttr, comment.CommentLines[k - 1]);

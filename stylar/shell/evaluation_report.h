@@ -10,10 +10,11 @@ namespace stylar {
 // rows 6 and 7, the bar's row and the seven lines of the comment.
 void ClearReport(Screen& s);
 
-// Draws the report for `kind` from the engine's records into the work area,
+// Draws the report for `kind` from the engine's records (the figures, the
+// ratings and the comment as EvaluateSample composed it) into the work area,
 // shows " ESC=CONTINUE " on the menu bar and waits for Esc (F1 opens help
 // topic 3, then beeps; any other key beeps); then puts " ESC=QUIT " back and
 // returns, leaving the report on the screen.
-void ShowEvaluation(ShellState& shell, EngineState& engine, EvaluationKind kind);
+void ShowEvaluation(ShellState& shell, const EngineState& engine, EvaluationKind kind);
 
 }  // namespace stylar

@@ -1,46 +1,44 @@
 #pragma once
-// A document held in a string, with a scripted Esc and read failure.
+// A document held in a string, read as a DOS text file reads, with a scripted
+// Esc and a scripted read failure.
 #include <string>
 
-#include "engine/scan_input.h"
+#include "engine/byte_source.h"
 
 namespace stylar {
 
-class StringScanInput : public ScanInput {
+class StringSource : public ByteSource {
  public:
-  explicit StringScanInput(std::string data) : data_(std::move(data)) {}
+  explicit StringSource(std::string data) : data_(std::move(data)) {}
 
   // Esc answers the poll numbered `poll` (from 1); a read numbered `read`
   // (from 1) fails, leaving the data ended.
-  StringScanInput& EscAtPoll(long poll) {
+  StringSource& EscAtPoll(long poll) {
     esc_poll_ = poll;
     return *this;
   }
-  StringScanInput& FailAtRead(long read) {
+  StringSource& FailAtRead(long read) {
     fail_read_ = read;
     return *this;
+  }
+  // The keyboard of the script, for the scanner.
+  EscPoll Poll() {
+    return [this] { return ++polls_ == esc_poll_; };
   }
 
   uint8_t ReadByte() override {
     ++reads_;
-    if (reads_ == fail_read_) {
-      failed_ = pending_error_ = true;
-    }
+    if (reads_ == fail_read_) failed_ = pending_error_ = true;
     if (failed_ || pos_ >= data_.size()) return kEndOfData;
     return static_cast<uint8_t>(data_[pos_++]);
   }
-  bool AtEnd() override {
-    if (failed_ || pos_ >= data_.size()) return true;
-    if (data_[pos_] != kEndOfData) return false;
-    return pos_ + 1 >= data_.size() || data_[pos_ + 1] == kEndOfData;
-  }
-  bool CheckIoResult() override {
+  bool AtEnd() override { return failed_ || pos_ >= data_.size() || data_[pos_] == kEndOfData; }
+  bool ReadFailed() override {
     const bool error = pending_error_;
     if (error) ++errors_shown_;
     pending_error_ = false;
     return error;
   }
-  uint8_t PollKey() override { return ++polls_ == esc_poll_ ? kKeyEsc : kNoKey; }
 
   std::size_t Position() const { return pos_; }
   long Polls() const { return polls_; }

@@ -1,4 +1,4 @@
-#include "engine/evaluate.h"
+#include "shell/evaluate.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/report.h"
 #include "platform/headless_console.h"
 #include "platform/tests/temp_dir.h"
+#include "shell/evaluation_report.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -1,10 +1,10 @@
-#include "engine/evaluate.h"
+#include "shell/evaluate.h"
 
-#include "engine/figures.h"
-#include "engine/file_scan_input.h"
-#include "engine/report.h"
-#include "engine/sample_scanner.h"
+#include "engine/evaluate_sample.h"
+#include "shell/evaluation_report.h"
+#include "shell/sample_file_source.h"
 #include "toolkit/help.h"
+#include "toolkit/keys.h"
 #include "toolkit/path_parts.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -41,10 +41,6 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
   shell.SampleFile.Reset();
   if (CheckIoResult(shell)) return;
 
-  ResetCounters(engine);
-  SampleCounts& counts = engine.counts;
-  counts.Rejected = false;  // kept by ResetCounters; a new scan starts unrejected
-
   Screen& s = shell.screen;
   SaveArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
   SplitPath(shell.SelectedPath, shell.PathDir, shell.PathName, shell.PathExt);
@@ -56,22 +52,20 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
              SingleFrame,
              true);
 
-  FileScanInput input(shell);
-  SampleScanner(counts, input).Scan(kind);
-  // A read that failed while looking ahead for the end ends the data without
-  // passing the scanner's checks: its message is still due.
-  CheckIoResult(shell);
+  SampleFileSource source(shell.SampleFile, [&shell] { return CheckIoResult(shell); });
+  const SampleOutcome outcome =
+      EvaluateSample(engine, kind, source, [&s] { return PollKey(s) == kKeyEsc; });
 
   RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
 
-  if (counts.Rejected) {
-    ShowEvaluationAlert(shell, "No Punctuation or not an ASCII file suitable for evaluation!");
-  } else if (counts.Words >= kSampleWords) {
-    DeriveFigures(counts, engine.figures);
-    RateSample(counts.Syllables, engine.figures);
-    ShowEvaluation(shell, engine, kind);
-  } else {
-    ShowEvaluationAlert(shell, "File sampleless than 100 words!  Cannot Evaluate.");
+  switch (outcome) {
+    case SampleOutcome::kRejected:
+      ShowEvaluationAlert(shell, "No Punctuation or not an ASCII file suitable for evaluation!");
+      break;
+    case SampleOutcome::kRated: ShowEvaluation(shell, engine, kind); break;
+    case SampleOutcome::kTooShort:
+      ShowEvaluationAlert(shell, "File sampleless than 100 words!  Cannot Evaluate.");
+      break;
   }
 }
 
