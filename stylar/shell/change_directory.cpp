@@ -5,6 +5,7 @@
 #include "platform/dos_files.h"
 #include "refresh_dir.h"
 #include "screens.h"
+#include "shell/check_io_result.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

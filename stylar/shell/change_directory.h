@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

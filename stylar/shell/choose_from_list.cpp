@@ -1,6 +1,8 @@
 #include "shell/choose_from_list.h"
 
+#include "shell/check_io_result.h"
 #include "shell/file_list_view.h"
+#include "shell/help.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

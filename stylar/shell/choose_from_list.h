@@ -2,7 +2,7 @@
 // The file list's key loop: the cursor moved over a list already drawn, the
 // window scrolled one line at a time, and the chosen file opened.
 #include "shell/file_list.h"
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -1,11 +1,12 @@
 #include "shell/evaluate.h"
 
 #include "engine/evaluate_sample.h"
+#include "shell/check_io_result.h"
 #include "shell/evaluation_report.h"
+#include "shell/help.h"
+#include "shell/path_parts.h"
 #include "shell/sample_file_source.h"
-#include "toolkit/help.h"
 #include "toolkit/keys.h"
-#include "toolkit/path_parts.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 

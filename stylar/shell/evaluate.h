@@ -3,7 +3,7 @@
 // scanned under a blinking notice, then rated and reported, or one alert that
 // names why it could not be.
 #include "engine/engine_state.h"
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

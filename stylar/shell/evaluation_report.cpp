@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/figures.h"
-#include "toolkit/help.h"
+#include "shell/check_io_result.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/keys.h"
-#include "toolkit/menu_bar.h"
 #include "toolkit/screen.h"
 
 namespace stylar {

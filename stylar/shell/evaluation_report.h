@@ -2,7 +2,7 @@
 // The evaluation report on the work screen: the document and the title, the
 // rating and the category, the bar on the 0-to-100 scale and the comment.
 #include "engine/engine_state.h"
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -4,8 +4,9 @@
 
 #include "platform/dos_codes.h"
 #include "platform/dos_files.h"
+#include "shell/check_io_result.h"
+#include "shell/help.h"
 #include "text/text.h"
-#include "toolkit/help.h"
 
 namespace stylar {
 namespace {

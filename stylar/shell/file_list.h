@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/file_list.h"
+#include "shell/shell_state.h"
 #include "toolkit/screen.h"
-#include "toolkit/shell_state.h"
 
 namespace stylar {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/help.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -2,8 +2,8 @@
 // The one-line editor of the directory dialog.
 #include <cstdint>
 
+#include "shell/shell_state.h"
 #include "text/text.h"
-#include "toolkit/shell_state.h"
 
 namespace stylar {
 

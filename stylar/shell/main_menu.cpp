@@ -1,7 +1,8 @@
 #include "main_menu.h"
 
 #include "shell/evaluation_report.h"
-#include "toolkit/menu_bar.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

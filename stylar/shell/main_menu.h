@@ -2,7 +2,7 @@
 // The menu bar, its two pull-downs and the quit question.
 #include <functional>
 
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The current directory and the selection names derived from it.
+#include "shell/path_parts.h"
+#include "shell/shell_state.h"
 #include "text/text.h"
-#include "toolkit/path_parts.h"
-#include "toolkit/shell_state.h"
 
 namespace stylar {
 

@@ -1,6 +1,7 @@
 #include "screens.h"
 
-#include "toolkit/menu_bar.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed screens of the program: title, main screen, status line and the
 // version box of the exit screen.
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Choosing the document: the search notice, the four-column file list and
 // opening the chosen file as the shell's SampleFile.
-#include "toolkit/shell_state.h"
+#include "shell/shell_state.h"
 
 namespace stylar {
 

@@ -1,6 +1,8 @@
 #include "view_file.h"
 
-#include "toolkit/menu_bar.h"
+#include "shell/check_io_result.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -8,7 +8,7 @@
 #include "dir_fixture.h"
 #include "refresh_dir.h"
 #include "scripted_console.h"
-#include "toolkit/menu_bar.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -68,7 +68,7 @@ TEST_F(WindowsTest, AlertWithShortMessageKeepsMinimumWidth) {
       .Key('x')
       .Extended(kScanF1)
       .Key(kKeyEsc);
-  ShowAlert(s, shell.buffers.alert, 11, 0x40, 0x4F, DoubleFrame, "Short", true);
+  ShowAlert(s, alert_buffer, 11, 0x40, 0x4F, DoubleFrame, "Short", true);
   EXPECT_EQ(pc.Bells(), 1);
   EXPECT_EQ(pc.Tones(), 0);  // every key here was waiting when the box opened
   EXPECT_EQ(pc.ScreenDump(), before);
@@ -77,7 +77,7 @@ TEST_F(WindowsTest, AlertWithShortMessageKeepsMinimumWidth) {
 
 TEST_F(WindowsTest, AlertDiscardsKeysTypedBeforeIt) {
   pc.Keys("abc");
-  ShowAlert(s, shell.buffers.alert, 11, 0x40, 0x4F, DoubleFrame, "Busy", true);
+  ShowAlert(s, alert_buffer, 11, 0x40, 0x4F, DoubleFrame, "Busy", true);
   EXPECT_EQ(pc.Tones(), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(WindowsTest, AlertClampsRowAndCutsMessage) {
     EXPECT_EQ(pc.CharAt(17, 77), 0xBB);
     EXPECT_EQ(pc.TextAt(19, 4, 72), " " + std::string(70, 'm') + " ");
   });
-  ShowAlert(s, shell.buffers.alert, 30, 0x40, 0x4F, DoubleFrame, longest, true);
+  ShowAlert(s, alert_buffer, 30, 0x40, 0x4F, DoubleFrame, longest, true);
 }
 
 TEST_F(WindowsTest, QuitQuestionGeometry) {
@@ -109,9 +109,8 @@ TEST_F(WindowsTest, QuitQuestionGeometry) {
   });
   pc.Key('y');
   std::string before = pc.ScreenDump();
-  EXPECT_EQ(
-      AskChoice(s, shell.buffers.alert, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
-      'Y');
+  EXPECT_EQ(AskChoice(s, alert_buffer, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
+            'Y');
   EXPECT_EQ(pc.ScreenDump(), before);
 }
 
@@ -147,7 +146,7 @@ TEST_F(WindowsTest, AskChoiceWithThreeKeys) {
       EXPECT_EQ(pc.AttrAt(9, 42), 0x30);
     }).Key('c');
   EXPECT_EQ(AskChoice(s,
-                      shell.buffers.alert,
+                      alert_buffer,
                       5,
                       0x30,
                       0x3F,

@@ -1,14 +1,21 @@
+#include "shell/help.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/dos_codes.h"
-#include "toolkit/menu_bar.h"
-#include "toolkit_fixture.h"
+#include "platform/headless_console.h"
+#include "shell/check_io_result.h"
+#include "shell/menu_bar.h"
+#include "toolkit/toolkit.h"
 
 namespace stylar {
 namespace {
 
-class HelpTest : public ToolkitTest {
+// The help window and the error box on a colour PC without a terminal.
+class HelpTest : public ::testing::Test {
  protected:
+  HelpTest() : shell(pc), s(shell.screen) { ChoosePalette(s, 8); }
+
   // The bar as the main screen shows it, item `highlighted` lit.
   void DrawBar(int highlighted) {
     shell.MainScreenUp = true;
@@ -18,6 +25,10 @@ class HelpTest : public ToolkitTest {
     DrawBarItem(shell, highlighted, s.palette.BarHighlight);
   }
   uint8_t AttrOfItem(int index) { return pc.AttrAt(2, BarItemColumn(index) + 1); }
+
+  HeadlessConsole pc;
+  ShellState shell;
+  Screen& s;
 };
 
 TEST_F(HelpTest, FromTitleScreenShowsContinueLineAndKeepsTopRows) {

@@ -1,4 +1,4 @@
-#include "toolkit/menu_bar.h"
+#include "shell/menu_bar.h"
 
 namespace stylar {
 

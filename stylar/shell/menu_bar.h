@@ -3,8 +3,8 @@
 // help window, which updates the bar while it is open.
 #include <cstdint>
 
+#include "shell/shell_state.h"
 #include "text/text.h"
-#include "toolkit/shell_state.h"
 
 namespace stylar {
 

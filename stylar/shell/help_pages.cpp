@@ -1,4 +1,4 @@
-#include "toolkit/help_pages.h"
+#include "shell/help_pages.h"
 
 namespace stylar {
 

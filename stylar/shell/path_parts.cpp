@@ -1,4 +1,4 @@
-#include "toolkit/path_parts.h"
+#include "shell/path_parts.h"
 
 namespace stylar {
 
