@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_services.h"
 #include "platform/terminal.h"
 #include "shell/run_stylar.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  int code = stylar::RunStylar(*terminal);
+  int code = stylar::RunStylar(*terminal, stylar::RealFileServices());
   terminal->Close();
   return code;
 }

@@ -2,7 +2,6 @@
 
 #include "line_editor.h"
 #include "platform/dos_codes.h"
-#include "platform/dos_files.h"
 #include "refresh_dir.h"
 #include "screens.h"
 #include "shell/check_io_result.h"
@@ -23,8 +22,8 @@ Text WithoutTrailingSlash(Text dir) {
 void ChangeTo(ShellState& shell, const Text& path) {
   IoResult& io = shell.pc.Io();
   Text drive = DrivePart(path);
-  if (!drive.empty()) io.Set(SelectDrive(drive[0]));
-  if (drive.empty() || path.size() > 2) io.Set(ChangeDir(path));
+  if (!drive.empty()) io.Set(shell.files.SelectDrive(drive[0]));
+  if (drive.empty() || path.size() > 2) io.Set(shell.files.ChangeDir(path));
 }
 
 void DrawDialog(Screen& s) {
@@ -71,7 +70,7 @@ void ChangeDirectory(ShellState& shell) {
     // A change that worked is in force; the name of the directory it led to
     // replaces a relative or empty entry, so later searches start from it.
     Text dir;
-    if (!failed && GetCurrentDir(dir) == kDosOk)
+    if (!failed && shell.files.GetCurrentDir(dir) == kDosOk)
       shell.CurrentDir = dir.back() == '/' ? dir : dir + '/';
   } else if (!failed) {
     RefreshDir(shell);

@@ -19,11 +19,12 @@ using FileList = std::vector<std::string>;
 // without a dot has no extension and is never excluded.
 bool HasExcludedExtension(const std::string& name);
 
-// Searches `shell.SelectedPath` (the pattern) for ordinary files and appends
-// the first 512 that are not excluded to `list`. A search error becomes the
-// pending I/O result and CheckIoResult shows it (18: no file at all, 3: bad
-// path); then the list stays empty. Returns true when the search itself
-// reported no error.
+// Searches `shell.SelectedPath` (the pattern) for ordinary files and puts
+// the first 512 that are not excluded in `list`. A search error becomes the
+// pending I/O result and CheckIoResult shows it (kDosNoMoreFiles at once: no
+// file at all; kDosPathNotFound: a bad path); a search that fails after some
+// names keeps them in the list. Returns true when the search reported no
+// error.
 bool ScanDirectory(ShellState& shell, FileList& list);
 
 // Sorts ascending, byte by byte (a prefix first), by partition exchange.

@@ -41,8 +41,8 @@ void Exit(ShellState& shell) {
 
 }  // namespace
 
-int RunStylar(Pc& pc) {
-  ShellState shell(pc);
+int RunStylar(Pc& pc, FileServices& files) {
+  ShellState shell(pc, files);
   EngineState engine;
   MenuActions actions;
   actions.resetCounters = [&] { ResetCounters(engine); };

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/file_services.h"
 #include "platform/pc.h"
 #include "platform/text_file.h"
 #include "text/text.h"
@@ -26,9 +27,14 @@ struct SaveBuffers {
 constexpr int kQuitItemColumn = 52;
 
 struct ShellState {
-  explicit ShellState(Pc& machine) : pc(machine), screen(machine), SampleFile(machine.Io()) {}
+  ShellState(Pc& machine, FileServices& file_services)
+      : pc(machine),
+        files(file_services),
+        screen(machine),
+        SampleFile(machine.Io(), file_services) {}
 
   Pc& pc;
+  FileServices& files;
   Screen screen;
   SaveBuffers buffers;
 

@@ -32,10 +32,13 @@ bool ShowSample(ShellState& shell) {
       if (line.size() < kLineMax) line.push_back(static_cast<char>(ch));
       DeleteCharRange(line, 0, 31);
     } while (characters < kLineReads && ch != '\r' && !file.AtEnd());
+    // A read that fails while AtEnd looks ahead ends the data as well: its
+    // message is due now, not at some later operation, and the display ends.
+    if (CheckIoResult(shell)) return false;
     words += WordCount(line);
     if (lines <= kShownLines) WriteAt(s, lines + 5, 3, s.palette.SampleAttr, line);
   } while (!file.AtEnd() && words < kWordLimit);
-  return true;
+  return !CheckIoResult(shell);
 }
 
 }  // namespace

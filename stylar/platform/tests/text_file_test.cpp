@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos_codes.h"
+#include "support/failing_file_services.h"
 #include "temp_dir.h"
 
 namespace stylar {
@@ -21,7 +22,7 @@ std::string ReadAll(TextFile& file) {
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
   TempDir dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Hi.\r\n");
@@ -34,7 +35,7 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
   TempDir dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("z.txt",
                         std::string("ab\x1A"
                                     "cd",
@@ -49,7 +50,7 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
   TempDir dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   std::string big(10000, 'x');
   big[0] = 'A';
   file.Assign(dir.Write("big.txt", big));
@@ -63,7 +64,7 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
   TempDir dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("empty", ""));
   ASSERT_TRUE(file.Reset());
   EXPECT_TRUE(file.AtEnd());
@@ -87,7 +88,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
   };
   for (const Case& c : cases) {
     IoResult io;
-    TextFile file(io);
+    TextFile file(io, RealFileServices());
     file.Assign(c.path);
     EXPECT_FALSE(file.Reset()) << c.path;
     EXPECT_EQ(io.Take(), c.code) << c.path;
@@ -98,7 +99,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
 
 TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   EXPECT_FALSE(file.Reset());
   EXPECT_EQ(io.Take(), kDosFileNotAssigned);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
@@ -110,7 +111,7 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
   TempDir dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   std::string path = dir.Write("gone.txt", "abc");
   file.Assign(path);
   ASSERT_TRUE(file.Reset());
@@ -118,6 +119,25 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
   EXPECT_FALSE(file.Reset());
   EXPECT_EQ(io.Take(), kDosFileNotFound);
   EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
+  TempDir dir;
+  IoResult io;
+  FailingFileServices files;
+  files.read_fails_after = 5000;
+  TextFile file(io, files);
+  file.Assign(dir.Write("long.txt", std::string(9000, 'x')));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(ReadAll(file).size(), 5000u);
+  EXPECT_EQ(io.Take(), kDosDiskReadError);
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(io.Take(), kDosOk) << "reported once";
+  // Reopened, it reads again until the fault strikes again.
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(io.Take(), kDosDiskReadError);
 }
 
 TEST(IoResult, KeepsTheFirstUnreadFailure) {

@@ -8,6 +8,7 @@
 
 #include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
+#include "platform/file_services.h"
 #include "platform/pc.h"
 #include "platform/text_file.h"
 #include "shell/sample_file_source.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   }
   const long repeats = argc == 3 ? std::atol(argv[2]) : 1000;
   stylar::IoResult io;
-  stylar::TextFile file(io);
+  stylar::TextFile file(io, stylar::RealFileServices());
   file.Assign(argv[1]);
   stylar::SampleFileSource source(file, [&io] { return io.Take() != 0; });
   stylar::EngineState engine;

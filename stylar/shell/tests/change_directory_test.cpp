@@ -6,6 +6,7 @@
 #include "refresh_dir.h"
 #include "screens.h"
 #include "scripted_console.h"
+#include "support/failing_file_services.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -15,7 +16,7 @@ const char kShade = '\xB0';
 
 class ChangeDirectoryTest : public ::testing::Test {
  protected:
-  ChangeDirectoryTest() : shell(pc) {
+  ChangeDirectoryTest() : shell(pc, files) {
     ChoosePalette(shell.screen, 8);
     RefreshDir(shell);
     HideCursor(shell.screen);
@@ -41,6 +42,7 @@ class ChangeDirectoryTest : public ::testing::Test {
 
   ScratchDir dir;
   ScriptedConsole pc;
+  FailingFileServices files;
   ShellState shell;
 };
 
@@ -153,7 +155,7 @@ TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
     EXPECT_EQ(ScratchDir::Cwd(), dir.Path()) << c.typed;
     EXPECT_EQ(shell.CurrentDir, dir.Path() + "/") << c.typed;
     EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*") << c.typed;
-    EXPECT_EQ(pc.Io().Peek(), 0) << c.typed;
+    EXPECT_EQ(pc.Io().Peek(), kDosOk) << c.typed;
   }
 }
 

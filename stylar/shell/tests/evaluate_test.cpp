@@ -9,6 +9,7 @@
 #include "platform/headless_console.h"
 #include "platform/tests/temp_dir.h"
 #include "shell/evaluation_report.h"
+#include "support/failing_file_services.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -38,7 +39,7 @@ std::string Repeat(const std::string& piece, int times) {
 
 class EvaluateTest : public ::testing::Test {
  protected:
-  explicit EvaluateTest(int display = 8) : pc(display), shell(pc) {
+  explicit EvaluateTest(int display = 8) : pc(display), shell(pc, files) {
     ChoosePalette(shell.screen, display);
     // Something under the boxes, to see that it comes back.
     FillArea(shell.screen, 1, 1, 25, 80, 0x1E, '.');
@@ -60,6 +61,7 @@ class EvaluateTest : public ::testing::Test {
   }
 
   RecordingConsole pc;
+  FailingFileServices files;
   ShellState shell;
   EngineState engine;
   TempDir scratch_;

@@ -14,7 +14,7 @@ namespace {
 // The help window and the error box on a colour PC without a terminal.
 class HelpTest : public ::testing::Test {
  protected:
-  HelpTest() : shell(pc), s(shell.screen) { ChoosePalette(s, 8); }
+  HelpTest() : shell(pc, RealFileServices()), s(shell.screen) { ChoosePalette(s, 8); }
 
   // The bar as the main screen shows it, item `highlighted` lit.
   void DrawBar(int highlighted) {
@@ -143,7 +143,7 @@ TEST_F(HelpTest, CheckIoResultShowsPendingErrorOnce) {
   EXPECT_TRUE(CheckIoResult(shell));
   EXPECT_EQ(shell.LastIoError, kDosPathNotFound);
   EXPECT_TRUE(shell.IoErrorShown);
-  EXPECT_EQ(pc.Io().Peek(), 0);
+  EXPECT_EQ(pc.Io().Peek(), kDosOk);
   EXPECT_FALSE(CheckIoResult(shell));
   EXPECT_FALSE(shell.IoErrorShown);
 }

@@ -50,7 +50,7 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
     EXPECT_TRUE(pc.CursorHidden());
   });
   pc.Key(kKeyEsc);
-  EXPECT_EQ(RunStylar(pc), 0);
+  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
   EXPECT_EQ(pc.Bells(), 0);  // no quit question
   EXPECT_EQ(pc.TextAt(8, 37, 6), "Stylar");
   EXPECT_EQ(pc.AttrAt(8, 37), 0x1F);
@@ -82,7 +82,7 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
           })
           .Key(kKeyEsc);
     machine.Key(kKeyEsc);
-    RunStylar(machine);
+    RunStylar(machine, RealFileServices());
     EXPECT_EQ(machine.Tones(), c.tones) << c.keys;
   }
 }
@@ -112,7 +112,7 @@ TEST_F(StylarRunTest, MainScreenLayout) {
     EXPECT_EQ(pc.AttrAt(4, 1), 0x1F);
   });
   Quit();
-  RunStylar(pc);
+  RunStylar(pc, RealFileServices());
 }
 
 TEST_F(StylarRunTest, BarMovesWrapAndMeaninglessKeysBeep) {
@@ -134,7 +134,7 @@ TEST_F(StylarRunTest, BarMovesWrapAndMeaninglessKeysBeep) {
         EXPECT_EQ(pc.TextAt(5, 6, 20), std::string(20, ' '));  // nothing opened
       });
   Quit();
-  RunStylar(pc);
+  RunStylar(pc, RealFileServices());
 }
 
 TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
@@ -175,7 +175,7 @@ TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
         EXPECT_EQ(pc.TextAt(5, 7, 18), std::string(18, ' '));
       });
   Quit();
-  RunStylar(pc);
+  RunStylar(pc, RealFileServices());
 }
 
 TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
@@ -213,7 +213,7 @@ TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
       });
   Quit();
-  RunStylar(pc);
+  RunStylar(pc, RealFileServices());
 }
 
 TEST_F(StylarRunTest, HelpFromBarKeepsHighlightedItem) {
@@ -235,7 +235,7 @@ TEST_F(StylarRunTest, HelpFromBarKeepsHighlightedItem) {
       .Key(kKeyEsc)
       .Check([&] { EXPECT_EQ(Highlighted(), 2); });
   Quit();
-  RunStylar(pc);
+  RunStylar(pc, RealFileServices());
 }
 
 TEST_F(StylarRunTest, QuitQuestionAnswers) {
@@ -260,7 +260,7 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
       .Key(kKeyEnter)  // Enter on " ESC=QUIT "
       .Check([&] { EXPECT_EQ(pc.TextAt(10, 27, 27), "Do you want to quit Stylar?"); })
       .Key('y');
-  EXPECT_EQ(RunStylar(pc), 0);
+  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
@@ -310,7 +310,7 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
       })
       .Key(kKeyEsc);
   Quit();
-  EXPECT_EQ(RunStylar(pc), 0);
+  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(ScratchDir::Cwd(), docs);
 }
@@ -322,7 +322,7 @@ TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
     EXPECT_EQ(mono.AttrAt(2, 8), 0x0F);    // BarHighlight
   });
   mono.Key(kKeyEsc).Key('y');
-  RunStylar(mono);
+  RunStylar(mono, RealFileServices());
 }
 
 }  // namespace

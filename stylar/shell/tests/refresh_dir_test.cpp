@@ -45,7 +45,7 @@ TEST(SplitPathTest, DrivePart) {
 TEST(RefreshDirTest, ResetsNamesButNotTheChosenDocument) {
   ScratchDir dir;
   HeadlessConsole pc;
-  ShellState shell(pc);
+  ShellState shell(pc, RealFileServices());
   shell.FileSelected = true;
   shell.SelectedName = "doc.txt";
   RefreshDir(shell);

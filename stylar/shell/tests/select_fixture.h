@@ -6,13 +6,14 @@
 
 #include "platform/tests/temp_dir.h"
 #include "scripted_console.h"
+#include "support/failing_file_services.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 
 class SelectFixture {
  public:
-  SelectFixture() : shell(pc), dir(scratch.path()) {
+  SelectFixture() : shell(pc, files), dir(scratch.path()) {
     DetectDisplay(shell.screen);
     ChoosePalette(shell.screen, pc.DisplayCode());
     shell.CurrentDir = dir + "/";
@@ -39,6 +40,7 @@ class SelectFixture {
   }
 
   ScriptedConsole pc;
+  FailingFileServices files;
   ShellState shell;
   TempDir scratch;
   std::string dir;

@@ -9,6 +9,7 @@
 #include "refresh_dir.h"
 #include "scripted_console.h"
 #include "shell/menu_bar.h"
+#include "support/failing_file_services.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -16,7 +17,7 @@ namespace {
 
 class ViewFileTest : public ::testing::Test {
  protected:
-  ViewFileTest() : shell(pc) {
+  ViewFileTest() : shell(pc, files) {
     ChoosePalette(shell.screen, 8);
     RefreshDir(shell);
     shell.MainScreenUp = true;
@@ -44,6 +45,7 @@ class ViewFileTest : public ::testing::Test {
 
   ScratchDir dir;
   ScriptedConsole pc;
+  FailingFileServices files;
   ShellState shell;
 };
 

@@ -1,5 +1,3 @@
-#include "platform/dos_files.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,21 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_code_from_errno.h"
 #include "platform/dos_codes.h"
+#include "platform/file_services.h"
 #include "temp_dir.h"
 
 namespace stylar {
 namespace {
 
+FileServices& files = RealFileServices();
+
 std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* first_code) {
   std::vector<std::string> names;
-  FileSearch search;
-  FoundFile found;
-  int code = search.First(pattern, mask, found);
+  SearchRecord record;
+  int code = files.FindFirst(pattern, mask, record);
   if (first_code) *first_code = code;
-  while (code == 0) {
-    names.push_back(found.name);
-    code = search.Next(found);
+  while (code == kDosOk) {
+    names.push_back(record.name);
+    code = files.FindNext(record);
   }
   EXPECT_EQ(code, kDosNoMoreFiles);
   std::sort(names.begin(), names.end());
@@ -77,10 +78,10 @@ TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
       {dir / "*.doc", kDosNoMoreFiles},
   };
   for (const Case& c : cases) {
-    FileSearch search;
-    FoundFile found;
-    EXPECT_EQ(search.First(c.pattern, kAttrReadOnly | kAttrArchive, found), c.code) << c.pattern;
-    EXPECT_EQ(search.Next(found), kDosNoMoreFiles) << c.pattern;
+    SearchRecord record;
+    EXPECT_EQ(files.FindFirst(c.pattern, kAttrReadOnly | kAttrArchive, record), c.code)
+        << c.pattern;
+    EXPECT_EQ(files.FindNext(record), kDosNoMoreFiles) << c.pattern;
   }
 }
 
@@ -88,11 +89,11 @@ TEST(FileSearch, APatternWithoutDirectorySearchesTheCurrentOne) {
   TempDir dir;
   dir.Write("here.txt", "x");
   std::string old;
-  ASSERT_EQ(GetCurrentDir(old), kDosOk);
-  ASSERT_EQ(ChangeDir(dir.path()), kDosOk);
+  ASSERT_EQ(files.GetCurrentDir(old), kDosOk);
+  ASSERT_EQ(files.ChangeDir(dir.path()), kDosOk);
   EXPECT_EQ(FindAll("*.*", kAttrReadOnly | kAttrArchive, nullptr),
             (std::vector<std::string>{"here.txt"}));
-  ASSERT_EQ(ChangeDir(old), kDosOk);
+  ASSERT_EQ(files.ChangeDir(old), kDosOk);
 }
 
 TEST(MatchesPattern, DosWildcardsIgnoringCase) {
@@ -147,7 +148,7 @@ TEST(Directories, ChangeAndReadBack) {
   TempDir dir;
   dir.Write("sub/f.txt", "x");
   std::string old;
-  ASSERT_EQ(GetCurrentDir(old), kDosOk);
+  ASSERT_EQ(files.GetCurrentDir(old), kDosOk);
   struct Case {
     std::string path;
     int code;
@@ -158,15 +159,15 @@ TEST(Directories, ChangeAndReadBack) {
       {dir / "sub", kDosOk},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(ChangeDir(old), kDosOk);
-    EXPECT_EQ(ChangeDir(c.path), c.code) << c.path;
+    ASSERT_EQ(files.ChangeDir(old), kDosOk);
+    EXPECT_EQ(files.ChangeDir(c.path), c.code) << c.path;
   }
   std::string now;
-  ASSERT_EQ(GetCurrentDir(now), kDosOk);
+  ASSERT_EQ(files.GetCurrentDir(now), kDosOk);
   EXPECT_EQ(std::filesystem::path(now), std::filesystem::canonical(dir / "sub"));
-  ASSERT_EQ(ChangeDir(old), kDosOk);
-  EXPECT_EQ(SelectDrive('C'), kDosInvalidDrive);
-  EXPECT_EQ(SelectDrive('a'), kDosInvalidDrive);
+  ASSERT_EQ(files.ChangeDir(old), kDosOk);
+  EXPECT_EQ(files.SelectDrive('C'), kDosInvalidDrive);
+  EXPECT_EQ(files.SelectDrive('a'), kDosInvalidDrive);
 }
 
 }  // namespace
