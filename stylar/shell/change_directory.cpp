@@ -1,10 +1,10 @@
-#include "change_directory.h"
+#include "shell/change_directory.h"
 
-#include "line_editor.h"
 #include "platform/dos_codes.h"
-#include "refresh_dir.h"
-#include "screens.h"
 #include "shell/check_io_result.h"
+#include "shell/line_editor.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -1,4 +1,4 @@
-#include "main_menu.h"
+#include "shell/main_menu.h"
 
 #include "shell/evaluation_report.h"
 #include "shell/help.h"

@@ -1,4 +1,4 @@
-#include "refresh_dir.h"
+#include "shell/refresh_dir.h"
 
 #include "platform/dos_codes.h"
 

@@ -1,14 +1,14 @@
-#include "run_stylar.h"
+#include "shell/run_stylar.h"
 
-#include "change_directory.h"
 #include "engine/engine_state.h"
-#include "main_menu.h"
-#include "refresh_dir.h"
-#include "screens.h"
-#include "select_file.h"
+#include "shell/change_directory.h"
 #include "shell/evaluate.h"
+#include "shell/main_menu.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
+#include "shell/select_file.h"
+#include "shell/view_file.h"
 #include "toolkit/toolkit.h"
-#include "view_file.h"
 
 namespace stylar {
 

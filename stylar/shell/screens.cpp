@@ -1,4 +1,4 @@
-#include "screens.h"
+#include "shell/screens.h"
 
 #include "shell/help.h"
 #include "shell/menu_bar.h"

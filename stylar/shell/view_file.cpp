@@ -1,4 +1,4 @@
-#include "view_file.h"
+#include "shell/view_file.h"
 
 #include "shell/check_io_result.h"
 #include "shell/help.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/figures.h"
-#include "tests/string_source.h"
+#include "string_source.h"
 
 namespace stylar {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/string_source.h"
+#include "string_source.h"
 
 namespace stylar {
 namespace {

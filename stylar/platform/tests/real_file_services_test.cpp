@@ -13,7 +13,7 @@
 #include "platform/dos_code_from_errno.h"
 #include "platform/dos_codes.h"
 #include "platform/file_services.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -35,7 +35,7 @@ std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* 
 }
 
 TEST(FileSearch, FindsOrdinaryFilesOnly) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("README", "r");
   dir.Write("notes.txt", "n");
   dir.Write("a long name with spaces.text", "l");
@@ -54,7 +54,7 @@ TEST(FileSearch, FindsOrdinaryFilesOnly) {
 }
 
 TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write(".hidden", "h");
   dir.Write("sub/inner.txt", "i");
   EXPECT_EQ(FindAll(dir / "*.*", kAttrHidden | kAttrDirectory, nullptr),
@@ -62,7 +62,7 @@ TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {
 }
 
 TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("file.txt", "x");
   std::filesystem::create_directory(dir / "empty");
   std::filesystem::create_directory(dir / "onlydirs");
@@ -86,11 +86,11 @@ TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
 }
 
 TEST(FileSearch, APatternWithoutDirectorySearchesTheCurrentOne) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("here.txt", "x");
   std::string old;
   ASSERT_EQ(files.GetCurrentDir(old), kDosOk);
-  ASSERT_EQ(files.ChangeDir(dir.path()), kDosOk);
+  ASSERT_EQ(files.ChangeDir(dir.Path()), kDosOk);
   EXPECT_EQ(FindAll("*.*", kAttrReadOnly | kAttrArchive, nullptr),
             (std::vector<std::string>{"here.txt"}));
   ASSERT_EQ(files.ChangeDir(old), kDosOk);
@@ -138,14 +138,14 @@ TEST(DosCodes, FromErrno) {
 }
 
 TEST(DosCodes, NotFoundIsAPathErrorWhenTheDirectoryIsMissing) {
-  TempDir dir;
+  TempFolder dir;
   EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "x.txt"), kDosFileNotFound);
   EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "no/x.txt"), kDosPathNotFound);
   EXPECT_EQ(DosCodeForOpen(EACCES, dir / "no/x.txt"), kDosAccessDenied);
 }
 
 TEST(Directories, ChangeAndReadBack) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("sub/f.txt", "x");
   std::string old;
   ASSERT_EQ(files.GetCurrentDir(old), kDosOk);

@@ -7,7 +7,7 @@
 
 #include "platform/dos_codes.h"
 #include "support/failing_file_services.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -20,7 +20,7 @@ std::string ReadAll(TextFile& file) {
 }
 
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   TextFile file(io, RealFileServices());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
@@ -33,7 +33,7 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
 }
 
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   TextFile file(io, RealFileServices());
   file.Assign(dir.Write("z.txt",
@@ -48,7 +48,7 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 }
 
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   TextFile file(io, RealFileServices());
   std::string big(10000, 'x');
@@ -62,7 +62,7 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 }
 
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   TextFile file(io, RealFileServices());
   file.Assign(dir.Write("empty", ""));
@@ -73,7 +73,7 @@ TEST(TextFile, AnEmptyFileIsAtItsEnd) {
 }
 
 TEST(TextFile, FailuresLeaveTheirDosCode) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("sub/real.txt", "x");
   ::mkfifo((dir / "pipe").c_str(), 0600);
   struct Case {
@@ -109,7 +109,7 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
 }
 
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   TextFile file(io, RealFileServices());
   std::string path = dir.Write("gone.txt", "abc");
@@ -122,7 +122,7 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
 }
 
 TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
   FailingFileServices files;
   files.read_fails_after = 5000;

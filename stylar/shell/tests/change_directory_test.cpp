@@ -1,12 +1,12 @@
-#include "change_directory.h"
+#include "shell/change_directory.h"
 
 #include <gtest/gtest.h>
 
-#include "dir_fixture.h"
-#include "refresh_dir.h"
-#include "screens.h"
 #include "scripted_console.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
 #include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -40,7 +40,7 @@ class ChangeDirectoryTest : public ::testing::Test {
     return pc.ScreenDump().find(text) != std::string::npos;
   }
 
-  ScratchDir dir;
+  TempFolder dir{TempFolder::Mode::kEnter};
   ScriptedConsole pc;
   FailingFileServices files;
   ShellState shell;
@@ -129,7 +129,7 @@ TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
   std::string sub = dir.MakeDir("sub dir");
   Type(sub, kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, sub + "/*.*");
   EXPECT_EQ(shell.SelectedName, "*.*");
@@ -139,7 +139,7 @@ TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
 }
 
 TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
-  std::string file = dir.MakeFile("plain.txt", "x");
+  std::string file = dir.Write("plain.txt", "x");
   struct Case {
     std::string typed, message;
   } cases[] = {
@@ -152,7 +152,7 @@ TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
     Type(c.typed, kKeyEnter);
     pc.Check([&] { EXPECT_TRUE(ScreenHas(c.message)) << c.typed; }).Key(kKeyEsc);
     ChangeDirectory(shell);
-    EXPECT_EQ(ScratchDir::Cwd(), dir.Path()) << c.typed;
+    EXPECT_EQ(TempFolder::Cwd(), dir.Path()) << c.typed;
     EXPECT_EQ(shell.CurrentDir, dir.Path() + "/") << c.typed;
     EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*") << c.typed;
     EXPECT_EQ(pc.Io().Peek(), kDosOk) << c.typed;
@@ -164,7 +164,7 @@ TEST_F(ChangeDirectoryTest, EscKeepsValidEditInForceWithNamesUnchanged) {
   ShowStatusLine(shell);
   Type(sub, kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, dir.Path() + "/doc.txt");
   EXPECT_EQ(Status(), StatusOf(dir.Path() + "/doc.txt"));
@@ -174,7 +174,7 @@ TEST_F(ChangeDirectoryTest, EscAfterRelativeEntryNamesTheDirectoryReached) {
   std::string sub = dir.MakeDir("sub");
   Type("sub", kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
 }
 
@@ -182,14 +182,14 @@ TEST_F(ChangeDirectoryTest, EscOnInvalidEntryKeepsItForTheNextSearch) {
   Type("/no/such/place", kKeyEsc);
   pc.Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, "/no/such/place/");
 }
 
 TEST_F(ChangeDirectoryTest, EmptyEntryChangesNothingAndShowsNoError) {
   Type("", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
   EXPECT_EQ(pc.Bells(), 0);
 }
@@ -204,7 +204,7 @@ TEST_F(ChangeDirectoryTest, RelativeAndRootEntries) {
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
   Type("/", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), "/");
+  EXPECT_EQ(TempFolder::Cwd(), "/");
   EXPECT_EQ(shell.CurrentDir, "/");
   EXPECT_EQ(shell.SelectedPath, "/*.*");
   EXPECT_EQ(pc.Bells(), 0);
@@ -217,7 +217,7 @@ TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
   Type(locked, kKeyEnter);
   pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   chmod(locked.c_str(), 0755);
 }
 
@@ -229,7 +229,7 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   ASSERT_GT(shell.CurrentDir.size(), 60u);
   pc.Check([&] { EXPECT_EQ(pc.TextAt(14, 11, 60), (deep + "/").substr(0, 60)); }).Key(kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(TempFolder::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
   EXPECT_EQ(pc.Bells(), 0);
   EXPECT_EQ(Status(), StatusOf((deep + "/*.*").substr(0, 58)));
@@ -245,7 +245,7 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
       .Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); })
       .Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(TempFolder::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/headless_console.h"
-#include "platform/tests/temp_dir.h"
 #include "shell/evaluation_report.h"
 #include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -64,8 +64,8 @@ class EvaluateTest : public ::testing::Test {
   FailingFileServices files;
   ShellState shell;
   EngineState engine;
-  TempDir scratch_;
-  const std::string dir_ = scratch_.path();
+  TempFolder scratch_;
+  const std::string dir_ = scratch_.Path();
 };
 
 const std::string kSimpleProse = Repeat("we see the cat go. ", 25);

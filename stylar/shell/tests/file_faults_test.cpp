@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "dir_fixture.h"
 #include "engine/engine_state.h"
 #include "scripted_console.h"
 #include "shell/change_directory.h"
@@ -17,6 +16,7 @@
 #include "shell/select_file.h"
 #include "shell/view_file.h"
 #include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -59,7 +59,7 @@ class FileFaultsTest : public ::testing::Test {
     SelectFile(shell);
   }
 
-  ScratchDir dir;
+  TempFolder dir{TempFolder::Mode::kEnter};
   ScriptedConsole pc;
   FailingFileServices files;
   ShellState shell;
@@ -68,7 +68,7 @@ class FileFaultsTest : public ::testing::Test {
 };
 
 TEST_F(FileFaultsTest, AReadErrorInTheMiddleOfASampleThenTheShortSampleAlert) {
-  dir.MakeFile("doc.txt", Prose());
+  dir.Write("doc.txt", Prose());
   ChooseFirst();
   ASSERT_TRUE(shell.FileSelected);
   files.read_fails_after = 200;
@@ -82,7 +82,7 @@ TEST_F(FileFaultsTest, AReadErrorInTheMiddleOfASampleThenTheShortSampleAlert) {
 }
 
 TEST_F(FileFaultsTest, AReadErrorInTheViewerEndsTheDisplay) {
-  dir.MakeFile("doc.txt", Prose());
+  dir.Write("doc.txt", Prose());
   ChooseFirst();
   FillArea(shell.screen, 5, 1, 17, 80, 0x1E, '.');
   const std::string before = pc.ScreenDump();
@@ -96,8 +96,8 @@ TEST_F(FileFaultsTest, AReadErrorInTheViewerEndsTheDisplay) {
 }
 
 TEST_F(FileFaultsTest, AFileGoneBetweenTheListAndTheChoiceLeavesNoChoice) {
-  dir.MakeFile("a-first.txt", Prose());
-  const std::string second = dir.MakeFile("b-second.txt", Prose());
+  dir.Write("a-first.txt", Prose());
+  const std::string second = dir.Write("b-second.txt", Prose());
   ChooseFirst();
   ASSERT_TRUE(shell.FileSelected);
   // Listed, since the directory still held it when searched; gone when opened.
@@ -117,7 +117,7 @@ TEST_F(FileFaultsTest, AFileGoneBetweenTheListAndTheChoiceLeavesNoChoice) {
 TEST_F(FileFaultsTest, ACurrentDirectoryRemovedMeanwhile) {
   const std::string gone = dir.MakeDir("gone");
   const std::string other = dir.MakeDir("other");
-  dir.MakeFile("gone/doc.txt", Prose());
+  dir.Write("gone/doc.txt", Prose());
   ASSERT_EQ(RealFileServices().ChangeDir(gone), kDosOk);
   RefreshDir(shell);
   ChooseFirst();
@@ -145,11 +145,11 @@ TEST_F(FileFaultsTest, ACurrentDirectoryRemovedMeanwhile) {
   ChangeDirectory(shell);
   ExpectBoxes({});
   EXPECT_EQ(shell.CurrentDir, other + "/");
-  EXPECT_EQ(ScratchDir::Cwd(), other);
+  EXPECT_EQ(TempFolder::Cwd(), other);
 }
 
 TEST_F(FileFaultsTest, ASearchThatFailsAfterSomeNamesListsThem) {
-  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) dir.MakeFile(name, "x");
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) dir.Write(name, "x");
   files.search_fails_after = 2;
   AnswerBox();
   std::string listed;

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "dir_fixture.h"
-#include "run_stylar.h"
 #include "scripted_console.h"
+#include "shell/run_stylar.h"
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -267,11 +267,11 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
 }
 
 TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
-  ScratchDir dir;
+  TempFolder dir{TempFolder::Mode::kEnter};
   std::string docs = dir.MakeDir("docs");
   std::string prose;
   for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";
-  dir.MakeFile("docs/cat.txt", prose + "\r\n");
+  dir.Write("docs/cat.txt", prose + "\r\n");
   pc.Key(kKeyEnter)
       .Key(kKeyEnter)  // the file pull-down
       .Key(kKeyEnter)  // CHANGE DIRECTORY
@@ -312,7 +312,7 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
   Quit();
   EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
   EXPECT_EQ(pc.Overruns(), 0);
-  EXPECT_EQ(ScratchDir::Cwd(), docs);
+  EXPECT_EQ(TempFolder::Cwd(), docs);
 }
 
 TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {

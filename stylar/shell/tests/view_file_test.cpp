@@ -1,15 +1,15 @@
-#include "view_file.h"
+#include "shell/view_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "dir_fixture.h"
-#include "refresh_dir.h"
 #include "scripted_console.h"
 #include "shell/menu_bar.h"
+#include "shell/refresh_dir.h"
 #include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -26,7 +26,7 @@ class ViewFileTest : public ::testing::Test {
     ShowContinueItem(shell);
   }
   void Choose(const std::string& name, const std::string& content) {
-    std::string path = dir.MakeFile(name, content);
+    std::string path = dir.Write(name, content);
     shell.SampleFile.Assign(path);
     shell.SelectedPath = path;
     shell.SelectedName = name;
@@ -43,7 +43,7 @@ class ViewFileTest : public ::testing::Test {
     });
   }
 
-  ScratchDir dir;
+  TempFolder dir{TempFolder::Mode::kEnter};
   ScriptedConsole pc;
   FailingFileServices files;
   ShellState shell;
@@ -77,7 +77,7 @@ TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
 
 TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
   dir.MakeDir(std::string(70, 'd'));
-  std::string path = dir.MakeFile(std::string(70, 'd') + "/doc.txt", "word\r\n");
+  std::string path = dir.Write(std::string(70, 'd') + "/doc.txt", "word\r\n");
   shell.SampleFile.Assign(path);
   shell.SelectedPath = path;
   pc.Check([&] {
