@@ -41,7 +41,7 @@ void DrawDialog(Screen& s) {
 void ChangeDirectory(ShellState& shell) {
   Screen& s = shell.screen;
   ShowCursor(s);
-  SetCursorShape(s, s.normalShape);
+  SetCursorShape(s, s.normal_shape);
   SaveArea(s, 9, 7, 10, 76, shell.buffers.notice);
   DrawDialog(s);
 

@@ -14,11 +14,11 @@ constexpr int kHelpTop = 6, kHelpLeft = 11;
 void DrawPage(Screen& s, int topic) {
   const Palette& p = s.palette;
   HelpPage page = HelpPageFor(topic);
-  int row = page.firstRow;
+  int row = page.first_row;
   for (const char* line : page.body) WriteAt(s, row++, 16, p.HelpText, line);
   for (const HelpKey& key : page.legend) {
-    WriteAt(s, key.row, page.keyColumn, p.HelpFrame, key.key);
-    WriteAt(s, key.row, page.explanationColumn, p.HelpText, key.explanation);
+    WriteAt(s, key.row, page.key_column, p.HelpFrame, key.key);
+    WriteAt(s, key.row, page.explanation_column, p.HelpText, key.explanation);
   }
 }
 

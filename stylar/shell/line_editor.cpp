@@ -93,8 +93,8 @@ void LineEditor::Run() {
 void LineEditor::Open() {
   PlaceCursor(s_, row_, col_);
   SetWritePos(s_, row_, col_);
-  saved_attr_ = s_.textAttr;
-  s_.textAttr = kFieldAttr;
+  saved_attr_ = s_.text_attr;
+  s_.text_attr = kFieldAttr;
   FillArea(s_, row_, col_, 1, width_, kFieldAttr, kShade);
   WriteAt(s_, row_, col_, kFieldAttr, text_);
   WriteOn(s_, kFieldAttr, PadLine(width_ - Length(), kShade));
@@ -164,8 +164,9 @@ void LineEditor::Help() {
 // Esc leaves the field as it stands, the edits made so far kept.
 void LineEditor::Finish(uint8_t key) {
   shell_.LastEditKey = key;
-  s_.textAttr = saved_attr_;
-  if (key == kKeyEnter) FillArea(s_, row_, col_ + Length(), 1, width_ - Length(), s_.textAttr, ' ');
+  s_.text_attr = saved_attr_;
+  if (key == kKeyEnter)
+    FillArea(s_, row_, col_ + Length(), 1, width_ - Length(), s_.text_attr, ' ');
 }
 
 void LineEditor::DrawFrom(int from) {

@@ -45,7 +45,7 @@ void RunPullItem(ShellState& shell, const MenuActions& actions, int kind) {
     return;
   }
   const std::function<void(ShellState&)>* action[3] = {
-      &actions.changeDirectory, &actions.selectFile, &actions.viewFile};
+      &actions.change_directory, &actions.select_file, &actions.view_file};
   if (*action[shell.PullIndex]) (*action[shell.PullIndex])(shell);
 }
 
@@ -69,7 +69,7 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
   shell.InPullDown = true;
   shell.PullIndex = 0;
   ShowContinueItem(shell);
-  SaveArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+  SaveArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
   for (;;) {
     DrawBarItem(shell, shell.MenuIndex, s.palette.BarAttr);
     DrawPullDown(shell, kind);
@@ -80,7 +80,7 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
         case kKeyEsc:
           shell.InPullDown = false;
           shell.MenuIndex = kind;
-          RestoreArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+          RestoreArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
           ShowQuitItem(shell);
           return;
         case kScanF1: ShowHelp(shell, 1); break;
@@ -93,7 +93,7 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
         default: ErrorBeep(s);
       }
     }
-    RestoreArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+    RestoreArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
     RunPullItem(shell, actions, kind);
     ShowContinueItem(shell);
   }
@@ -127,7 +127,7 @@ void ConfirmQuit(ShellState& shell) {
 
 void MainMenu(ShellState& shell, const MenuActions& actions) {
   Screen& s = shell.screen;
-  if (actions.resetCounters) actions.resetCounters();
+  if (actions.reset_counters) actions.reset_counters();
   for (;;) {
     uint8_t value = ReadKeyValue(s);
     if (value == kScanDown && shell.MenuIndex <= 1) value = kKeyEnter;

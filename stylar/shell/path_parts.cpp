@@ -4,9 +4,9 @@ namespace stylar {
 
 void SplitPath(const Text& path, Text& dir, Text& name, Text& ext) {
   std::size_t cut = path.find_last_of("/\\:");
-  std::size_t nameStart = cut == Text::npos ? 0 : cut + 1;
-  dir = path.substr(0, nameStart);
-  Text file = path.substr(nameStart);
+  std::size_t name_start = cut == Text::npos ? 0 : cut + 1;
+  dir = path.substr(0, name_start);
+  Text file = path.substr(name_start);
   // Only the file's own name has an extension: "../fonts" has none.
   std::size_t dot = file.find_last_of('.');
   if (dot == Text::npos || file == "." || file == "..") {

@@ -21,7 +21,7 @@ void Start(ShellState& shell) {
   shell.LastEditKey = 0;
   RefreshDir(shell);
   HideCursor(s);
-  shell.StartAttr = s.textAttr;
+  shell.StartAttr = s.text_attr;
   shell.MainScreenUp = false;
   shell.QuitRequested = false;
 }
@@ -29,13 +29,13 @@ void Start(ShellState& shell) {
 void Exit(ShellState& shell) {
   Screen& s = shell.screen;
   if (shell.SampleFile.IsOpen()) shell.SampleFile.Close();
-  s.textAttr = shell.StartAttr;
+  s.text_attr = shell.StartAttr;
   SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   ClearWindow(s);
   ShowVersion(shell);
   FlushKeys(s);
   SetOutputPos(s, 21, 1);
-  SetCursorShape(s, s.startupShape);
+  SetCursorShape(s, s.startup_shape);
   ShowCursor(s);
 }
 
@@ -45,10 +45,10 @@ int RunStylar(Pc& pc, FileServices& files) {
   ShellState shell(pc, files);
   EngineState engine;
   MenuActions actions;
-  actions.resetCounters = [&] { ResetCounters(engine); };
-  actions.changeDirectory = ChangeDirectory;
-  actions.selectFile = SelectFile;
-  actions.viewFile = ViewFile;
+  actions.reset_counters = [&] { ResetCounters(engine); };
+  actions.change_directory = ChangeDirectory;
+  actions.select_file = SelectFile;
+  actions.view_file = ViewFile;
   actions.evaluate = [&](ShellState& state, int kind) {
     Evaluate(state, engine, static_cast<EvaluationKind>(kind));
   };

@@ -54,7 +54,7 @@ void DrawBook(Screen& s) {
 void ShowTitle(ShellState& shell) {
   Screen& s = shell.screen;
   const Palette& p = s.palette;
-  s.textAttr = p.FrameAttr;
+  s.text_attr = p.FrameAttr;
   ClearScreen(s);
   DrawFrame(s, 1, 1, 25, 80, p.FrameAttr, DoubleFrame);
   DrawFrame(s, 2, 20, 5, 40, p.TitleAttr, DoubleFrame);
@@ -75,7 +75,7 @@ void ShowTitle(ShellState& shell) {
     else
       ErrorBeep(s);
   }
-  s.textAttr = shell.StartAttr;
+  s.text_attr = shell.StartAttr;
 }
 
 void DrawMainScreen(ShellState& shell) {

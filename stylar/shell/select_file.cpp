@@ -30,14 +30,14 @@ void SelectFile(ShellState& shell) {
   list.reserve(kFileListMax);
   bool searched = ScanDirectory(shell, list);
   RestoreArea(s, 10, 1, 6, 80, shell.buffers.notice);
-  const uint8_t saved_attr = s.textAttr;
+  const uint8_t saved_attr = s.text_attr;
   if (!list.empty()) {
     SortFileList(list);
     DrawFrame(s, 5, 10, 14, 62, p.BarAttr, SingleFrame);
     DrawShadow(s, 5, 10, 14, 62, ShadowSide::kRight);
     WriteCentred(s, 5, 1, 80, p.BarAttr, Text(" Select Document File "));
     SetConsoleWindow(s, kListTop, kListLeft, kListTop + kListLines - 1, kListRight);
-    s.textAttr = p.ListAttr;
+    s.text_attr = p.ListAttr;
     FillArea(s, 6, 11, 12, 60, p.ListAttr, ' ');
     const int first_page =
         static_cast<int>(list.size()) < kPageEntries ? static_cast<int>(list.size()) : kPageEntries;
@@ -54,7 +54,7 @@ void SelectFile(ShellState& shell) {
               Text("No text files found!"),
               true);
   }
-  s.textAttr = saved_attr;
+  s.text_attr = saved_attr;
   SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   RestoreArea(s, 2, 1, 23, 80, shell.buffers.large);
   if (shell.FileSelected) {

@@ -106,12 +106,12 @@ TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
 TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
   HeadlessConsole pc;
   ShellState shell(pc, RealFileServices());
-  shell.screen.textAttr = 0x1E;
+  shell.screen.text_attr = 0x1E;
   pc.Key(kKeyEnter);
   Text text = "/tmp/";
   EditLine(shell, text, kWidth, kCol, kRow);
   EXPECT_EQ(shell.LastEditKey, kKeyEnter);
-  EXPECT_EQ(shell.screen.textAttr, 0x1E);
+  EXPECT_EQ(shell.screen.text_attr, 0x1E);
   EXPECT_EQ(pc.TextAt(kRow, kCol, 6), "/tmp/ ");
   EXPECT_EQ(pc.AttrAt(kRow, kCol + 5), 0x1E);
   EXPECT_EQ(pc.AttrAt(kRow, kCol + 4), 0x70);

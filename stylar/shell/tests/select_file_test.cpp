@@ -53,7 +53,7 @@ TEST(SelectFile, DrawsTheListAndRestoresTheScreen) {
   EXPECT_EQ(f.pc.ScreenDump(), before) << "rows 2 to 24 restored";
   EXPECT_FALSE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.shell.CurrentDir + "*.*");
-  EXPECT_EQ(f.shell.screen.textAttr, 0x07);
+  EXPECT_EQ(f.shell.screen.text_attr, 0x07);
 }
 
 TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {

@@ -140,7 +140,7 @@ TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
 TEST_F(ViewFileTest, EscWhileCollectingEndsAtOnce) {
   Choose("big.txt", std::string(5000, 'y'));
   std::string before = pc.ScreenDump();
-  pc.typeAhead = true;
+  pc.type_ahead = true;
   pc.Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.Overruns(), 0);

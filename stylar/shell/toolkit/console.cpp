@@ -22,7 +22,7 @@ void NewLine(Screen& s, int& row) {
              Height(s.window),
              Width(s.window),
              1,
-             s.textAttr);
+             s.text_attr);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void SetConsoleWindow(Screen& s, int top, int left, int bottom, int right) {
 void ClearWindow(Screen& s) {
   const ConsoleWindow& w = s.window;
   for (int row = w.top; row <= w.bottom; ++row)
-    for (int col = w.left; col <= w.right; ++col) s.pc.PutCell(row, col, Cell{' ', s.textAttr});
+    for (int col = w.left; col <= w.right; ++col) s.pc.PutCell(row, col, Cell{' ', s.text_attr});
   s.pc.PlaceCursor(w.top, w.left);
 }
 
@@ -68,7 +68,7 @@ void ConsoleWrite(Screen& s, const Text& text) {
         if (col > s.window.left) --col;
         break;
       default:
-        s.pc.PutCell(row, col, Cell{ch, s.textAttr});
+        s.pc.PutCell(row, col, Cell{ch, s.text_attr});
         if (++col > s.window.right) {
           col = s.window.left;
           NewLine(s, row);

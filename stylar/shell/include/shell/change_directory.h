@@ -1,4 +1,5 @@
 #pragma once
+// The directory dialog of the file pull-down.
 #include "shell/shell_state.h"
 
 namespace stylar {

@@ -4,11 +4,6 @@
 
 namespace stylar {
 
-struct HelpLine {
-  int row;
-  const char* text;
-};
-
 struct HelpKey {
   int row;
   const char* key;
@@ -16,9 +11,9 @@ struct HelpKey {
 };
 
 struct HelpPage {
-  int firstRow;  // of the body lines, from column 16
+  int first_row;  // of the body lines, from column 16
   std::span<const char* const> body;
-  int keyColumn, explanationColumn;  // of the legend
+  int key_column, explanation_column;  // of the legend
   std::span<const HelpKey> legend;
 };
 

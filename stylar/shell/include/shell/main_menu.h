@@ -8,10 +8,10 @@ namespace stylar {
 
 // What the menus start; RunStylar binds the real dialogs and the engine.
 struct MenuActions {
-  std::function<void()> resetCounters;
-  std::function<void(ShellState&)> changeDirectory;
-  std::function<void(ShellState&)> selectFile;
-  std::function<void(ShellState&)> viewFile;
+  std::function<void()> reset_counters;
+  std::function<void(ShellState&)> change_directory;
+  std::function<void(ShellState&)> select_file;
+  std::function<void(ShellState&)> view_file;
   std::function<void(ShellState&, int kind)> evaluate;  // kind 0..2, the item chosen
 };
 

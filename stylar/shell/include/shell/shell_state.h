@@ -16,11 +16,11 @@ namespace stylar {
 // One fixed area per group of pop-ups that are never open together; a pop-up
 // never saves more than its area holds.
 struct SaveBuffers {
-  std::array<uint8_t, 1700> notice{};    // search notice, directory dialog, under Evaluate's alerts
-  std::array<uint8_t, 2500> help{};      // the help window
-  std::array<uint8_t, 4000> large{};     // file list, viewer, under Evaluate's notice
-  std::array<uint8_t, 1500> pullDown{};  // the pull-down menus
-  std::array<uint8_t, 2250> alert{};     // ShowAlert and AskChoice
+  std::array<uint8_t, 1700> notice{};  // search notice, directory dialog, under Evaluate's alerts
+  std::array<uint8_t, 2500> help{};    // the help window
+  std::array<uint8_t, 4000> large{};   // file list, viewer, under Evaluate's notice
+  std::array<uint8_t, 1500> pull_down{};  // the pull-down menus
+  std::array<uint8_t, 2250> alert{};      // ShowAlert and AskChoice
 };
 
 // Column of the fourth menu-bar item.

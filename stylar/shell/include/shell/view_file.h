@@ -1,4 +1,6 @@
 #pragma once
+// The sample viewer of the file pull-down: the beginning of the chosen
+// document, as much as an evaluation reads.
 #include "shell/shell_state.h"
 
 namespace stylar {

@@ -133,8 +133,8 @@ TEST_F(ScreenTest, DetectDisplayTakesAttributeUnderCursorWithoutBlink) {
   mono.PutCell(1, 1, Cell{' ', 0x9E});
   Screen screen(mono);
   EXPECT_EQ(DetectDisplay(screen), 1);
-  EXPECT_EQ(screen.textAttr, 0x1E);
-  EXPECT_EQ(screen.startupShape, 0x0B0C);
+  EXPECT_EQ(screen.text_attr, 0x1E);
+  EXPECT_EQ(screen.startup_shape, 0x0B0C);
 }
 
 TEST_F(ScreenTest, PollKeyAndFlushKeys) {
@@ -159,7 +159,7 @@ TEST_F(ScreenTest, ReadKeyTellsExtendedKeysApart) {
 }
 
 TEST_F(ScreenTest, ConsoleWritesWrapAndScrollInsideWindow) {
-  s.textAttr = 0x70;
+  s.text_attr = 0x70;
   SetConsoleWindow(s, 6, 12, 7, 15);
   ClearWindow(s);
   ConsoleWrite(s, "abcdefgh");  // fills both lines; the position wraps to line 2 after a scroll

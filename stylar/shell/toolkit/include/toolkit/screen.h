@@ -21,12 +21,12 @@ struct Screen {
   explicit Screen(Pc& machine) : pc(machine) {}
 
   Pc& pc;
-  int writeOffset = 0;      // cell offset of the write position
-  uint8_t textAttr = 0x07;  // the console's current text attribute
-  ConsoleWindow window;     // confines the console's sequential output
+  int write_offset = 0;      // cell offset of the write position
+  uint8_t text_attr = 0x07;  // the console's current text attribute
+  ConsoleWindow window;      // confines the console's sequential output
   bool MonoScreen = false;
-  uint16_t startupShape = 0x0607;
-  uint16_t normalShape = 0x0607;
+  uint16_t startup_shape = 0x0607;
+  uint16_t normal_shape = 0x0607;
   Palette palette = kColourPalette;
 };
 
@@ -36,7 +36,7 @@ struct Screen {
 int DetectDisplay(Screen& s);
 // Sets MonoScreen from the display code (1, 5, 11 true; 0, 2, 4, 6, 7, 8, 12
 // false; any other code leaves it) and loads the matching palette column.
-void ChoosePalette(Screen& s, int displayCode);
+void ChoosePalette(Screen& s, int display_code);
 
 // Writes text from (row, col) on, continuing on the next line past column 80;
 // the write position ends on the cell after the last one written.

@@ -21,15 +21,15 @@ enum class ShadowSide { kRight, kLeft };
 void DrawShadow(Screen& s, int row, int col, int height, int width, ShadowSide side);
 // Error or information box: beeps, discards typed-ahead keys, waits for Esc
 // (other keys beep) and restores what it covered. Saves into `buffer`.
-void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr, uint8_t textAttr,
+void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr, uint8_t text_attr,
                const FrameSet& set, const Text& message, bool shadowed);
 // Question answered by one of count (2 or 3) keys or Esc; returns the answer
 // (the upper-case key letter, or 27 for Esc) and restores what it covered.
-uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
-                  uint8_t textAttr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
+uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr,
+                  uint8_t text_attr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
                   const FrameSet& set, const Text& message, bool shadowed);
 // Draws a message box and returns at once; the caller saves and restores.
-void ShowNotice(Screen& s, int row, uint8_t frameAttr, uint8_t textAttr, const Text& message,
+void ShowNotice(Screen& s, int row, uint8_t frame_attr, uint8_t text_attr, const Text& message,
                 const FrameSet& set, bool shadowed);
 
 }  // namespace stylar
