@@ -5,16 +5,11 @@
 #include <string>
 
 #include "engine/figures.h"
+#include "scanned_document.h"
 #include "string_source.h"
 
 namespace stylar {
 namespace {
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 const std::string kSimpleProse = Repeat("we see the cat go. ", 25);
 
