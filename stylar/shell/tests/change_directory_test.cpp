@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scripted_console.h"
-#include "shell/refresh_dir.h"
+#include "pull_down_fixture.h"
 #include "shell/screens.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -14,14 +11,10 @@ namespace {
 
 const char kShade = '\xB0';
 
-class ChangeDirectoryTest : public ::testing::Test {
+class ChangeDirectoryTest : public PullDownFixture {
  protected:
-  ChangeDirectoryTest() : shell(pc, files) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
+  ChangeDirectoryTest() {
     HideCursor(shell.screen);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
     // A document chosen before the dialog opens.
     shell.SelectedPath = dir.Path() + "/doc.txt";
     shell.SelectedName = "doc.txt";
@@ -39,11 +32,6 @@ class ChangeDirectoryTest : public ::testing::Test {
   bool ScreenHas(const std::string& text) const {
     return pc.ScreenDump().find(text) != std::string::npos;
   }
-
-  TempFolder dir{TempFolder::Mode::kEnter};
-  ScriptedConsole pc;
-  FailingFileServices files;
-  ShellState shell;
 };
 
 TEST_F(ChangeDirectoryTest, DialogShowsCurrentDirectoryWithVisibleCursor) {

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "scripted_console.h"
+#include "pull_down_fixture.h"
 #include "shell/change_directory.h"
 #include "shell/evaluate.h"
-#include "shell/refresh_dir.h"
 #include "shell/select_file.h"
 #include "shell/view_file.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -32,14 +29,8 @@ std::string Prose() {
   return prose;
 }
 
-class FileFaultsTest : public ::testing::Test {
+class FileFaultsTest : public PullDownFixture {
  protected:
-  FileFaultsTest() : shell(pc, files) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
-  }
   ~FileFaultsTest() override { EXPECT_EQ(pc.Overruns(), 0); }
 
   // A box the program shows next: its middle row is kept, then Esc closes it.
@@ -59,10 +50,6 @@ class FileFaultsTest : public ::testing::Test {
     SelectFile(shell);
   }
 
-  TempFolder dir{TempFolder::Mode::kEnter};
-  ScriptedConsole pc;
-  FailingFileServices files;
-  ShellState shell;
   EngineState engine;
   std::vector<std::string> boxes;
 };

@@ -9,7 +9,7 @@
 
 namespace stylar {
 
-class StylarRunTest : public ::testing::Test {
+class StylarRunFixture : public ::testing::Test {
  protected:
   uint8_t BarAttrOf(int item) const { return pc.AttrAt(2, 7 + 15 * item + 1); }
   // The index of the one highlighted bar item, -1 for none, -2 for several.
@@ -23,5 +23,8 @@ class StylarRunTest : public ::testing::Test {
 
   ScriptedConsole pc;
 };
+
+// The test suite of the whole-program tests.
+using StylarRunTest = StylarRunFixture;
 
 }  // namespace stylar

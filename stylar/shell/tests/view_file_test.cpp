@@ -5,23 +5,16 @@
 #include <cstdio>
 #include <string>
 
-#include "scripted_console.h"
+#include "pull_down_fixture.h"
 #include "shell/menu_bar.h"
-#include "shell/refresh_dir.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 namespace {
 
-class ViewFileTest : public ::testing::Test {
+class ViewFileTest : public PullDownFixture {
  protected:
-  ViewFileTest() : shell(pc, files) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
+  ViewFileTest() {
     FillArea(shell.screen, 2, 1, 24, 80, 0x1E, '.');
     ShowContinueItem(shell);
   }
@@ -42,11 +35,6 @@ class ViewFileTest : public ::testing::Test {
       }
     });
   }
-
-  TempFolder dir{TempFolder::Mode::kEnter};
-  ScriptedConsole pc;
-  FailingFileServices files;
-  ShellState shell;
 };
 
 TEST_F(ViewFileTest, NoDocumentEverChosen) {

@@ -5,6 +5,8 @@
 // terminal and the headless console used by tests.
 #include <cstdint>
 
+#include "platform/io_result.h"
+
 namespace stylar {
 
 constexpr int kScreenRows = 25;
@@ -21,26 +23,6 @@ struct Cell {
 // Cursor shape words: start scan line in the high byte, end line in the low
 // byte; bit 13 set hides the cursor.
 constexpr uint16_t kCursorHiddenBit = 0x2000;
-
-// The pending result of the last file or directory operation, as DOS programs
-// read it: a failure leaves its code (0 = none), reading it clears it.
-class IoResult {
- public:
-  // Records `code` unless it is 0; an earlier, unread failure is kept.
-  void Set(int code) {
-    if (code != 0 && code_ == 0) code_ = code;
-  }
-  // Returns the pending code and clears it.
-  int Take() {
-    int code = code_;
-    code_ = 0;
-    return code;
-  }
-  int Peek() const { return code_; }
-
- private:
-  int code_ = 0;
-};
 
 class Pc {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/file_services.h"
-#include "platform/pc.h"
+#include "platform/io_result.h"
 
 namespace stylar {
 

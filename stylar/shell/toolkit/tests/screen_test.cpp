@@ -8,7 +8,7 @@
 namespace stylar {
 namespace {
 
-using ScreenTest = ToolkitTest;
+using ScreenTest = ToolkitFixture;
 
 TEST_F(ScreenTest, WriteCentredStartColumn) {
   struct Case {

@@ -10,9 +10,9 @@
 
 namespace stylar {
 
-class ToolkitTest : public ::testing::Test {
+class ToolkitFixture : public ::testing::Test {
  protected:
-  ToolkitTest() : s(pc) { ChoosePalette(s, 8); }
+  ToolkitFixture() : s(pc) { ChoosePalette(s, 8); }
 
   // Rows `first`..`last`, columns `left`..`right` of the screen, one line each.
   std::string Picture(int first, int last, int left, int right) const {

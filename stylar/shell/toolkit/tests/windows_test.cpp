@@ -5,7 +5,7 @@
 namespace stylar {
 namespace {
 
-using WindowsTest = ToolkitTest;
+using WindowsTest = ToolkitFixture;
 
 TEST_F(WindowsTest, FramesOfEveryHeight) {
   DrawFrame(s, 2, 2, 1, 6, 0x1F, SingleFrame);
