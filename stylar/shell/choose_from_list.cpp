@@ -51,7 +51,7 @@ bool ListChooser::Run() {
     switch (ReadKeyValue(shell_.screen)) {
       case kKeyEsc: KeepPreviousChoice(); return false;
       case kKeyEnter: Choose(); return true;
-      case kScanF1: ShowHelp(shell_, 1); break;
+      case kScanF1: ShowHelp(shell_, kHelpMenus); break;
       case kScanUp: Up(); break;
       case kScanDown: Down(); break;
       case kScanLeft: Left(); break;

@@ -21,7 +21,6 @@ constexpr int kFirstCommentRow = 14;
 constexpr int kCommentRows = 7;
 constexpr uint8_t kFullBlock = 0xDB;
 constexpr uint8_t kMediumShade = 0xB2;
-constexpr int kHelpTopicCounting = 3;
 
 // The title shown after the document's name on row 6.
 Text EvaluationTitle(EvaluationKind kind) {
@@ -79,7 +78,7 @@ void ShowEvaluation(ShellState& shell, const EngineState& engine, EvaluationKind
   for (;;) {
     const Key key = ReadKey(s);
     if (!key.extended && key.value == kKeyEsc) break;
-    if (key.extended && key.value == kScanF1) ShowHelp(shell, kHelpTopicCounting);
+    if (key.extended && key.value == kScanF1) ShowHelp(shell, kHelpCounting);
     ErrorBeep(s);
   }
   ShowQuitItem(shell);

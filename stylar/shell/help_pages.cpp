@@ -66,10 +66,10 @@ constexpr const char* kFilesBody[] = {
 
 HelpPage HelpPageFor(int topic) {
   switch (topic) {
-    case 1: return HelpPage{8, kMenusBody, 20, 30, kMenusLegend};
-    case 2: return HelpPage{8, kEditorBody, 23, 33, kEditorLegend};
-    case 3: return HelpPage{8, kCountedBody, 0, 0, {}};
-    case 4: return HelpPage{8, kFilesBody, 0, 0, {}};
+    case kHelpMenus: return HelpPage{8, kMenusBody, 20, 30, kMenusLegend};
+    case kHelpDirectoryEditor: return HelpPage{8, kEditorBody, 23, 33, kEditorLegend};
+    case kHelpCounting: return HelpPage{8, kCountedBody, 0, 0, {}};
+    case kHelpFiles: return HelpPage{8, kFilesBody, 0, 0, {}};
     default: return HelpPage{8, {}, 0, 0, {}};
   }
 }

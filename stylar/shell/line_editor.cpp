@@ -14,7 +14,6 @@ constexpr uint8_t kShade = 0xB0;
 // Ctrl-End leaves the field in this attribute until the redraw before the
 // next key, which repaints all but its last cell.
 constexpr uint8_t kClearedAttr = 0x07;
-constexpr int kHelpTopicEditor = 2;
 
 bool IsPrintable(const Key& key) { return !key.extended && key.value >= 32 && key.value <= 126; }
 
@@ -156,7 +155,7 @@ void LineEditor::ClearLine() {
 
 void LineEditor::Help() {
   HideCursor(s_);
-  ShowHelp(shell_, kHelpTopicEditor);
+  ShowHelp(shell_, kHelpDirectoryEditor);
   ShowCursor(s_);
 }
 

@@ -83,7 +83,7 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
           RestoreArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
           ShowQuitItem(shell);
           return;
-        case kScanF1: ShowHelp(shell, 1); break;
+        case kScanF1: ShowHelp(shell, kHelpMenus); break;
         case kScanUp:
           MovePullHighlight(shell, kind, shell.PullIndex == 0 ? 2 : shell.PullIndex - 1);
           break;
@@ -137,7 +137,7 @@ void MainMenu(ShellState& shell, const MenuActions& actions) {
         ConfirmQuit(shell);
         if (shell.QuitRequested) return;
         break;
-      case kScanF1: ShowHelp(shell, 1); break;
+      case kScanF1: ShowHelp(shell, kHelpMenus); break;
       case kScanRight:
         MoveBarHighlight(shell, shell.MenuIndex == 3 ? 0 : shell.MenuIndex + 1);
         break;
@@ -150,7 +150,7 @@ void MainMenu(ShellState& shell, const MenuActions& actions) {
   switch (shell.MenuIndex) {
     case 0: PullDown(shell, actions, 0); break;
     case 1: PullDown(shell, actions, 1); break;
-    case 2: ShowHelp(shell, 1); break;
+    case 2: ShowHelp(shell, kHelpMenus); break;
     default: ConfirmQuit(shell); break;
   }
 }

@@ -71,7 +71,7 @@ void ShowTitle(ShellState& shell) {
       break;
     }
     if (value == kScanF1)
-      ShowHelp(shell, 4);
+      ShowHelp(shell, kHelpFiles);
     else
       ErrorBeep(s);
   }

@@ -57,7 +57,7 @@ void ViewFile(ShellState& shell) {
     for (;;) {
       uint8_t value = ReadKeyValue(s);
       if (value == kKeyEsc) break;
-      if (value == kScanF1) ShowHelp(shell, 3);
+      if (value == kScanF1) ShowHelp(shell, kHelpCounting);
       ErrorBeep(s);
     }
   }

@@ -44,7 +44,7 @@ TEST_F(HelpTest, FromTitleScreenShowsContinueLineAndKeepsTopRows) {
     EXPECT_EQ(pc.AttrAt(21, 72), 0x08);  // shadow corner
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(pc.RowText(row), std::string(80, 'T'));
   });
-  ShowHelp(shell, 4);
+  ShowHelp(shell, kHelpFiles);
   EXPECT_EQ(pc.ScreenDump(), before);
 }
 
@@ -60,7 +60,7 @@ TEST_F(HelpTest, FromMenuBarHighlightsHelpItemThenRestoresBar) {
     EXPECT_EQ(pc.TextAt(17, 30, 30), "Execute a selected menu option");
     EXPECT_EQ(pc.AttrAt(17, 30), 0x3F);
   });
-  ShowHelp(shell, 1);
+  ShowHelp(shell, kHelpMenus);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
   EXPECT_EQ(AttrOfItem(1), 0x0B);
   EXPECT_EQ(AttrOfItem(2), 0x70);
@@ -72,7 +72,7 @@ TEST_F(HelpTest, FromPullDownLeavesContinueAndNoHighlight) {
   DrawBarItem(shell, 0, s.palette.BarAttr);
   shell.InPullDown = true;
   ShowContinueItem(shell);
-  ShowHelp(shell, 1);
+  ShowHelp(shell, kHelpMenus);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(AttrOfItem(i), 0x70) << i;
   EXPECT_EQ(shell.MenuIndex, 0);
@@ -80,7 +80,7 @@ TEST_F(HelpTest, FromPullDownLeavesContinueAndNoHighlight) {
 
 TEST_F(HelpTest, OnlyPageKeysAreSilent) {
   pc.Extended(kScanPgDn).Extended(kScanPgUp).Keys("IQ").Key('a').Extended(kScanF1).Key(kKeyEnter);
-  ShowHelp(shell, 2);
+  ShowHelp(shell, kHelpDirectoryEditor);
   EXPECT_EQ(pc.Tones(), 3);
 }
 
@@ -91,7 +91,7 @@ TEST_F(HelpTest, EditorPageLegend) {
     EXPECT_EQ(pc.TextAt(18, 23, 8), "Ctrl-End");
     EXPECT_EQ(pc.TextAt(18, 33, 24), "Delete entire title line");
   });
-  ShowHelp(shell, 2);
+  ShowHelp(shell, kHelpDirectoryEditor);
 }
 
 TEST_F(HelpTest, IoErrorMessages) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "stylar_run_fixture.h"
 #include "support/temp_folder.h"
@@ -45,14 +46,23 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
 }
 
 TEST_F(StylarRunTest, TitleHelpKeys) {
+  // Key values, not keys, are compared: the plain ";" has F1's value 59, a
+  // plain letter or an arrow only beeps.
   struct Case {
-    std::string keys;
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool help;
     int tones;
-  } cases[] = {{";", 0}, {std::string("\0;", 2), 0}, {"x", 1}, {std::string("\0H", 2), 1}};
+  } cases[] = {
+      {"plain ;", {';'}, true, 0},
+      {"F1", {kExtendedKey, kScanF1}, true, 0},
+      {"x", {'x'}, false, 1},
+      {"Up", {kExtendedKey, kScanUp}, false, 1},
+  };
   for (const Case& c : cases) {
     ScriptedConsole machine;
-    machine.Keys(c.keys);
-    if (c.keys.back() == ';')
+    for (uint8_t byte : c.bytes) machine.Key(byte);
+    if (c.help)
       machine
           .Check([&] {
             EXPECT_EQ(machine.TextAt(8, 16, 50),
@@ -63,7 +73,7 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
           .Key(kKeyEsc);
     machine.Key(kKeyEsc);
     RunStylar(machine, RealFileServices());
-    EXPECT_EQ(machine.Tones(), c.tones) << c.keys;
+    EXPECT_EQ(machine.Tones(), c.tones) << c.what;
   }
 }
 

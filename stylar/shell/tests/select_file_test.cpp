@@ -110,7 +110,7 @@ TEST(SelectFile, DownOnLineTwelveLandsOnAPartialLastRow) {
   });
   f.pc.Extended(kScanDown);
   f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "no row below"; });
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedName, Numbered(48));
@@ -174,7 +174,7 @@ TEST(SelectFile, EnterOpensTheChosenFileAndShowsIt) {
   f.Write("AB.TXT");
   f.Write("PROG.exe");
   f.Write("README");
-  f.pc.Extended(kScanRight).Keys("\r");
+  f.pc.Extended(kScanRight).Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/AB.TXT");
@@ -189,7 +189,7 @@ TEST(SelectFile, EscKeepsThePreviousChoice) {
   SelectFixture f;
   f.Write("first.txt");
   f.Write("second.txt");
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   ASSERT_TRUE(f.shell.FileSelected);
   f.pc.Extended(kScanRight).Key(kKeyEsc);
@@ -208,7 +208,7 @@ TEST(SelectFile, LongNamesAreCutOnScreenButOpenedWhole) {
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 15), "a chapter wit\xAF ");
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(16), 5), "b.txt");
   });
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/" + long_name);
@@ -257,7 +257,7 @@ TEST(SelectFile, AFileDeletedBeforeEnterCannotBeChosen) {
   SelectFixture f;
   std::string path = f.Write("vanishing.txt");
   std::string shown;
-  f.pc.Check([&] { std::remove(path.c_str()); }).Keys("\r");
+  f.pc.Check([&] { std::remove(path.c_str()); }).Key(kKeyEnter);
   f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("File vanishing.txt Not Found!"), std::string::npos) << shown;

@@ -4,6 +4,12 @@
 
 namespace stylar {
 
+// The help topics, numbered as the pages are.
+constexpr int kHelpMenus = 1;
+constexpr int kHelpDirectoryEditor = 2;
+constexpr int kHelpCounting = 3;  // what is counted
+constexpr int kHelpFiles = 4;     // which files can be evaluated
+
 struct HelpKey {
   int row;
   const char* key;
@@ -17,7 +23,7 @@ struct HelpPage {
   std::span<const HelpKey> legend;
 };
 
-// Pages 1 to 4; any other topic gives an empty page.
+// The page of a topic; any other topic gives an empty page.
 HelpPage HelpPageFor(int topic);
 
 }  // namespace stylar
