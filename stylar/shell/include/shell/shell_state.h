@@ -27,6 +27,7 @@ struct SaveBuffers {
 constexpr int kQuitItemColumn = 52;
 
 struct ShellState {
+  // The state of a run on `machine` with `file_services`, which outlive it.
   ShellState(Pc& machine, FileServices& file_services)
       : pc(machine),
         files(file_services),
