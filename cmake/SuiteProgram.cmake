@@ -7,12 +7,15 @@
 #                 with <NAME>_BINARY naming the built program for the tests
 #                 that run it as a user would
 
-# suite_program(<name> VERSION <version> SOURCES <file>... [LIBRARIES <lib>...])
+# suite_program(<name> VERSION <version> SOURCES <file>... [LIBRARIES <lib>...]
+#               [INCLUDE_DIR <dir>])
+# INCLUDE_DIR, relative to the program's folder, is the library's include root
+# in place of the folder itself (Stylar's layers each keep a root of their own).
 function(suite_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION;INCLUDE_DIR" "SOURCES;LIBRARIES")
   string(TOUPPER ${name} upper)
   add_library(${name}_core STATIC ${arg_SOURCES})
-  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${arg_INCLUDE_DIR})
   target_compile_definitions(${name}_core PUBLIC ${upper}_VERSION="${arg_VERSION}")
   target_link_libraries(${name}_core PUBLIC ${arg_LIBRARIES})
   add_executable(${name} main.cpp)

@@ -203,4 +203,14 @@ RatingNames NamesOf(EvaluationKind kind, int score) {
   return {BandName(kNegativityRatings, score), BandName(kNegativityCategories, score)};
 }
 
+KindRating RatingOf(EvaluationKind kind, const SampleFigures& f) {
+  switch (kind) {
+    case EvaluationKind::ReadingEase: return {f.EaseScore, f.EaseRating, f.EaseCategory};
+    case EvaluationKind::HumanInterest:
+      return {f.InterestScore, f.InterestRating, f.InterestCategory};
+    case EvaluationKind::Negativity: break;
+  }
+  return {f.NegativityScore, f.NegativityRating, f.NegativityCategory};
+}
+
 }  // namespace stylar

@@ -73,7 +73,7 @@ Text NthWord(const Text& text, int n) {
 }
 
 bool SampleScanner::EscPolled() {
-  if (input_.PollKey() != kEscKey) return false;
+  if (!esc_poll_ || !esc_poll_()) return false;
   counts_.StopScan = true;
   return true;
 }
@@ -81,7 +81,7 @@ bool SampleScanner::EscPolled() {
 void SampleScanner::Scan(EvaluationKind kind) {
   do {
     // Esc here still lets this pass read its sentence, but not count it.
-    if (input_.PollKey() == kEscKey) counts_.StopScan = true;
+    if (esc_poll_ && esc_poll_()) counts_.StopScan = true;
     ReadSentence(buffer_);
     if (!counts_.StopScan) {
       CountSentence(buffer_, counts_.Syllables, counts_.Words);
@@ -108,7 +108,7 @@ bool SampleScanner::ReadOverflow(uint8_t& c) {
     if (EscPolled()) return false;
     ++read;
     c = input_.ReadByte();
-    if (input_.CheckIoResult()) {
+    if (input_.ReadFailed()) {
       counts_.StopScan = true;
       return false;
     }
@@ -149,12 +149,12 @@ void SampleScanner::ReadSentence(Text& buffer) {
         c = input_.ReadByte() & 0x7F;
         if (c == kEndOfData) {
           // A failed read also ends as data; its message must still be shown.
-          input_.CheckIoResult();
+          input_.ReadFailed();
           counts_.StopScan = true;
           return;
         }
       }
-      if (input_.CheckIoResult()) {
+      if (input_.ReadFailed()) {
         counts_.StopScan = true;
         return;
       }
@@ -183,7 +183,7 @@ void SampleScanner::ReadSentence(Text& buffer) {
       if (EscPolled()) return;
       ++read;
       const uint8_t next = input_.ReadByte();
-      if (input_.CheckIoResult()) {
+      if (input_.ReadFailed()) {
         counts_.StopScan = true;
         return;
       }

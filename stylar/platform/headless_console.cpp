@@ -23,7 +23,7 @@ HeadlessConsole& HeadlessConsole::Key(uint8_t byte) {
 }
 
 HeadlessConsole& HeadlessConsole::Extended(uint8_t scan_code) {
-  Key(0);
+  Key(kExtendedKey);
   return Key(scan_code);
 }
 
@@ -54,7 +54,7 @@ uint8_t HeadlessConsole::ReadKeyByte() {
                    overruns_);
       std::abort();
     }
-    return 27;
+    return kKeyEsc;
   }
   uint8_t byte = script_.front().byte;
   script_.pop_front();

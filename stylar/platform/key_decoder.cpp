@@ -2,73 +2,81 @@
 
 #include <cstdlib>
 
+#include "platform/key_codes.h"
+
 namespace stylar {
 namespace {
 
-constexpr char kEsc = 27;
+// DEL, which most terminals send for Backspace.
+constexpr unsigned char kDelByte = 127;
 // No terminal sends a longer key; a longer run is noise and is dropped.
 constexpr std::size_t kLongestSequence = 32;
+// No scan code: the sequence names no key of the PC.
+constexpr uint8_t kUnknownKey = 0;
 
 // Forms that terminals send whatever their description says; the modifier
 // forms (ESC [ 1 ; m X and ESC [ n ; m ~) are handled apart.
 // clang-format off
 const KeyDecoder::Sequence kCommonForms[] = {
-    {"\033OP", 59},    {"\033OQ", 60},    {"\033OR", 61},    {"\033OS", 62},
-    {"\033[11~", 59},  {"\033[12~", 60},  {"\033[13~", 61},  {"\033[14~", 62},
-    {"\033[15~", 63},  {"\033[17~", 64},  {"\033[18~", 65},  {"\033[19~", 66},
-    {"\033[20~", 67},  {"\033[21~", 68},  {"\033[23~", 133}, {"\033[24~", 134},
-    {"\033[[A", 59},   {"\033[[B", 60},   {"\033[[C", 61},   {"\033[[D", 62},
-    {"\033[[E", 63},
-    {"\033[A", 72},    {"\033[B", 80},    {"\033[C", 77},    {"\033[D", 75},
-    {"\033OA", 72},    {"\033OB", 80},    {"\033OC", 77},    {"\033OD", 75},
-    {"\033[H", 71},    {"\033OH", 71},    {"\033[1~", 71},   {"\033[7~", 71},
-    {"\033[F", 79},    {"\033OF", 79},    {"\033[4~", 79},   {"\033[8~", 79},
-    {"\033[5~", 73},   {"\033[6~", 81},   {"\033[2~", 82},   {"\033[3~", 83},
-    {"\033[1;5F", 117}, {"\033[8^", 117}, {"\033[4;5~", 117}, {"\033[4^", 117},
+    {"\033OP", kScanF1},       {"\033OQ", kScanF2},       {"\033OR", kScanF3},
+    {"\033OS", kScanF4},       {"\033[11~", kScanF1},     {"\033[12~", kScanF2},
+    {"\033[13~", kScanF3},     {"\033[14~", kScanF4},     {"\033[15~", kScanF5},
+    {"\033[17~", kScanF6},     {"\033[18~", kScanF7},     {"\033[19~", kScanF8},
+    {"\033[20~", kScanF9},     {"\033[21~", kScanF10},    {"\033[23~", kScanF11},
+    {"\033[24~", kScanF12},    {"\033[[A", kScanF1},      {"\033[[B", kScanF2},
+    {"\033[[C", kScanF3},      {"\033[[D", kScanF4},      {"\033[[E", kScanF5},
+    {"\033[A", kScanUp},       {"\033[B", kScanDown},     {"\033[C", kScanRight},
+    {"\033[D", kScanLeft},     {"\033OA", kScanUp},       {"\033OB", kScanDown},
+    {"\033OC", kScanRight},    {"\033OD", kScanLeft},     {"\033[H", kScanHome},
+    {"\033OH", kScanHome},     {"\033[1~", kScanHome},    {"\033[7~", kScanHome},
+    {"\033[F", kScanEnd},      {"\033OF", kScanEnd},      {"\033[4~", kScanEnd},
+    {"\033[8~", kScanEnd},     {"\033[5~", kScanPgUp},    {"\033[6~", kScanPgDn},
+    {"\033[2~", kScanIns},     {"\033[3~", kScanDel},     {"\033[1;5F", kScanCtrlEnd},
+    {"\033[8^", kScanCtrlEnd}, {"\033[4;5~", kScanCtrlEnd}, {"\033[4^", kScanCtrlEnd},
 };
 // clang-format on
 
 // The scan code of a key given by its final byte (ESC [ 1 ; m X) or its
-// number (ESC [ n ; m ~), without modifiers; 0 when unknown.
+// number (ESC [ n ; m ~), without modifiers; kUnknownKey when unknown.
 uint8_t PlainScanForFinal(char final) {
   switch (final) {
-    case 'A': return 72;
-    case 'B': return 80;
-    case 'C': return 77;
-    case 'D': return 75;
-    case 'H': return 71;
-    case 'F': return 79;
-    case 'P': return 59;
-    case 'Q': return 60;
-    case 'R': return 61;
-    case 'S': return 62;
-    default: return 0;
+    case 'A': return kScanUp;
+    case 'B': return kScanDown;
+    case 'C': return kScanRight;
+    case 'D': return kScanLeft;
+    case 'H': return kScanHome;
+    case 'F': return kScanEnd;
+    case 'P': return kScanF1;
+    case 'Q': return kScanF2;
+    case 'R': return kScanF3;
+    case 'S': return kScanF4;
+    default: return kUnknownKey;
   }
 }
 
 uint8_t PlainScanForNumber(int n) {
   switch (n) {
     case 1:
-    case 7: return 71;
-    case 2: return 82;
-    case 3: return 83;
+    case 7: return kScanHome;
+    case 2: return kScanIns;
+    case 3: return kScanDel;
     case 4:
-    case 8: return 79;
-    case 5: return 73;
-    case 6: return 81;
-    case 11: return 59;
-    case 12: return 60;
-    case 13: return 61;
-    case 14: return 62;
-    case 15: return 63;
-    case 17: return 64;
-    case 18: return 65;
-    case 19: return 66;
-    case 20: return 67;
-    case 21: return 68;
-    case 23: return 133;
-    case 24: return 134;
-    default: return 0;
+    case 8: return kScanEnd;
+    case 5: return kScanPgUp;
+    case 6: return kScanPgDn;
+    case 11: return kScanF1;
+    case 12: return kScanF2;
+    case 13: return kScanF3;
+    case 14: return kScanF4;
+    case 15: return kScanF5;
+    case 17: return kScanF6;
+    case 18: return kScanF7;
+    case 19: return kScanF8;
+    case 20: return kScanF9;
+    case 21: return kScanF10;
+    case 23: return kScanF11;
+    case 24: return kScanF12;
+    default: return kUnknownKey;
   }
 }
 
@@ -76,7 +84,7 @@ uint8_t PlainScanForNumber(int n) {
 
 KeyDecoder::KeyDecoder(const std::vector<Sequence>& extra) {
   for (const Sequence& s : extra)
-    if (s.first.size() >= 2 && s.first[0] == kEsc) table_.push_back(s);
+    if (s.first.size() >= 2 && s.first[0] == kKeyEsc) table_.push_back(s);
   for (const Sequence& s : kCommonForms) table_.push_back(s);
 }
 
@@ -94,12 +102,12 @@ uint8_t KeyDecoder::TakeKey() {
 }
 
 void KeyDecoder::EmitScan(uint8_t scan) {
-  keys_.push_back(0);
+  keys_.push_back(kExtendedKey);
   keys_.push_back(scan);
 }
 
 int KeyDecoder::ControlSequenceLength() const {
-  if (input_.size() < 2 || input_[0] != kEsc) return input_.size() < 2 ? 0 : -1;
+  if (input_.size() < 2 || input_[0] != kKeyEsc) return input_.size() < 2 ? 0 : -1;
   if (input_[1] == 'O') return input_.size() >= 3 ? 3 : 0;
   if (input_[1] != '[') return -1;
   for (std::size_t i = 2; i < input_.size(); ++i) {
@@ -125,8 +133,8 @@ void KeyDecoder::EmitControlSequence(const std::string& seq) {
     int n = std::atoi(body.substr(0, semi).c_str());
     int m = std::atoi(body.substr(semi + 1).c_str());
     uint8_t scan = final == '~' ? PlainScanForNumber(n) : PlainScanForFinal(final);
-    if (scan == 79 && m == 5) scan = 117;  // Ctrl-End
-    if (scan != 0) EmitScan(scan);
+    if (scan == kScanEnd && m == 5) scan = kScanCtrlEnd;
+    if (scan != kUnknownKey) EmitScan(scan);
   }
   // Anything else (focus reports, unknown keys) is dropped: it is no key.
 }
@@ -134,15 +142,15 @@ void KeyDecoder::EmitControlSequence(const std::string& seq) {
 void KeyDecoder::Decode(bool give_up) {
   while (!input_.empty()) {
     unsigned char first = static_cast<unsigned char>(input_[0]);
-    if (first == 0) {
+    if (first == kExtendedKey) {
       // Ctrl-@ (Ctrl-Space) is the PC's extended key 3; a bare 0 would
       // turn the next key typed into a scan code.
-      EmitScan(3);
+      EmitScan(kScanCtrlAt);
       input_.erase(0, 1);
       continue;
     }
-    if (first != kEsc) {
-      keys_.push_back(first == 127 ? 8 : first);
+    if (first != kKeyEsc) {
+      keys_.push_back(first == kDelByte ? kKeyBackspace : first);
       input_.erase(0, 1);
       continue;
     }
@@ -174,7 +182,7 @@ void KeyDecoder::Decode(bool give_up) {
       continue;
     }
     // A lone Esc, or Esc followed by a plain key.
-    keys_.push_back(27);
+    keys_.push_back(kKeyEsc);
     input_.erase(0, 1);
   }
 }

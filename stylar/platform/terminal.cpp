@@ -16,11 +16,13 @@
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
-#include <ncursesw/term.h>
 
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
+#include "platform/exit_screen.h"
+#include "platform/key_codes.h"
 #include "platform/terminal_modes.h"
+#include "platform/terminfo_caps.h"
 
 namespace stylar {
 namespace {
@@ -30,24 +32,6 @@ constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 
 volatile sig_atomic_t resized = 0;
 void OnResize(int) { resized = 1; }
-
-const char* StringCap(const char* name) {
-  char* cap = tigetstr(const_cast<char*>(name));
-  return (cap == nullptr || cap == reinterpret_cast<char*>(-1)) ? nullptr : cap;
-}
-
-std::vector<KeyDecoder::Sequence> DescribedKeys() {
-  const std::pair<const char*, uint8_t> caps[] = {
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},    {"kf4", 62},  {"kf5", 63},   {"kf6", 64},
-      {"kf7", 65},   {"kf8", 66},   {"kf9", 67},    {"kf10", 68}, {"khome", 71}, {"kcuu1", 72},
-      {"kpp", 73},   {"kcub1", 75}, {"kcuf1", 77},  {"kend", 79}, {"kcud1", 80}, {"knp", 81},
-      {"kich1", 82}, {"kdch1", 83}, {"kEND5", 117},
-  };
-  std::vector<KeyDecoder::Sequence> keys;
-  for (const auto& [name, scan] : caps)
-    if (const char* seq = StringCap(name)) keys.emplace_back(seq, scan);
-  return keys;
-}
 
 void WriteOut(const std::string& bytes) {
   const char* p = bytes.data();
@@ -218,7 +202,7 @@ void Terminal::Collect(int millis) {
     input_ended_ = true;
     return;
   }
-  if (std::memchr(bytes, 3, static_cast<size_t>(n)) != nullptr) BreakOut();
+  if (std::memchr(bytes, kKeyCtrlC, static_cast<size_t>(n)) != nullptr) BreakOut();
   decoder_->Feed(std::string(bytes, static_cast<size_t>(n)));
 }
 
@@ -235,7 +219,7 @@ uint8_t Terminal::ReadKeyByte() {
       }
       if (decoder_->Waiting()) decoder_->GiveUpWaiting();
       if (decoder_->HasKey()) continue;
-      return quit_keys_ % 2 ? 27 : 'Y';
+      return quit_keys_ % 2 ? kKeyEsc : 'Y';
     }
     bool waiting = decoder_->Waiting();
     Collect(waiting ? kEscapeDelayMillis : 250);
@@ -292,41 +276,8 @@ void Terminal::Close() {
   endwin();
   terminal_modes::RunUndo();
   if (small) return;  // the exit screen would not fit
-  // curses has left its screen; write screen memory onto the terminal's own
-  // screen so that it stays there after the program, as the DOS prompt showed it.
-  std::string out = "\033[0m\033[H\033[2J";
-  char buf[48];
-  for (int row = 1; row <= kScreenRows; ++row) {
-    std::snprintf(buf, sizeof buf, "\033[%d;1H", row);
-    out += buf;
-    int last_attr = -1;
-    for (int col = 1; col <= kScreenCols; ++col) {
-      Cell cell = screen_[Index(row, col)];
-      CellStyle style = StyleForAttribute(cell.attr, depth_);
-      if (cell.attr != last_attr) {
-        last_attr = cell.attr;
-        std::string sgr = "\033[0";
-        if (colour_) {
-          sgr += style.fg >= 8 ? ";9" : ";3";
-          sgr += static_cast<char>('0' + style.fg % 8);
-          sgr += ";4";
-          sgr += static_cast<char>('0' + style.bg);
-        }
-        if (style.bold) sgr += ";1";
-        if (style.underline) sgr += ";4";
-        if (style.blink) sgr += ";5";
-        if (style.reverse) sgr += ";7";
-        out += sgr + "m";
-      }
-      char32_t code = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
-      char utf8[4];
-      out.append(utf8, static_cast<size_t>(EncodeUtf8(code, utf8)));
-    }
-  }
-  std::snprintf(
-      buf, sizeof buf, "\033[0m\033[%d;%dH", std::max(CursorRow(), 1), std::max(CursorCol(), 1));
-  out += buf;
-  WriteOut(out);
+  // curses has left its screen: screen memory goes onto the terminal's own.
+  WriteOut(ExitScreenBytes(*this, depth_));
 }
 
 }  // namespace stylar

@@ -1,9 +1,10 @@
-#include "change_directory.h"
+#include "shell/change_directory.h"
 
-#include "line_editor.h"
-#include "platform/dos_files.h"
-#include "refresh_dir.h"
-#include "screens.h"
+#include "platform/dos_codes.h"
+#include "shell/check_io_result.h"
+#include "shell/line_editor.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -21,14 +22,14 @@ Text WithoutTrailingSlash(Text dir) {
 void ChangeTo(ShellState& shell, const Text& path) {
   IoResult& io = shell.pc.Io();
   Text drive = DrivePart(path);
-  if (!drive.empty()) io.Set(SelectDrive(drive[0]));
-  if (drive.empty() || path.size() > 2) io.Set(ChangeDir(path));
+  if (!drive.empty()) io.Set(shell.files.SelectDrive(drive[0]));
+  if (drive.empty() || path.size() > 2) io.Set(shell.files.ChangeDir(path));
 }
 
 void DrawDialog(Screen& s) {
   const Palette& p = s.palette;
   DrawFrame(s, 9, 7, 9, 68, p.HelpFrame, DoubleFrame);
-  DrawShadow(s, 9, 7, 9, 68, 'R');
+  DrawShadow(s, 9, 7, 9, 68, ShadowSide::kRight);
   FillArea(s, 10, 8, 7, 66, p.HelpFrame, ' ');
   WriteCentred(s, 11, 2, 80, p.HelpFrame, "Enter directory path and press  \x11\xC4\xD9 ");
   DrawFrame(s, 13, 9, 3, 64, p.HelpText, SingleFrame);
@@ -40,7 +41,7 @@ void DrawDialog(Screen& s) {
 void ChangeDirectory(ShellState& shell) {
   Screen& s = shell.screen;
   ShowCursor(s);
-  SetCursorShape(s, s.normalShape);
+  SetCursorShape(s, s.normal_shape);
   SaveArea(s, 9, 7, 10, 76, shell.buffers.notice);
   DrawDialog(s);
 
@@ -56,7 +57,7 @@ void ChangeDirectory(ShellState& shell) {
   RestoreArea(s, 9, 7, 10, 76, shell.buffers.notice);
 
   if (cut && edited == shown) {
-    if (shell.LastEditKey == KeyEnter) RefreshDir(shell);
+    if (shell.LastEditKey == kKeyEnter) RefreshDir(shell);
     ShowStatusLine(shell);
     return;
   }
@@ -64,12 +65,13 @@ void ChangeDirectory(ShellState& shell) {
   shell.CurrentDir = WithoutTrailingSlash(edited);
   if (!shell.CurrentDir.empty()) ChangeTo(shell, shell.CurrentDir);
   bool failed = CheckIoResult(shell);
-  if (shell.LastEditKey == KeyEsc) {
+  if (shell.LastEditKey == kKeyEsc) {
     shell.CurrentDir += '/';
     // A change that worked is in force; the name of the directory it led to
     // replaces a relative or empty entry, so later searches start from it.
     Text dir;
-    if (!failed && GetCurrentDir(dir) == 0) shell.CurrentDir = dir.back() == '/' ? dir : dir + '/';
+    if (!failed && shell.files.GetCurrentDir(dir) == kDosOk)
+      shell.CurrentDir = dir.back() == '/' ? dir : dir + '/';
   } else if (!failed) {
     RefreshDir(shell);
   } else {

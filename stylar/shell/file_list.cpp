@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "platform/dos_files.h"
+#include "platform/dos_codes.h"
+#include "platform/file_services.h"
+#include "shell/check_io_result.h"
 #include "text/text.h"
-#include "toolkit/help.h"
 
 namespace stylar {
 namespace {
@@ -46,20 +47,22 @@ bool HasExcludedExtension(const std::string& name) {
 
 bool ScanDirectory(ShellState& shell, FileList& list) {
   list.clear();
-  FileSearch search;
-  FoundFile found;
+  SearchRecord record;
   // Read-only and archive: ordinary files only.
-  int code = search.First(shell.SelectedPath, kAttrReadOnly | kAttrArchive, found);
-  if (code != 0) {
-    shell.pc.Io().Set(code);
-    CheckIoResult(shell);
-    return false;
+  int code = shell.files.FindFirst(shell.SelectedPath, kAttrReadOnly | kAttrArchive, record);
+  if (code == kDosOk) {
+    do {
+      if (!HasExcludedExtension(record.name)) list.push_back(std::move(record.name));
+      if (static_cast<int>(list.size()) >= kFileListMax) return true;
+      code = shell.files.FindNext(record);
+    } while (code == kDosOk);
+    // Only a search that failed on the way, not the directory's end, is
+    // reported; the names found before the failure stay listed.
+    if (code == kDosNoMoreFiles) return true;
   }
-  while (static_cast<int>(list.size()) < kFileListMax && code == 0) {
-    if (!HasExcludedExtension(found.name)) list.push_back(std::move(found.name));
-    if (static_cast<int>(list.size()) < kFileListMax) code = search.Next(found);
-  }
-  return true;
+  shell.pc.Io().Set(code);
+  CheckIoResult(shell);
+  return false;
 }
 
 void SortFileList(FileList& list) {

@@ -1,7 +1,8 @@
-#include "line_editor.h"
+#include "shell/line_editor.h"
 
 #include <algorithm>
 
+#include "shell/help.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -10,111 +11,181 @@ namespace {
 
 constexpr uint8_t kFieldAttr = 0x70;
 constexpr uint8_t kShade = 0xB0;
+// Ctrl-End leaves the field in this attribute until the redraw before the
+// next key, which repaints all but its last cell.
+constexpr uint8_t kClearedAttr = 0x07;
+
+bool IsPrintable(const Key& key) { return !key.extended && key.value >= 32 && key.value <= 126; }
+
+// The field of `width` cells at (row, col) and the text edited in it; the
+// cursor position counts the characters before the cursor.
+class LineEditor {
+ public:
+  LineEditor(ShellState& shell, Text& text, int width, int col, int row)
+      : shell_(shell), s_(shell.screen), text_(text), width_(width), col_(col), row_(row) {}
+
+  void Run();
+
+ private:
+  void Open();
+  void ShadeTail();
+  int Length() const { return static_cast<int>(text_.size()); }
+
+  // One rule per key; each returns with the field redrawn where it changed.
+  void Type(char ch);
+  void Backspace();
+  void Delete();
+  void Left();
+  void Right();
+  void Home() { pos_ = 0; }
+  void End() { pos_ = Length(); }
+  void ClearLine();
+  void Help();
+  void Finish(uint8_t key);
+
+  // Draws the text from character `from` (0-based) on at its cells.
+  void DrawFrom(int from);
+  // Removes character `at`, draws the rest moved left and shades the cell it freed.
+  void CloseUp(int at);
+
+  ShellState& shell_;
+  Screen& s_;
+  Text& text_;
+  const int width_;
+  const int col_;
+  const int row_;
+  int pos_ = 0;
+  uint8_t saved_attr_ = 0;
+};
+
+void LineEditor::Run() {
+  Open();
+  for (;;) {
+    ShadeTail();
+    PlaceCursor(s_, row_, col_ + pos_);
+    SetWritePos(s_, row_, col_ + pos_);
+    const Key key = ReadKey(s_);
+    if (IsPrintable(key)) {
+      Type(static_cast<char>(key.value));
+    } else if (!key.extended) {
+      switch (key.value) {
+        case kKeyBackspace: Backspace(); break;
+        case kKeyEnter:
+        case kKeyEsc: Finish(key.value); return;
+        default: ErrorBeep(s_);
+      }
+    } else {
+      switch (key.value) {
+        case kScanDel: Delete(); break;
+        case kScanLeft: Left(); break;
+        case kScanRight: Right(); break;
+        case kScanHome: Home(); break;
+        case kScanEnd: End(); break;
+        case kScanCtrlEnd: ClearLine(); break;
+        case kScanF1: Help(); break;
+        default: ErrorBeep(s_);
+      }
+    }
+  }
+}
+
+void LineEditor::Open() {
+  PlaceCursor(s_, row_, col_);
+  SetWritePos(s_, row_, col_);
+  saved_attr_ = s_.text_attr;
+  s_.text_attr = kFieldAttr;
+  FillArea(s_, row_, col_, 1, width_, kFieldAttr, kShade);
+  WriteAt(s_, row_, col_, kFieldAttr, text_);
+  WriteOn(s_, kFieldAttr, PadLine(width_ - Length(), kShade));
+  pos_ = Length();
+}
+
+// Before every key: the cells after the text shaded, all but the last.
+void LineEditor::ShadeTail() {
+  WriteAt(s_, row_, col_ + Length(), kFieldAttr, PadLine(width_ - 1 - Length(), kShade));
+}
+
+void LineEditor::Type(char ch) {
+  if (pos_ < width_ - 1) {
+    text_.insert(text_.begin() + pos_, ch);
+    if (Length() > width_) text_.resize(width_);
+    DrawFrom(pos_);
+    ++pos_;
+    return;
+  }
+  // The last cell takes the character but the cursor cannot pass it.
+  text_.resize(std::min(Length(), width_ - 1));
+  text_.push_back(ch);
+  WriteAt(s_, row_, col_ + width_ - 1, kFieldAttr, Text(1, ch));
+  ErrorBeep(s_);
+}
+
+void LineEditor::Backspace() {
+  if (pos_ == 0) {
+    ErrorBeep(s_);
+    return;
+  }
+  CloseUp(--pos_);
+}
+
+void LineEditor::Delete() {
+  if (pos_ < Length()) CloseUp(pos_);
+}
+
+void LineEditor::Left() {
+  if (pos_ > 0)
+    --pos_;
+  else
+    ErrorBeep(s_);
+}
+
+// Right never moves past the last character; End does.
+void LineEditor::Right() {
+  if (pos_ < Length() - 1)
+    ++pos_;
+  else
+    ErrorBeep(s_);
+}
+
+void LineEditor::ClearLine() {
+  text_.clear();
+  FillArea(s_, row_, col_, 1, width_, kClearedAttr, kShade);
+  pos_ = 0;
+}
+
+void LineEditor::Help() {
+  HideCursor(s_);
+  ShowHelp(shell_, kHelpDirectoryEditor);
+  ShowCursor(s_);
+}
+
+// Enter also blanks the field after the text in the attribute given back;
+// Esc leaves the field as it stands, the edits made so far kept.
+void LineEditor::Finish(uint8_t key) {
+  shell_.LastEditKey = key;
+  s_.text_attr = saved_attr_;
+  if (key == kKeyEnter)
+    FillArea(s_, row_, col_ + Length(), 1, width_ - Length(), s_.text_attr, ' ');
+}
+
+void LineEditor::DrawFrom(int from) {
+  WriteAt(s_, row_, col_ + from, kFieldAttr, text_.substr(std::min(from, Length())));
+}
+
+void LineEditor::CloseUp(int at) {
+  text_.erase(at, 1);
+  DrawFrom(at);
+  WriteOn(s_, kFieldAttr, Text(1, static_cast<char>(kShade)));
+}
 
 }  // namespace
 
 Text PadLine(int n, uint8_t ch) { return Text(std::clamp(n, 0, kEditMax), static_cast<char>(ch)); }
 
 void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
-  Screen& s = shell.screen;
   if (width < 1) width = 1;
   if (static_cast<int>(text.size()) > width) text.resize(width);
-  // The text from character `from` (0-based) on, drawn at its cells.
-  auto drawFrom = [&](int from) {
-    WriteAt(s, row, col + from, kFieldAttr, text.substr(std::min<std::size_t>(from, text.size())));
-  };
-  // Removes character `at`, draws the rest moved left and shades the cell it freed.
-  auto closeUp = [&](int at) {
-    text.erase(at, 1);
-    drawFrom(at);
-    WriteOn(s, kFieldAttr, Text(1, static_cast<char>(kShade)));
-  };
-
-  PlaceCursor(s, row, col);
-  SetWritePos(s, row, col);
-  uint8_t savedAttr = s.textAttr;
-  s.textAttr = kFieldAttr;
-  FillArea(s, row, col, 1, width, kFieldAttr, kShade);
-  WriteAt(s, row, col, kFieldAttr, text);
-  WriteOn(s, kFieldAttr, PadLine(width - static_cast<int>(text.size()), kShade));
-  int pos = static_cast<int>(text.size());
-
-  for (;;) {
-    int length = static_cast<int>(text.size());
-    WriteAt(s, row, col + length, kFieldAttr, PadLine(width - 1 - length, kShade));
-    PlaceCursor(s, row, col + pos);
-    SetWritePos(s, row, col + pos);
-
-    Key key = ReadKey(s);
-    if (!key.extended && key.value >= 32 && key.value <= 126) {
-      char ch = static_cast<char>(key.value);
-      if (pos < width - 1) {
-        text.insert(text.begin() + pos, ch);
-        if (static_cast<int>(text.size()) > width) text.resize(width);
-        drawFrom(pos);
-        ++pos;
-      } else {
-        // The last cell takes the character but the cursor cannot pass it.
-        text.resize(std::min(length, width - 1));
-        text.push_back(ch);
-        WriteAt(s, row, col + width - 1, kFieldAttr, Text(1, ch));
-        ErrorBeep(s);
-      }
-      continue;
-    }
-    if (!key.extended) {
-      switch (key.value) {
-        case KeyBackspace:
-          if (pos == 0) {
-            ErrorBeep(s);
-            break;
-          }
-          closeUp(--pos);
-          break;
-        case KeyEnter:
-          shell.LastEditKey = KeyEnter;
-          s.textAttr = savedAttr;
-          FillArea(s, row, col + length, 1, width - length, s.textAttr, ' ');
-          return;
-        case KeyEsc:
-          shell.LastEditKey = KeyEsc;
-          s.textAttr = savedAttr;
-          return;
-        default: ErrorBeep(s);
-      }
-      continue;
-    }
-    switch (key.value) {
-      case KeyDel:
-        if (pos < length) closeUp(pos);
-        break;
-      case KeyLeft:
-        if (pos > 0)
-          --pos;
-        else
-          ErrorBeep(s);
-        break;
-      case KeyRight:
-        if (pos < length - 1)
-          ++pos;
-        else
-          ErrorBeep(s);
-        break;
-      case KeyHome: pos = 0; break;
-      case KeyEnd: pos = length; break;
-      case KeyCtrlEnd:
-        text.clear();
-        FillArea(s, row, col, 1, width, 0x07, kShade);
-        pos = 0;
-        break;
-      case KeyF1:
-        HideCursor(s);
-        ShowHelp(shell, 2);
-        ShowCursor(s);
-        break;
-      default: ErrorBeep(s);
-    }
-  }
+  LineEditor(shell, text, width, col, row).Run();
 }
 
 }  // namespace stylar

@@ -1,7 +1,8 @@
-#include "main_menu.h"
+#include "shell/main_menu.h"
 
-#include "engine/report.h"
-#include "toolkit/menu_bar.h"
+#include "shell/evaluation_report.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -44,7 +45,7 @@ void RunPullItem(ShellState& shell, const MenuActions& actions, int kind) {
     return;
   }
   const std::function<void(ShellState&)>* action[3] = {
-      &actions.changeDirectory, &actions.selectFile, &actions.viewFile};
+      &actions.change_directory, &actions.select_file, &actions.view_file};
   if (*action[shell.PullIndex]) (*action[shell.PullIndex])(shell);
 }
 
@@ -56,7 +57,7 @@ void DrawPullDown(ShellState& shell, int kind) {
   const Palette& p = s.palette;
   const PullDownLayout& menu = kPullDowns[kind];
   DrawFrame(s, 4, menu.col, 5, menu.width, p.BarAttr, SingleFrame);
-  DrawShadow(s, 4, menu.col, 5, menu.width, 'R');
+  DrawShadow(s, 4, menu.col, 5, menu.width, ShadowSide::kRight);
   FillArea(s, 5, menu.col + 1, 3, menu.width - 2, p.BarAttr, ' ');
   for (int i = 0; i < 3; ++i)
     DrawPullItem(shell, kind, i, i == shell.PullIndex ? p.BarHighlight : p.BarAttr);
@@ -68,31 +69,31 @@ void PullDown(ShellState& shell, const MenuActions& actions, int kind) {
   shell.InPullDown = true;
   shell.PullIndex = 0;
   ShowContinueItem(shell);
-  SaveArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+  SaveArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
   for (;;) {
     DrawBarItem(shell, shell.MenuIndex, s.palette.BarAttr);
     DrawPullDown(shell, kind);
     for (;;) {
       uint8_t value = ReadKeyValue(s);
-      if (value == KeyEnter) break;
+      if (value == kKeyEnter) break;
       switch (value) {
-        case KeyEsc:
+        case kKeyEsc:
           shell.InPullDown = false;
           shell.MenuIndex = kind;
-          RestoreArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+          RestoreArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
           ShowQuitItem(shell);
           return;
-        case KeyF1: ShowHelp(shell, 1); break;
-        case KeyUp:
+        case kScanF1: ShowHelp(shell, kHelpMenus); break;
+        case kScanUp:
           MovePullHighlight(shell, kind, shell.PullIndex == 0 ? 2 : shell.PullIndex - 1);
           break;
-        case KeyDown:
+        case kScanDown:
           MovePullHighlight(shell, kind, shell.PullIndex == 2 ? 0 : shell.PullIndex + 1);
           break;
         default: ErrorBeep(s);
       }
     }
-    RestoreArea(s, 2, 1, 8, 80, shell.buffers.pullDown);
+    RestoreArea(s, 2, 1, 8, 80, shell.buffers.pull_down);
     RunPullItem(shell, actions, kind);
     ShowContinueItem(shell);
   }
@@ -112,7 +113,7 @@ void ConfirmQuit(ShellState& shell) {
                              2,
                              'Y',
                              'N',
-                             0xFF,
+                             kNoKey,
                              DoubleFrame,
                              "Do you want to quit Stylar?",
                              true);
@@ -126,26 +127,30 @@ void ConfirmQuit(ShellState& shell) {
 
 void MainMenu(ShellState& shell, const MenuActions& actions) {
   Screen& s = shell.screen;
-  if (actions.resetCounters) actions.resetCounters();
+  if (actions.reset_counters) actions.reset_counters();
   for (;;) {
     uint8_t value = ReadKeyValue(s);
-    if (value == KeyDown && shell.MenuIndex <= 1) value = KeyEnter;
-    if (value == KeyEnter) break;
+    if (value == kScanDown && shell.MenuIndex <= 1) value = kKeyEnter;
+    if (value == kKeyEnter) break;
     switch (value) {
-      case KeyEsc:
+      case kKeyEsc:
         ConfirmQuit(shell);
         if (shell.QuitRequested) return;
         break;
-      case KeyF1: ShowHelp(shell, 1); break;
-      case KeyRight: MoveBarHighlight(shell, shell.MenuIndex == 3 ? 0 : shell.MenuIndex + 1); break;
-      case KeyLeft: MoveBarHighlight(shell, shell.MenuIndex == 0 ? 3 : shell.MenuIndex - 1); break;
+      case kScanF1: ShowHelp(shell, kHelpMenus); break;
+      case kScanRight:
+        MoveBarHighlight(shell, shell.MenuIndex == 3 ? 0 : shell.MenuIndex + 1);
+        break;
+      case kScanLeft:
+        MoveBarHighlight(shell, shell.MenuIndex == 0 ? 3 : shell.MenuIndex - 1);
+        break;
       default: ErrorBeep(s);  // Down on items 2 and 3 too
     }
   }
   switch (shell.MenuIndex) {
     case 0: PullDown(shell, actions, 0); break;
     case 1: PullDown(shell, actions, 1); break;
-    case 2: ShowHelp(shell, 1); break;
+    case 2: ShowHelp(shell, kHelpMenus); break;
     default: ConfirmQuit(shell); break;
   }
 }

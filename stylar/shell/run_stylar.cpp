@@ -1,14 +1,14 @@
-#include "run_stylar.h"
+#include "shell/run_stylar.h"
 
-#include "change_directory.h"
 #include "engine/engine_state.h"
-#include "engine/evaluate.h"
-#include "main_menu.h"
-#include "refresh_dir.h"
-#include "screens.h"
-#include "select_file.h"
+#include "shell/change_directory.h"
+#include "shell/evaluate.h"
+#include "shell/main_menu.h"
+#include "shell/refresh_dir.h"
+#include "shell/screens.h"
+#include "shell/select_file.h"
+#include "shell/view_file.h"
 #include "toolkit/toolkit.h"
-#include "view_file.h"
 
 namespace stylar {
 
@@ -21,7 +21,7 @@ void Start(ShellState& shell) {
   shell.LastEditKey = 0;
   RefreshDir(shell);
   HideCursor(s);
-  shell.StartAttr = s.textAttr;
+  shell.StartAttr = s.text_attr;
   shell.MainScreenUp = false;
   shell.QuitRequested = false;
 }
@@ -29,26 +29,26 @@ void Start(ShellState& shell) {
 void Exit(ShellState& shell) {
   Screen& s = shell.screen;
   if (shell.SampleFile.IsOpen()) shell.SampleFile.Close();
-  s.textAttr = shell.StartAttr;
-  SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
+  s.text_attr = shell.StartAttr;
+  SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   ClearWindow(s);
   ShowVersion(shell);
   FlushKeys(s);
-  GotoXY(s, 1, 21);
-  SetCursorShape(s, s.startupShape);
+  SetOutputPos(s, 21, 1);
+  SetCursorShape(s, s.startup_shape);
   ShowCursor(s);
 }
 
 }  // namespace
 
-int RunStylar(Pc& pc) {
-  ShellState shell(pc);
+int RunStylar(Pc& pc, FileServices& files) {
+  ShellState shell(pc, files);
   EngineState engine;
   MenuActions actions;
-  actions.resetCounters = [&] { ResetCounters(engine); };
-  actions.changeDirectory = ChangeDirectory;
-  actions.selectFile = SelectFile;
-  actions.viewFile = ViewFile;
+  actions.reset_counters = [&] { ResetCounters(engine); };
+  actions.change_directory = ChangeDirectory;
+  actions.select_file = SelectFile;
+  actions.view_file = ViewFile;
   actions.evaluate = [&](ShellState& state, int kind) {
     Evaluate(state, engine, static_cast<EvaluationKind>(kind));
   };

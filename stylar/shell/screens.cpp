@@ -1,6 +1,7 @@
-#include "screens.h"
+#include "shell/screens.h"
 
-#include "toolkit/menu_bar.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -10,7 +11,7 @@ namespace {
 const Text kEnterArrow = "\x11\xC4\xD9";
 
 void ClearScreen(Screen& s) {
-  SetConsoleWindow(s, 1, 1, kScreenCols, kScreenRows);
+  SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
   ClearWindow(s);
 }
 
@@ -19,7 +20,7 @@ void DrawBook(Screen& s) {
   FillArea(s, 9, 14, 15, 52, 0x77, ' ');
   FillArea(s, 9, 39, 14, 3, p.TitleAttr, 0xDC);
   FillArea(s, 9, 40, 15, 1, p.TitleAttr, 0xDB);
-  DrawShadow(s, 9, 14, 15, 52, 'R');
+  DrawShadow(s, 9, 14, 15, 52, ShadowSide::kRight);
   DrawFrame(s, 9, 42, 15, 24, p.TitleAttr, SingleFrame);
   DrawFrame(s, 9, 15, 15, 24, p.TitleAttr, SingleFrame);
 
@@ -53,28 +54,28 @@ void DrawBook(Screen& s) {
 void ShowTitle(ShellState& shell) {
   Screen& s = shell.screen;
   const Palette& p = s.palette;
-  s.textAttr = p.FrameAttr;
+  s.text_attr = p.FrameAttr;
   ClearScreen(s);
   DrawFrame(s, 1, 1, 25, 80, p.FrameAttr, DoubleFrame);
   DrawFrame(s, 2, 20, 5, 40, p.TitleAttr, DoubleFrame);
   FillArea(s, 3, 21, 3, 38, p.TitleAttr, ' ');
-  DrawShadow(s, 2, 20, 5, 40, 'R');
+  DrawShadow(s, 2, 20, 5, 40, ShadowSide::kRight);
   WriteCentred(s, 4, 1, 80, p.TitleAttr, "A Writing Style Evaluator");
   DrawBook(s);
 
   for (;;) {
     uint8_t value = ReadKeyValue(s);
-    if (value == KeyEnter) break;
-    if (value == KeyEsc) {
+    if (value == kKeyEnter) break;
+    if (value == kKeyEsc) {
       shell.QuitRequested = true;
       break;
     }
-    if (value == KeyF1)
-      ShowHelp(shell, 4);
+    if (value == kScanF1)
+      ShowHelp(shell, kHelpFiles);
     else
       ErrorBeep(s);
   }
-  s.textAttr = shell.StartAttr;
+  s.text_attr = shell.StartAttr;
 }
 
 void DrawMainScreen(ShellState& shell) {

@@ -1,6 +1,8 @@
-#include "view_file.h"
+#include "shell/view_file.h"
 
-#include "toolkit/menu_bar.h"
+#include "shell/check_io_result.h"
+#include "shell/help.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -23,17 +25,20 @@ bool ShowSample(ShellState& shell) {
     ++lines;
     uint8_t ch = 0;
     do {
-      if (PollKey(s) == KeyEsc) return false;
+      if (PollKey(s) == kKeyEsc) return false;
       ++characters;
       ch = file.ReadChar();
       if (CheckIoResult(shell)) return false;
       if (line.size() < kLineMax) line.push_back(static_cast<char>(ch));
       DeleteCharRange(line, 0, 31);
-    } while (characters < kLineReads && ch != 13 && !file.AtEnd());
+    } while (characters < kLineReads && ch != '\r' && !file.AtEnd());
+    // A read that fails while AtEnd looks ahead ends the data as well: its
+    // message is due now, not at some later operation, and the display ends.
+    if (CheckIoResult(shell)) return false;
     words += WordCount(line);
     if (lines <= kShownLines) WriteAt(s, lines + 5, 3, s.palette.SampleAttr, line);
   } while (!file.AtEnd() && words < kWordLimit);
-  return true;
+  return !CheckIoResult(shell);
 }
 
 }  // namespace
@@ -51,8 +56,8 @@ void ViewFile(ShellState& shell) {
     ShowContinueItem(shell);
     for (;;) {
       uint8_t value = ReadKeyValue(s);
-      if (value == KeyEsc) break;
-      if (value == KeyF1) ShowHelp(shell, 3);
+      if (value == kKeyEsc) break;
+      if (value == kScanF1) ShowHelp(shell, kHelpCounting);
       ErrorBeep(s);
     }
   }

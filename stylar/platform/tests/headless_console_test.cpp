@@ -7,8 +7,8 @@ namespace {
 
 TEST(HeadlessConsole, GivesScriptBytesInOrderThenEsc) {
   HeadlessConsole pc;
-  pc.Keys("a\r").Extended(kScanF1);
-  const uint8_t expected[] = {'a', 13, 0, 59, 27, 27};
+  pc.Keys("a").Key(kKeyEnter).Extended(kScanF1);
+  const uint8_t expected[] = {'a', kKeyEnter, kExtendedKey, kScanF1, kKeyEsc, kKeyEsc};
   for (uint8_t byte : expected) EXPECT_EQ(pc.ReadKeyByte(), byte);
   EXPECT_EQ(pc.Overruns(), 2);
   EXPECT_TRUE(pc.ScriptDone());

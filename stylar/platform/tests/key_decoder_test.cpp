@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace stylar {
 namespace {
@@ -20,7 +21,11 @@ std::string Decode(const std::string& bytes, const std::vector<KeyDecoder::Seque
   return keys;
 }
 
-std::string Ext(uint8_t scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+// The keys Esc and an extended key as the decoder hands them on.
+const std::string kEsc(1, kKeyEsc);
+std::string Ext(uint8_t scan) {
+  return std::string(1, char(kExtendedKey)) + static_cast<char>(scan);
+}
 
 TEST(KeyDecoder, TerminalFormsBecomeDosKeys) {
   struct Case {
@@ -28,40 +33,41 @@ TEST(KeyDecoder, TerminalFormsBecomeDosKeys) {
     std::string keys;
   } cases[] = {
       {"a;Z ~", "a;Z ~"},
-      {"\r", "\r"},
-      {"\x7f", "\x08"},
-      {"\x08", "\x08"},
-      {std::string("\0H", 2), Ext(3) + "H"},  // Ctrl-@, then a plain H (not Up)
-      {"\033", "\033"},
-      {"\033OP", Ext(59)},
-      {"\033[11~", Ext(59)},
-      {"\033[[A", Ext(59)},
-      {"\033[21~", Ext(68)},
-      {"\033[A\033[B\033[C\033[D", Ext(72) + Ext(80) + Ext(77) + Ext(75)},
-      {"\033OA", Ext(72)},
-      {"\033[H", Ext(71)},
-      {"\033OH", Ext(71)},
-      {"\033[1~", Ext(71)},
-      {"\033[7~", Ext(71)},
-      {"\033[F", Ext(79)},
-      {"\033OF", Ext(79)},
-      {"\033[4~", Ext(79)},
-      {"\033[8~", Ext(79)},
-      {"\033[5~\033[6~", Ext(73) + Ext(81)},
-      {"\033[2~\033[3~", Ext(82) + Ext(83)},
-      {"\033[1;5F", Ext(117)},
-      {"\033[8^", Ext(117)},
-      {"\033[1;2A", Ext(72)},
-      {"\033[3;5~", Ext(83)},
-      {"\033[I\033[O", ""},  // focus reports are no keys
-      {"\033[99~x", "x"},    // an unknown key is dropped
-      {"\033x", "\033x"},    // Esc then a plain key
-      {"\033\033[A", "\033" + Ext(72)},
-      {"\033[", "\033["},  // broken off by the escape delay
+      {"\r", std::string(1, kKeyEnter)},
+      {"\x7f", std::string(1, kKeyBackspace)},
+      {"\x08", std::string(1, kKeyBackspace)},
+      {std::string("\0H", 2), Ext(kScanCtrlAt) + "H"},  // Ctrl-@, then a plain H (not Up)
+      {"\033", kEsc},
+      {"\033OP", Ext(kScanF1)},
+      {"\033[11~", Ext(kScanF1)},
+      {"\033[[A", Ext(kScanF1)},
+      {"\033[21~", Ext(kScanF10)},
+      {"\033[A\033[B\033[C\033[D",
+       Ext(kScanUp) + Ext(kScanDown) + Ext(kScanRight) + Ext(kScanLeft)},
+      {"\033OA", Ext(kScanUp)},
+      {"\033[H", Ext(kScanHome)},
+      {"\033OH", Ext(kScanHome)},
+      {"\033[1~", Ext(kScanHome)},
+      {"\033[7~", Ext(kScanHome)},
+      {"\033[F", Ext(kScanEnd)},
+      {"\033OF", Ext(kScanEnd)},
+      {"\033[4~", Ext(kScanEnd)},
+      {"\033[8~", Ext(kScanEnd)},
+      {"\033[5~\033[6~", Ext(kScanPgUp) + Ext(kScanPgDn)},
+      {"\033[2~\033[3~", Ext(kScanIns) + Ext(kScanDel)},
+      {"\033[1;5F", Ext(kScanCtrlEnd)},
+      {"\033[8^", Ext(kScanCtrlEnd)},
+      {"\033[1;2A", Ext(kScanUp)},
+      {"\033[3;5~", Ext(kScanDel)},
+      {"\033[I\033[O", ""},   // focus reports are no keys
+      {"\033[99~x", "x"},     // an unknown key is dropped
+      {"\033x", kEsc + "x"},  // Esc then a plain key
+      {"\033\033[A", kEsc + Ext(kScanUp)},
+      {"\033[", kEsc + "["},  // broken off by the escape delay
   };
   for (const Case& c : cases) {
     std::string shown;
-    for (unsigned char b : c.bytes) shown += b == 27 ? std::string("ESC") : std::string(1, b);
+    for (unsigned char b : c.bytes) shown += b == kKeyEsc ? std::string("ESC") : std::string(1, b);
     EXPECT_EQ(Decode(c.bytes), c.keys) << shown;
   }
 }
@@ -75,8 +81,8 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   EXPECT_FALSE(decoder.HasKey());
   decoder.Feed("B");
   ASSERT_TRUE(decoder.HasKey());
-  EXPECT_EQ(decoder.TakeKey(), 0);
-  EXPECT_EQ(decoder.TakeKey(), 80);
+  EXPECT_EQ(decoder.TakeKey(), kExtendedKey);
+  EXPECT_EQ(decoder.TakeKey(), kScanDown);
   EXPECT_FALSE(decoder.Waiting());
 }
 
@@ -92,8 +98,8 @@ TEST(KeyDecoder, AnEndlessSequenceIsDroppedWithoutWaitingForIt) {
 }
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesAreKnownToo) {
-  EXPECT_EQ(Decode("\033[Zq", {{"\033[Zq", 117}}), Ext(117));
-  EXPECT_EQ(Decode("\033[11~", {{"\033[11~", 60}}), Ext(60)) << "the description wins";
+  EXPECT_EQ(Decode("\033[Zq", {{"\033[Zq", kScanCtrlEnd}}), Ext(kScanCtrlEnd));
+  EXPECT_EQ(Decode("\033[11~", {{"\033[11~", 60}}), Ext(kScanF2)) << "the description wins";
 }
 
 TEST(Cp437, GlyphsOfTheFramesBlocksAndArrows) {

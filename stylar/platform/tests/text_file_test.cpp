@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "temp_dir.h"
+#include "platform/dos_codes.h"
+#include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -18,22 +20,22 @@ std::string ReadAll(TextFile& file) {
 }
 
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Hi.\r\n");
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(io.Take(), 0);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("z.txt",
                         std::string("ab\x1A"
                                     "cd",
@@ -46,9 +48,9 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 }
 
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   std::string big(10000, 'x');
   big[0] = 'A';
   file.Assign(dir.Write("big.txt", big));
@@ -60,73 +62,92 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 }
 
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   file.Assign(dir.Write("empty", ""));
   ASSERT_TRUE(file.Reset());
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
-  EXPECT_EQ(io.Take(), 0);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 TEST(TextFile, FailuresLeaveTheirDosCode) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("sub/real.txt", "x");
   ::mkfifo((dir / "pipe").c_str(), 0600);
   struct Case {
     std::string path;
     int code;
   } cases[] = {
-      {dir / "missing.txt", 2},
-      {dir / "nodir/missing.txt", 3},
-      {dir / "sub/real.txt/x", 3},
-      {dir / "sub", 5},
-      {dir / "pipe", 5},
+      {dir / "missing.txt", kDosFileNotFound},
+      {dir / "nodir/missing.txt", kDosPathNotFound},
+      {dir / "sub/real.txt/x", kDosPathNotFound},
+      {dir / "sub", kDosAccessDenied},
+      {dir / "pipe", kDosAccessDenied},
   };
   for (const Case& c : cases) {
     IoResult io;
-    TextFile file(io);
+    TextFile file(io, RealFileServices());
     file.Assign(c.path);
     EXPECT_FALSE(file.Reset()) << c.path;
     EXPECT_EQ(io.Take(), c.code) << c.path;
-    EXPECT_EQ(io.Take(), 0) << "read once and cleared";
+    EXPECT_EQ(io.Take(), kDosOk) << "read once and cleared";
     EXPECT_TRUE(file.AtEnd());
   }
 }
 
 TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   EXPECT_FALSE(file.Reset());
-  EXPECT_EQ(io.Take(), 102);
+  EXPECT_EQ(io.Take(), kDosFileNotAssigned);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
-  EXPECT_EQ(io.Take(), 103);
+  EXPECT_EQ(io.Take(), kDosFileNotOpen);
   file.Close();
-  EXPECT_EQ(io.Take(), 103);
+  EXPECT_EQ(io.Take(), kDosFileNotOpen);
 }
 
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
-  TempDir dir;
+  TempFolder dir;
   IoResult io;
-  TextFile file(io);
+  TextFile file(io, RealFileServices());
   std::string path = dir.Write("gone.txt", "abc");
   file.Assign(path);
   ASSERT_TRUE(file.Reset());
   std::remove(path.c_str());
   EXPECT_FALSE(file.Reset());
-  EXPECT_EQ(io.Take(), 2);
+  EXPECT_EQ(io.Take(), kDosFileNotFound);
   EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
+  TempFolder dir;
+  IoResult io;
+  FailingFileServices files;
+  files.read_fails_after = 5000;
+  TextFile file(io, files);
+  file.Assign(dir.Write("long.txt", std::string(9000, 'x')));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(ReadAll(file).size(), 5000u);
+  EXPECT_EQ(io.Take(), kDosDiskReadError);
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(io.Take(), kDosOk) << "reported once";
+  // Reopened, it reads again until the fault strikes again.
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(io.Take(), kDosDiskReadError);
 }
 
 TEST(IoResult, KeepsTheFirstUnreadFailure) {
   IoResult io;
-  io.Set(0);
-  EXPECT_EQ(io.Peek(), 0);
-  io.Set(3);
-  io.Set(2);
-  EXPECT_EQ(io.Take(), 3);
-  EXPECT_EQ(io.Take(), 0);
+  io.Set(kDosOk);
+  EXPECT_EQ(io.Peek(), kDosOk);
+  io.Set(kDosPathNotFound);
+  io.Set(kDosFileNotFound);
+  EXPECT_EQ(io.Take(), kDosPathNotFound);
+  EXPECT_EQ(io.Take(), kDosOk);
 }
 
 }  // namespace

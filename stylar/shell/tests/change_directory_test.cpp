@@ -1,11 +1,9 @@
-#include "change_directory.h"
+#include "shell/change_directory.h"
 
 #include <gtest/gtest.h>
 
-#include "dir_fixture.h"
-#include "refresh_dir.h"
-#include "screens.h"
-#include "scripted_console.h"
+#include "pull_down_fixture.h"
+#include "shell/screens.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -13,14 +11,10 @@ namespace {
 
 const char kShade = '\xB0';
 
-class ChangeDirectoryTest : public ::testing::Test {
+class ChangeDirectoryTest : public PullDownFixture {
  protected:
-  ChangeDirectoryTest() : shell(pc) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
+  ChangeDirectoryTest() {
     HideCursor(shell.screen);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
     // A document chosen before the dialog opens.
     shell.SelectedPath = dir.Path() + "/doc.txt";
     shell.SelectedName = "doc.txt";
@@ -38,10 +32,6 @@ class ChangeDirectoryTest : public ::testing::Test {
   bool ScreenHas(const std::string& text) const {
     return pc.ScreenDump().find(text) != std::string::npos;
   }
-
-  ScratchDir dir;
-  ScriptedConsole pc;
-  ShellState shell;
 };
 
 TEST_F(ChangeDirectoryTest, DialogShowsCurrentDirectoryWithVisibleCursor) {
@@ -55,7 +45,7 @@ TEST_F(ChangeDirectoryTest, DialogShowsCurrentDirectoryWithVisibleCursor) {
       EXPECT_FALSE(pc.CursorHidden());
       EXPECT_EQ(pc.CursorShape(), pc.NormalCursorShape());
       EXPECT_EQ(pc.CursorCol(), 11 + static_cast<int>(current.size()));
-    }).Key(27);
+    }).Key(kKeyEsc);
   std::string before = pc.ScreenDump();
   ChangeDirectory(shell);
   EXPECT_TRUE(pc.CursorHidden());
@@ -113,7 +103,7 @@ TEST_F(ChangeDirectoryTest, DialogCellByCellAndRestored) {
       EXPECT_EQ(pc.AttrAt(10, 75), 0x08);
       EXPECT_EQ(pc.AttrAt(18, 76), 0x08);
       EXPECT_EQ(pc.AttrAt(9, 75), attrs[8 * 80 + 74]);
-    }).Key(27);
+    }).Key(kKeyEsc);
   ChangeDirectory(shell);
   std::string after = pc.ScreenDump();
   for (int r = 1; r <= 23; ++r) {
@@ -125,9 +115,9 @@ TEST_F(ChangeDirectoryTest, DialogCellByCellAndRestored) {
 
 TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
   std::string sub = dir.MakeDir("sub dir");
-  Type(sub, 13);
+  Type(sub, kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, sub + "/*.*");
   EXPECT_EQ(shell.SelectedName, "*.*");
@@ -137,7 +127,7 @@ TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
 }
 
 TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
-  std::string file = dir.MakeFile("plain.txt", "x");
+  std::string file = dir.Write("plain.txt", "x");
   struct Case {
     std::string typed, message;
   } cases[] = {
@@ -147,22 +137,22 @@ TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
       {"C:/docs", "Invalid Drive Number!"},
   };
   for (const Case& c : cases) {
-    Type(c.typed, 13);
-    pc.Check([&] { EXPECT_TRUE(ScreenHas(c.message)) << c.typed; }).Key(27);
+    Type(c.typed, kKeyEnter);
+    pc.Check([&] { EXPECT_TRUE(ScreenHas(c.message)) << c.typed; }).Key(kKeyEsc);
     ChangeDirectory(shell);
-    EXPECT_EQ(ScratchDir::Cwd(), dir.Path()) << c.typed;
+    EXPECT_EQ(TempFolder::Cwd(), dir.Path()) << c.typed;
     EXPECT_EQ(shell.CurrentDir, dir.Path() + "/") << c.typed;
     EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*") << c.typed;
-    EXPECT_EQ(pc.Io().Peek(), 0) << c.typed;
+    EXPECT_EQ(pc.Io().Peek(), kDosOk) << c.typed;
   }
 }
 
 TEST_F(ChangeDirectoryTest, EscKeepsValidEditInForceWithNamesUnchanged) {
   std::string sub = dir.MakeDir("sub");
   ShowStatusLine(shell);
-  Type(sub, 27);
+  Type(sub, kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, dir.Path() + "/doc.txt");
   EXPECT_EQ(Status(), StatusOf(dir.Path() + "/doc.txt"));
@@ -170,39 +160,39 @@ TEST_F(ChangeDirectoryTest, EscKeepsValidEditInForceWithNamesUnchanged) {
 
 TEST_F(ChangeDirectoryTest, EscAfterRelativeEntryNamesTheDirectoryReached) {
   std::string sub = dir.MakeDir("sub");
-  Type("sub", 27);
+  Type("sub", kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), sub);
+  EXPECT_EQ(TempFolder::Cwd(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
 }
 
 TEST_F(ChangeDirectoryTest, EscOnInvalidEntryKeepsItForTheNextSearch) {
-  Type("/no/such/place", 27);
-  pc.Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(27);
+  Type("/no/such/place", kKeyEsc);
+  pc.Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, "/no/such/place/");
 }
 
 TEST_F(ChangeDirectoryTest, EmptyEntryChangesNothingAndShowsNoError) {
-  Type("", 13);
+  Type("", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
   EXPECT_EQ(pc.Bells(), 0);
 }
 
 TEST_F(ChangeDirectoryTest, RelativeAndRootEntries) {
   std::string sub = dir.MakeDir("sub");
-  Type("sub/", 13);
+  Type("sub/", kKeyEnter);
   ChangeDirectory(shell);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
-  Type("..", 13);
+  Type("..", kKeyEnter);
   ChangeDirectory(shell);
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
-  Type("/", 13);
+  Type("/", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), "/");
+  EXPECT_EQ(TempFolder::Cwd(), "/");
   EXPECT_EQ(shell.CurrentDir, "/");
   EXPECT_EQ(shell.SelectedPath, "/*.*");
   EXPECT_EQ(pc.Bells(), 0);
@@ -212,10 +202,10 @@ TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   std::string locked = dir.MakeDir("locked");
   ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-  Type(locked, 13);
-  pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(27);
+  Type(locked, kKeyEnter);
+  pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), dir.Path());
+  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   chmod(locked.c_str(), 0755);
 }
 
@@ -225,25 +215,25 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   ASSERT_EQ(chdir(deep.c_str()), 0);
   RefreshDir(shell);
   ASSERT_GT(shell.CurrentDir.size(), 60u);
-  pc.Check([&] { EXPECT_EQ(pc.TextAt(14, 11, 60), (deep + "/").substr(0, 60)); }).Key(13);
+  pc.Check([&] { EXPECT_EQ(pc.TextAt(14, 11, 60), (deep + "/").substr(0, 60)); }).Key(kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(TempFolder::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
   EXPECT_EQ(pc.Bells(), 0);
   EXPECT_EQ(Status(), StatusOf((deep + "/*.*").substr(0, 58)));
 
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ChangeDirectory(shell);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
 
   // Edited, the shown text is what is used.
   pc.Extended(kScanHome)
       .Keys("x")
-      .Key(13)
+      .Key(kKeyEnter)
       .Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); })
-      .Key(27);
+      .Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(ScratchDir::Cwd(), deep);
+  EXPECT_EQ(TempFolder::Cwd(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
 }
 

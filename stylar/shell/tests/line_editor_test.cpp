@@ -1,4 +1,4 @@
-#include "line_editor.h"
+#include "shell/line_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kRow = 14, kCol = 11, kWidth = 60;
 const char kShade = '\xB0';
+// A byte above the printable ones, which the editor does not take.
+constexpr uint8_t kHighByte = 200;
 
 // A key of the script: a plain byte, or an extended key's scan code.
 struct K {
@@ -41,11 +43,11 @@ TEST(LineEditorTest, KeyTable) {
       {"letters that share arrow values insert", "", {{'K'}, {'M'}, {'H'}}, "KMH", 3, 0},
       {"backspace in the middle",
        "abcdef",
-       {Ext(kScanLeft), Ext(kScanLeft), Ext(kScanLeft), {8}},
+       {Ext(kScanLeft), Ext(kScanLeft), Ext(kScanLeft), {kKeyBackspace}},
        "abdef",
        2,
        0},
-      {"backspace at the start", "abc", {Ext(kScanHome), {8}}, "abc", 0, 1},
+      {"backspace at the start", "abc", {Ext(kScanHome), {kKeyBackspace}}, "abc", 0, 1},
       {"del after the last character", "abc", {Ext(kScanDel)}, "abc", 3, 0},
       {"del at the cursor", "abc", {Ext(kScanHome), Ext(kScanDel)}, "bc", 0, 0},
       {"right stops on the last character",
@@ -57,20 +59,25 @@ TEST(LineEditorTest, KeyTable) {
       {"end moves after it", "abc", {Ext(kScanHome), Ext(kScanEnd)}, "abc", 3, 0},
       {"left at the start", "", {Ext(kScanLeft)}, "", 0, 1},
       {"ctrl-end empties", "abc", {Ext(kScanCtrlEnd)}, "", 0, 0},
-      {"keys that mean nothing", "abc", {Ext(kScanPgUp), {9}, Ext(kScanUp), {200}}, "abc", 3, 4},
+      {"keys that mean nothing",
+       "abc",
+       {Ext(kScanPgUp), {kKeyTab}, Ext(kScanUp), {kHighByte}},
+       "abc",
+       3,
+       4},
   };
   for (const EditCase& c : cases) {
     HeadlessConsole pc;
-    ShellState shell(pc);
+    ShellState shell(pc, RealFileServices());
     ChoosePalette(shell.screen, 8);
     for (const K& k : c.keys) k.extended ? pc.Extended(k.value) : pc.Key(k.value);
-    pc.Key(27);
+    pc.Key(kKeyEsc);
     Text text = c.start;
     EditLine(shell, text, kWidth, kCol, kRow);
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(pc.CursorCol() - kCol, c.pos) << c.name;
     EXPECT_EQ(pc.Tones(), c.beeps) << c.name;
-    EXPECT_EQ(shell.LastEditKey, 27) << c.name;
+    EXPECT_EQ(shell.LastEditKey, kKeyEsc) << c.name;
     std::string field = c.text + std::string(kWidth - c.text.size(), kShade);
     EXPECT_EQ(pc.TextAt(kRow, kCol, kWidth), field) << c.name;
     EXPECT_EQ(pc.AttrAt(kRow, kCol), 0x70) << c.name;
@@ -79,7 +86,7 @@ TEST(LineEditorTest, KeyTable) {
 
 TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
   HeadlessConsole pc;
-  ShellState shell(pc);
+  ShellState shell(pc, RealFileServices());
   pc.Extended(kScanCtrlEnd)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(kRow, kCol, kWidth), std::string(kWidth, kShade));
@@ -90,7 +97,7 @@ TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
       .Check([&] { EXPECT_EQ(pc.AttrAt(kRow, kCol + 59), 0x07); })
       .Key('c')
       .Check([&] { EXPECT_EQ(pc.AttrAt(kRow, kCol + 59), 0x70); })
-      .Key(27);
+      .Key(kKeyEsc);
   Text text = "old";
   EditLine(shell, text, kWidth, kCol, kRow);
   EXPECT_EQ(text, std::string(59, 'b') + "c");
@@ -98,13 +105,13 @@ TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
 
 TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
   HeadlessConsole pc;
-  ShellState shell(pc);
-  shell.screen.textAttr = 0x1E;
-  pc.Key(13);
+  ShellState shell(pc, RealFileServices());
+  shell.screen.text_attr = 0x1E;
+  pc.Key(kKeyEnter);
   Text text = "/tmp/";
   EditLine(shell, text, kWidth, kCol, kRow);
-  EXPECT_EQ(shell.LastEditKey, 13);
-  EXPECT_EQ(shell.screen.textAttr, 0x1E);
+  EXPECT_EQ(shell.LastEditKey, kKeyEnter);
+  EXPECT_EQ(shell.screen.text_attr, 0x1E);
   EXPECT_EQ(pc.TextAt(kRow, kCol, 6), "/tmp/ ");
   EXPECT_EQ(pc.AttrAt(kRow, kCol + 5), 0x1E);
   EXPECT_EQ(pc.AttrAt(kRow, kCol + 4), 0x70);
@@ -112,19 +119,19 @@ TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
 
 TEST(LineEditorTest, F1ShowsEditorHelpWithCursorHidden) {
   HeadlessConsole pc;
-  ShellState shell(pc);
+  ShellState shell(pc, RealFileServices());
   ChoosePalette(shell.screen, 8);
   pc.Extended(kScanF1)
       .Check([&] {
         EXPECT_TRUE(pc.CursorHidden());
         EXPECT_EQ(pc.TextAt(8, 16, 50), "      Current directory is automatically placed in");
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_FALSE(pc.CursorHidden());
         EXPECT_EQ(pc.TextAt(kRow, kCol, 3), "abc");
       })
-      .Key(27);
+      .Key(kKeyEsc);
   Text text = "abc";
   EditLine(shell, text, kWidth, kCol, kRow);
   EXPECT_EQ(pc.Tones(), 0);

@@ -1,9 +1,9 @@
-#include "refresh_dir.h"
+#include "shell/refresh_dir.h"
 
 #include <gtest/gtest.h>
 
-#include "dir_fixture.h"
 #include "platform/headless_console.h"
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -43,9 +43,9 @@ TEST(SplitPathTest, DrivePart) {
 }
 
 TEST(RefreshDirTest, ResetsNamesButNotTheChosenDocument) {
-  ScratchDir dir;
+  TempFolder dir{TempFolder::Mode::kEnter};
   HeadlessConsole pc;
-  ShellState shell(pc);
+  ShellState shell(pc, RealFileServices());
   shell.FileSelected = true;
   shell.SelectedName = "doc.txt";
   RefreshDir(shell);

@@ -9,8 +9,8 @@ namespace stylar {
 class ScriptedConsole : public HeadlessConsole {
  public:
   using HeadlessConsole::HeadlessConsole;
-  bool KeyWaiting() override { return typeAhead && HeadlessConsole::KeyWaiting(); }
-  bool typeAhead = false;
+  bool KeyWaiting() override { return type_ahead && HeadlessConsole::KeyWaiting(); }
+  bool type_ahead = false;
 };
 
 }  // namespace stylar

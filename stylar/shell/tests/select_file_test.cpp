@@ -7,6 +7,7 @@
 
 #include "platform/headless_console.h"
 #include "select_fixture.h"
+#include "shell/file_list_view.h"
 
 namespace stylar {
 namespace {
@@ -46,13 +47,13 @@ TEST(SelectFile, DrawsTheListAndRestoresTheScreen) {
     EXPECT_EQ(f.pc.CharAt(5, 10), 0xDA);
     EXPECT_EQ(f.pc.CharAt(18, 71), 0xD9);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_TRUE(f.pc.ScriptDone());
   EXPECT_EQ(f.pc.ScreenDump(), before) << "rows 2 to 24 restored";
   EXPECT_FALSE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.shell.CurrentDir + "*.*");
-  EXPECT_EQ(f.shell.screen.textAttr, 0x07);
+  EXPECT_EQ(f.shell.screen.text_attr, 0x07);
 }
 
 TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {
@@ -63,7 +64,7 @@ TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {
       EXPECT_EQ(f.pc.TextAt(18, 35, 12) == kMarker, count == 49) << count;
       EXPECT_EQ(f.pc.TextAt(Row(12), Col(46), 8), Numbered(47));
     });
-    f.pc.Key(27);
+    f.pc.Key(kKeyEsc);
     Select(f);
   }
 }
@@ -88,7 +89,7 @@ TEST(SelectFile, TheMarkerGoesOnTheLastRowAndComesBackOnTheFirst) {
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(0));
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_EQ(f.pc.Tones(), 0);
 }
@@ -109,7 +110,7 @@ TEST(SelectFile, DownOnLineTwelveLandsOnAPartialLastRow) {
   });
   f.pc.Extended(kScanDown);
   f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "no row below"; });
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedName, Numbered(48));
@@ -123,7 +124,7 @@ TEST(SelectFile, DownBeepsAboveLineTwelveWithoutALowerNeighbour) {
     EXPECT_EQ(f.pc.Tones(), 1);
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(31)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 
@@ -140,7 +141,7 @@ TEST(SelectFile, RightOnTheFourthEntryOfLineTwelveScrolls) {
     EXPECT_EQ(f.pc.AttrAt(Row(11), Col(46)), kListAttr);
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4));
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
   EXPECT_EQ(f.pc.Tones(), 0);
 }
@@ -163,7 +164,7 @@ TEST(SelectFile, LeftOnTheFirstEntryOfLineOneScrollsBack) {
   });
   f.pc.Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft);
   f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "Left on entry 0"; });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 
@@ -173,7 +174,7 @@ TEST(SelectFile, EnterOpensTheChosenFileAndShowsIt) {
   f.Write("AB.TXT");
   f.Write("PROG.exe");
   f.Write("README");
-  f.pc.Extended(kScanRight).Keys("\r");
+  f.pc.Extended(kScanRight).Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/AB.TXT");
@@ -188,10 +189,10 @@ TEST(SelectFile, EscKeepsThePreviousChoice) {
   SelectFixture f;
   f.Write("first.txt");
   f.Write("second.txt");
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   ASSERT_TRUE(f.shell.FileSelected);
-  f.pc.Extended(kScanRight).Key(27);
+  f.pc.Extended(kScanRight).Key(kKeyEsc);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/first.txt");
@@ -207,7 +208,7 @@ TEST(SelectFile, LongNamesAreCutOnScreenButOpenedWhole) {
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 15), "a chapter wit\xAF ");
     EXPECT_EQ(f.pc.TextAt(Row(1), Col(16), 5), "b.txt");
   });
-  f.pc.Keys("\r");
+  f.pc.Key(kKeyEnter);
   Select(f);
   EXPECT_TRUE(f.shell.FileSelected);
   EXPECT_EQ(f.shell.SelectedPath, f.dir + "/" + long_name);
@@ -235,7 +236,7 @@ TEST(SelectFile, EmptyAndExcludedOnlyDirectoriesSayWhy) {
     SelectFixture f;
     for (const std::string& name : c.files) f.Write(name);
     std::string shown;
-    f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+    f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
     Select(f);
     EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
     EXPECT_FALSE(f.shell.FileSelected);
@@ -247,7 +248,7 @@ TEST(SelectFile, AMissingDirectoryIsAnInvalidPath) {
   SelectFixture f;
   f.shell.CurrentDir = f.dir + "/gone/";
   std::string shown;
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("Invalid Path!"), std::string::npos) << shown;
 }
@@ -256,8 +257,8 @@ TEST(SelectFile, AFileDeletedBeforeEnterCannotBeChosen) {
   SelectFixture f;
   std::string path = f.Write("vanishing.txt");
   std::string shown;
-  f.pc.Check([&] { std::remove(path.c_str()); }).Keys("\r");
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(27);
+  f.pc.Check([&] { std::remove(path.c_str()); }).Key(kKeyEnter);
+  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("File vanishing.txt Not Found!"), std::string::npos) << shown;
   EXPECT_FALSE(f.shell.FileSelected);
@@ -268,12 +269,12 @@ TEST(SelectFile, OtherKeysBeepAndF1ShowsHelp) {
   SelectFixture f;
   f.WriteNumbered(3);
   f.pc.Keys("x").Extended(kScanPgDn).Extended(kScanF1);
-  f.pc.Check([&] { EXPECT_NE(f.pc.RowText(6).find("Help"), std::string::npos); }).Key(27);
+  f.pc.Check([&] { EXPECT_NE(f.pc.RowText(6).find("Help"), std::string::npos); }).Key(kKeyEsc);
   f.pc.Check([&] {
     EXPECT_EQ(f.pc.Tones(), 2);
     EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(27);
+  f.pc.Key(kKeyEsc);
   Select(f);
 }
 

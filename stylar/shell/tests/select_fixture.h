@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/tests/temp_dir.h"
 #include "scripted_console.h"
+#include "support/failing_file_services.h"
+#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 
 class SelectFixture {
  public:
-  SelectFixture() : shell(pc), dir(scratch.path()) {
+  SelectFixture() : shell(pc, files), dir(scratch.Path()) {
     DetectDisplay(shell.screen);
     ChoosePalette(shell.screen, pc.DisplayCode());
     shell.CurrentDir = dir + "/";
@@ -39,8 +40,9 @@ class SelectFixture {
   }
 
   ScriptedConsole pc;
+  FailingFileServices files;
   ShellState shell;
-  TempDir scratch;
+  TempFolder scratch;
   std::string dir;
 };
 

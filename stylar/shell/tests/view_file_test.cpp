@@ -1,31 +1,25 @@
-#include "view_file.h"
+#include "shell/view_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "dir_fixture.h"
-#include "refresh_dir.h"
-#include "scripted_console.h"
-#include "toolkit/menu_bar.h"
+#include "pull_down_fixture.h"
+#include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 namespace {
 
-class ViewFileTest : public ::testing::Test {
+class ViewFileTest : public PullDownFixture {
  protected:
-  ViewFileTest() : shell(pc) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
+  ViewFileTest() {
     FillArea(shell.screen, 2, 1, 24, 80, 0x1E, '.');
     ShowContinueItem(shell);
   }
   void Choose(const std::string& name, const std::string& content) {
-    std::string path = dir.MakeFile(name, content);
+    std::string path = dir.Write(name, content);
     shell.SampleFile.Assign(path);
     shell.SelectedPath = path;
     shell.SelectedName = name;
@@ -41,16 +35,12 @@ class ViewFileTest : public ::testing::Test {
       }
     });
   }
-
-  ScratchDir dir;
-  ScriptedConsole pc;
-  ShellState shell;
 };
 
 TEST_F(ViewFileTest, NoDocumentEverChosen) {
   pc.Check([&] {
       EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
-    }).Key(27);
+    }).Key(kKeyEsc);
   std::string before = pc.ScreenDump();
   ViewFile(shell);
   EXPECT_EQ(pc.ScreenDump(), before);
@@ -66,7 +56,7 @@ TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
     EXPECT_EQ(pc.AttrAt(6, 3), 0x1E);
   });
   ExpectLines({});
-  pc.Key('x').Key(27);
+  pc.Key('x').Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.Tones(), 1);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
@@ -75,7 +65,7 @@ TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
 
 TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
   dir.MakeDir(std::string(70, 'd'));
-  std::string path = dir.MakeFile(std::string(70, 'd') + "/doc.txt", "word\r\n");
+  std::string path = dir.Write(std::string(70, 'd') + "/doc.txt", "word\r\n");
   shell.SampleFile.Assign(path);
   shell.SelectedPath = path;
   pc.Check([&] {
@@ -91,14 +81,14 @@ TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
       EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
       EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
       EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
-    }).Key(27);
+    }).Key(kKeyEsc);
   ViewFile(shell);
 }
 
 TEST_F(ViewFileTest, LongLineIsShownInPiecesOf76) {
   Choose("long.txt", std::string(200, 'x'));
   ExpectLines({std::string(76, 'x'), std::string(76, 'x'), std::string(48, 'x')});
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
 }
 
@@ -117,7 +107,7 @@ TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
     shown.push_back(line);
   }
   ExpectLines(shown);
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
   // Line 34 ended at its CR: the next bytes are its LF and line 35.
   EXPECT_EQ(shell.SampleFile.ReadChar(), '\n');
@@ -131,15 +121,15 @@ TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
          "one\ttwo three\r\n\x01"
          "four\x1f\r\n");
   ExpectLines({"onetwo three", "four"});
-  pc.Key(27);
+  pc.Key(kKeyEsc);
   ViewFile(shell);
 }
 
 TEST_F(ViewFileTest, EscWhileCollectingEndsAtOnce) {
   Choose("big.txt", std::string(5000, 'y'));
   std::string before = pc.ScreenDump();
-  pc.typeAhead = true;
-  pc.Key(27);
+  pc.type_ahead = true;
+  pc.Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(pc.KeysRead(), 1);
@@ -154,12 +144,12 @@ TEST_F(ViewFileTest, HelpIsFollowedByBeep) {
         EXPECT_EQ(pc.TextAt(8, 16, 50), "    Stylar reads and evaluates the first 100 words");
         EXPECT_EQ(pc.Tones(), 0);
       })
-      .Key(27)
+      .Key(kKeyEsc)
       .Check([&] {
         EXPECT_EQ(pc.Tones(), 1);
         EXPECT_EQ(pc.TextAt(6, 3, 11), "Short text.");
       })
-      .Key(27);
+      .Key(kKeyEsc);
   ViewFile(shell);
 }
 
@@ -168,7 +158,7 @@ TEST_F(ViewFileTest, DocumentGoneSinceChosen) {
   std::remove((dir.Path() + "/gone.txt").c_str());
   pc.Check([&] {
       EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
-    }).Key(27);
+    }).Key(kKeyEsc);
   ViewFile(shell);
   EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
 }

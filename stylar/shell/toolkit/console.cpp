@@ -15,34 +15,41 @@ void NewLine(Screen& s, int& row) {
     ++row;
     return;
   }
-  ScrollArea(s, 'U', s.window.left, s.window.top, Width(s.window), Height(s.window), 1, s.textAttr);
+  ScrollArea(s,
+             ScrollDirection::kUp,
+             s.window.top,
+             s.window.left,
+             Height(s.window),
+             Width(s.window),
+             1,
+             s.text_attr);
 }
 
 }  // namespace
 
-void SetConsoleWindow(Screen& s, int left, int top, int right, int bottom) {
+void SetConsoleWindow(Screen& s, int top, int left, int bottom, int right) {
   if (left < 1 || top < 1 || right > kScreenCols || bottom > kScreenRows || left > right ||
       top > bottom)
     return;
-  s.window = ConsoleWindow{left, top, right, bottom};
+  s.window = ConsoleWindow{top, left, bottom, right};
   s.pc.PlaceCursor(top, left);
 }
 
 void ClearWindow(Screen& s) {
   const ConsoleWindow& w = s.window;
   for (int row = w.top; row <= w.bottom; ++row)
-    for (int col = w.left; col <= w.right; ++col) s.pc.PutCell(row, col, Cell{' ', s.textAttr});
+    for (int col = w.left; col <= w.right; ++col) s.pc.PutCell(row, col, Cell{' ', s.text_attr});
   s.pc.PlaceCursor(w.top, w.left);
 }
 
-void GotoXY(Screen& s, int col, int row) {
+void SetOutputPos(Screen& s, int row, int col) {
   const ConsoleWindow& w = s.window;
   if (col < 1 || row < 1 || col > Width(w) || row > Height(w)) return;
   s.pc.PlaceCursor(w.top + row - 1, w.left + col - 1);
 }
 
-int WhereX(Screen& s) { return s.pc.CursorCol() - s.window.left + 1; }
-int WhereY(Screen& s) { return s.pc.CursorRow() - s.window.top + 1; }
+int OutputRow(Screen& s) { return s.pc.CursorRow() - s.window.top + 1; }
+int OutputCol(Screen& s) { return s.pc.CursorCol() - s.window.left + 1; }
 
 void ConsoleWrite(Screen& s, const Text& text) {
   int row = s.pc.CursorRow();
@@ -56,12 +63,12 @@ void ConsoleWrite(Screen& s, const Text& text) {
     switch (ch) {
       case '\r': col = s.window.left; break;
       case '\n': NewLine(s, row); break;
-      case 7: ConsoleBell(s); break;
-      case 8:
+      case '\a': ConsoleBell(s); break;
+      case '\b':
         if (col > s.window.left) --col;
         break;
       default:
-        s.pc.PutCell(row, col, Cell{ch, s.textAttr});
+        s.pc.PutCell(row, col, Cell{ch, s.text_attr});
         if (++col > s.window.right) {
           col = s.window.left;
           NewLine(s, row);

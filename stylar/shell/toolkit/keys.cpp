@@ -4,7 +4,7 @@ namespace stylar {
 
 Key ReadKey(Screen& s) {
   uint8_t byte = s.pc.ReadKeyByte();
-  if (byte != 0) return Key{byte, false};
+  if (byte != kExtendedKey) return Key{byte, false};
   return Key{s.pc.ReadKeyByte(), true};
 }
 
@@ -15,10 +15,10 @@ void FlushKeys(Screen& s) {
 }
 
 uint8_t PollKey(Screen& s) {
-  if (!s.pc.KeyWaiting()) return 0xFF;
+  if (!s.pc.KeyWaiting()) return kNoKey;
   uint8_t byte = s.pc.ReadKeyByte();
   // Take the scan code too, so that it is not read later as a plain key.
-  if (byte == 0) s.pc.ReadKeyByte();
+  if (byte == kExtendedKey) s.pc.ReadKeyByte();
   return byte;
 }
 

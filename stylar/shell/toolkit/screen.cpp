@@ -16,20 +16,20 @@ int OffsetOf(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
 
 void WriteFrom(Screen& s, int offset, uint8_t attr, const Text& text) {
   for (unsigned char ch : text) PutAt(s, offset++, ch, attr);
-  s.writeOffset = offset;
+  s.write_offset = offset;
 }
 
 }  // namespace
 
 int DetectDisplay(Screen& s) {
-  s.startupShape = s.pc.StartupCursorShape();
-  s.normalShape = s.pc.NormalCursorShape();
-  s.textAttr = s.pc.GetCell(s.pc.CursorRow(), s.pc.CursorCol()).attr & 0x7F;
+  s.startup_shape = s.pc.StartupCursorShape();
+  s.normal_shape = s.pc.NormalCursorShape();
+  s.text_attr = s.pc.GetCell(s.pc.CursorRow(), s.pc.CursorCol()).attr & 0x7F;
   return s.pc.DisplayCode();
 }
 
-void ChoosePalette(Screen& s, int displayCode) {
-  switch (displayCode) {
+void ChoosePalette(Screen& s, int display_code) {
+  switch (display_code) {
     case 1:
     case 5:
     case 11: s.MonoScreen = true; break;
@@ -54,19 +54,21 @@ void WriteCentred(Screen& s, int row, int left, int right, uint8_t attr, const T
   WriteAt(s, row, start, attr, text);
 }
 
-void WriteOn(Screen& s, uint8_t attr, const Text& text) { WriteFrom(s, s.writeOffset, attr, text); }
+void WriteOn(Screen& s, uint8_t attr, const Text& text) {
+  WriteFrom(s, s.write_offset, attr, text);
+}
 
 void FillArea(Screen& s, int row, int col, int rows, int cols, uint8_t attr, uint8_t ch) {
   if (rows <= 0 || cols <= 0) return;
   // PutCell drops cells off the screen: a rectangle past the right edge does not wrap.
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) s.pc.PutCell(row + r, col + c, Cell{ch, attr});
-  s.writeOffset = OffsetOf(row + rows - 1, col + cols);
+  s.write_offset = OffsetOf(row + rows - 1, col + cols);
 }
 
 void FillOn(Screen& s, int rows, int cols, uint8_t attr, uint8_t ch) {
   FillArea(
-      s, s.writeOffset / kScreenCols + 1, s.writeOffset % kScreenCols + 1, rows, cols, attr, ch);
+      s, s.write_offset / kScreenCols + 1, s.write_offset % kScreenCols + 1, rows, cols, attr, ch);
 }
 
 void SaveArea(Screen& s, int row, int col, int rows, int cols, std::span<uint8_t> buffer) {
@@ -93,7 +95,7 @@ void RestoreArea(Screen& s, int row, int col, int rows, int cols, std::span<cons
 
 uint8_t CharAt(Screen& s, int row, int col) { return s.pc.GetCell(row, col).ch; }
 
-void SetWritePos(Screen& s, int row, int col) { s.writeOffset = OffsetOf(row, col); }
+void SetWritePos(Screen& s, int row, int col) { s.write_offset = OffsetOf(row, col); }
 
 void PlaceCursor(Screen& s, int row, int col) { s.pc.PlaceCursor(row, col); }
 
@@ -107,10 +109,10 @@ void ShowCursor(Screen& s) {
   s.pc.SetCursorShape(static_cast<uint16_t>(s.pc.CursorShape() & ~0x6000));
 }
 
-void ScrollArea(Screen& s, char direction, int col, int row, int cols, int rows, int lines,
-                uint8_t attr) {
+void ScrollArea(Screen& s, ScrollDirection direction, int row, int col, int rows, int cols,
+                int lines, uint8_t attr) {
   if (rows <= 0 || cols <= 0 || lines <= 0) return;
-  bool down = direction == 'D' || direction == 'd';
+  const bool down = direction == ScrollDirection::kDown;
   if (lines > rows) lines = rows;
   for (int i = 0; i < rows - lines; ++i) {
     // Down copies from the bottom up so that no source line is overwritten first.

@@ -32,12 +32,12 @@ void ShadowCell(Screen& s, int row, int col) {
 
 // Frame, optional shadow, blank interior and the message on the middle row,
 // common to the three boxes.
-void DrawBox(Screen& s, int row, int column, int height, int width, uint8_t frameAttr,
-             uint8_t textAttr, const FrameSet& set, const Text& message, bool shadowed) {
-  DrawFrame(s, row, column, height, width, frameAttr, set);
-  if (shadowed) DrawShadow(s, row, column, height, width, 'R');
-  FillArea(s, row + 1, column + 1, height - 2, width - 2, textAttr, ' ');
-  WriteCentred(s, row + 2, column, column + width, textAttr, message);
+void DrawBox(Screen& s, int row, int column, int height, int width, uint8_t frame_attr,
+             uint8_t text_attr, const FrameSet& set, const Text& message, bool shadowed) {
+  DrawFrame(s, row, column, height, width, frame_attr, set);
+  if (shadowed) DrawShadow(s, row, column, height, width, ShadowSide::kRight);
+  FillArea(s, row + 1, column + 1, height - 2, width - 2, text_attr, ' ');
+  WriteCentred(s, row + 2, column, column + width, text_attr, message);
 }
 
 uint8_t UpperAscii(uint8_t ch) { return (ch >= 'a' && ch <= 'z') ? ch - 32 : ch; }
@@ -59,8 +59,8 @@ void DrawFrame(Screen& s, int row, int col, int height, int width, uint8_t attr,
   FillArea(s, bottom, right, 1, 1, attr, set[7]);
 }
 
-void DrawShadow(Screen& s, int row, int col, int height, int width, char side) {
-  if (side == 'R' || side == 'r') {
+void DrawShadow(Screen& s, int row, int col, int height, int width, ShadowSide side) {
+  if (side == ShadowSide::kRight) {
     for (int i = 1; i <= height; ++i) {
       ShadowCell(s, row + i, col + width);
       ShadowCell(s, row + i, col + width + 1);
@@ -75,7 +75,7 @@ void DrawShadow(Screen& s, int row, int col, int height, int width, char side) {
   }
 }
 
-void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr, uint8_t textAttr,
+void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr, uint8_t text_attr,
                const FrameSet& set, const Text& message, bool shadowed) {
   Text text = CutMessage(message);
   int length = static_cast<int>(text.size());
@@ -85,17 +85,17 @@ void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
   int column = ClampColumn(40 - width / 2, length);
 
   SaveArea(s, row, column, height + 1, width + 2, buffer);
-  DrawBox(s, row, column, height, width, frameAttr, textAttr, set, text, shadowed);
+  DrawBox(s, row, column, height, width, frame_attr, text_attr, set, text, shadowed);
   WriteCentred(
-      s, row + 4, column, column + width, frameAttr, Text(" \x10 Press Esc to continue \x11 "));
+      s, row + 4, column, column + width, frame_attr, Text(" \x10 Press Esc to continue \x11 "));
   ConsoleBell(s);
   FlushKeys(s);
-  while (ReadKeyValue(s) != KeyEsc) ErrorBeep(s);
+  while (ReadKeyValue(s) != kKeyEsc) ErrorBeep(s);
   RestoreArea(s, row, column, height + 1, width + 2, buffer);
 }
 
-uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAttr,
-                  uint8_t textAttr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
+uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr,
+                  uint8_t text_attr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
                   const FrameSet& set, const Text& message, bool shadowed) {
   Text text = CutMessage(message);
   int length = static_cast<int>(text.size());
@@ -103,35 +103,36 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAt
   count = std::clamp(count, 2, 3);
   key1 = UpperAscii(key1);
   key2 = UpperAscii(key2);
-  key3 = count == 3 ? UpperAscii(key3) : 0xFF;
+  key3 = count == 3 ? UpperAscii(key3) : kNoKey;
   const int height = 7;
   int width = length + 6;
   int column = ClampColumn(40 - length / 2 - 3, length);
 
   SaveArea(s, row, column, height + 1, width + 2, buffer);
-  DrawBox(s, row, column, height, width, frameAttr, textAttr, set, text, shadowed);
+  DrawBox(s, row, column, height, width, frame_attr, text_attr, set, text, shadowed);
   int base = column + width - width / 2;
   if (count == 2) {
-    WriteAt(s, row + 4, base - 4, frameAttr, Text{'[', char(key1), ']', '/', '[', char(key2), ']'});
-    WriteAt(s, row + 4, base - 3, textAttr, Text(1, char(key1)));
-    WriteAt(s, row + 4, base + 1, textAttr, Text(1, char(key2)));
+    WriteAt(
+        s, row + 4, base - 4, frame_attr, Text{'[', char(key1), ']', '/', '[', char(key2), ']'});
+    WriteAt(s, row + 4, base - 3, text_attr, Text(1, char(key1)));
+    WriteAt(s, row + 4, base + 1, text_attr, Text(1, char(key2)));
   } else {
     WriteAt(s,
             row + 4,
             base - 6,
-            frameAttr,
+            frame_attr,
             Text{'[', char(key1), ']', '/', '[', char(key2), ']', '/', '[', char(key3), ']'});
-    WriteAt(s, row + 4, base - 5, textAttr, Text(1, char(key1)));
-    WriteAt(s, row + 4, base - 1, textAttr, Text(1, char(key2)));
-    WriteAt(s, row + 4, base + 3, textAttr, Text(1, char(key3)));
+    WriteAt(s, row + 4, base - 5, text_attr, Text(1, char(key1)));
+    WriteAt(s, row + 4, base - 1, text_attr, Text(1, char(key2)));
+    WriteAt(s, row + 4, base + 3, text_attr, Text(1, char(key3)));
   }
 
   uint8_t answer = 0;
   for (;;) {
     Key key = ReadKey(s);
     answer = key.extended ? key.value : UpperAscii(key.value);
-    // key3 is FFh with two keys; only a real third key may match it.
-    if (answer == KeyEsc || answer == key1 || answer == key2 || (count == 3 && answer == key3))
+    // key3 is kNoKey with two keys; only a real third key may match it.
+    if (answer == kKeyEsc || answer == key1 || answer == key2 || (count == 3 && answer == key3))
       break;
     ErrorBeep(s);
   }
@@ -139,13 +140,13 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frameAt
   return answer;
 }
 
-void ShowNotice(Screen& s, int row, uint8_t frameAttr, uint8_t textAttr, const Text& message,
+void ShowNotice(Screen& s, int row, uint8_t frame_attr, uint8_t text_attr, const Text& message,
                 const FrameSet& set, bool shadowed) {
   Text text = CutMessage(message);
   int length = static_cast<int>(text.size());
   row = ClampRow(row);
   int column = ClampColumn(40 - length / 2 - 3, length);
-  DrawBox(s, row, column, 5, length + 6, frameAttr, textAttr, set, text, shadowed);
+  DrawBox(s, row, column, 5, length + 6, frame_attr, text_attr, set, text, shadowed);
 }
 
 }  // namespace stylar

@@ -8,7 +8,7 @@
 namespace stylar {
 namespace {
 
-using ScreenTest = ToolkitTest;
+using ScreenTest = ToolkitFixture;
 
 TEST_F(ScreenTest, WriteCentredStartColumn) {
   struct Case {
@@ -89,12 +89,12 @@ TEST_F(ScreenTest, SaveNeverPassesItsBufferOrTheScreen) {
 
 TEST_F(ScreenTest, ScrollAreaMovesLinesAndBlanksFreedOnes) {
   for (int row = 6; row <= 9; ++row) WriteAt(s, row, 12, 0x70, std::string(3, char('0' + row)));
-  ScrollArea(s, 'U', 12, 6, 3, 4, 1, 0x70);
+  ScrollArea(s, ScrollDirection::kUp, 6, 12, 4, 3, 1, 0x70);
   EXPECT_EQ(Picture(6, 9, 12, 14), "777\n888\n999\n   \n");
-  ScrollArea(s, 'd', 12, 6, 3, 4, 2, 0x1E);
+  ScrollArea(s, ScrollDirection::kDown, 6, 12, 4, 3, 2, 0x1E);
   EXPECT_EQ(Picture(6, 9, 12, 14), "   \n   \n777\n888\n");
   EXPECT_EQ(pc.AttrAt(6, 12), 0x1E);
-  ScrollArea(s, 'D', 12, 6, 3, 4, 9, 0x07);
+  ScrollArea(s, ScrollDirection::kDown, 6, 12, 4, 3, 9, 0x07);
   EXPECT_EQ(Picture(6, 9, 12, 14), "   \n   \n   \n   \n");
 }
 
@@ -133,14 +133,14 @@ TEST_F(ScreenTest, DetectDisplayTakesAttributeUnderCursorWithoutBlink) {
   mono.PutCell(1, 1, Cell{' ', 0x9E});
   Screen screen(mono);
   EXPECT_EQ(DetectDisplay(screen), 1);
-  EXPECT_EQ(screen.textAttr, 0x1E);
-  EXPECT_EQ(screen.startupShape, 0x0B0C);
+  EXPECT_EQ(screen.text_attr, 0x1E);
+  EXPECT_EQ(screen.startup_shape, 0x0B0C);
 }
 
 TEST_F(ScreenTest, PollKeyAndFlushKeys) {
-  EXPECT_EQ(PollKey(s), 0xFF);
+  EXPECT_EQ(PollKey(s), kNoKey);
   pc.Extended(kScanDown).Key('a').Keys("bc");
-  EXPECT_EQ(PollKey(s), 0);  // the scan code goes with it
+  EXPECT_EQ(PollKey(s), kExtendedKey);  // the scan code goes with it
   EXPECT_EQ(PollKey(s), 'a');
   FlushKeys(s);
   EXPECT_TRUE(pc.ScriptDone());
@@ -155,24 +155,24 @@ TEST_F(ScreenTest, ReadKeyTellsExtendedKeysApart) {
   Key left = ReadKey(s);
   EXPECT_FALSE(plain.extended);
   EXPECT_TRUE(left.extended);
-  EXPECT_EQ(plain.value, left.value);  // both are key value 75
+  EXPECT_EQ(plain.value, left.value);  // 'K' is kScanLeft's value
 }
 
 TEST_F(ScreenTest, ConsoleWritesWrapAndScrollInsideWindow) {
-  s.textAttr = 0x70;
-  SetConsoleWindow(s, 12, 6, 15, 7);
+  s.text_attr = 0x70;
+  SetConsoleWindow(s, 6, 12, 7, 15);
   ClearWindow(s);
   ConsoleWrite(s, "abcdefgh");  // fills both lines; the position wraps to line 2 after a scroll
   EXPECT_EQ(Picture(6, 7, 11, 16), " efgh \n      \n");
-  EXPECT_EQ(WhereX(s), 1);
-  EXPECT_EQ(WhereY(s), 2);
-  GotoXY(s, 2, 1);
+  EXPECT_EQ(OutputCol(s), 1);
+  EXPECT_EQ(OutputRow(s), 2);
+  SetOutputPos(s, 1, 2);
   ConsoleWrite(s, "Z\r\nY");
   EXPECT_EQ(Picture(6, 7, 12, 15), "eZgh\nY   \n");
   EXPECT_EQ(pc.AttrAt(7, 12), 0x70);
   EXPECT_EQ(pc.AttrAt(6, 11), 0x07);
-  GotoXY(s, 9, 1);  // outside the window: ignored
-  EXPECT_EQ(WhereX(s), 2);
+  SetOutputPos(s, 1, 9);  // outside the window: ignored
+  EXPECT_EQ(OutputCol(s), 2);
   ConsoleWrite(s, "\a");
   EXPECT_EQ(pc.Bells(), 1);
 }

@@ -2,6 +2,7 @@
 // A colour PC without a terminal and the toolkit's screen on it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "platform/headless_console.h"
@@ -9,9 +10,9 @@
 
 namespace stylar {
 
-class ToolkitTest : public ::testing::Test {
+class ToolkitFixture : public ::testing::Test {
  protected:
-  ToolkitTest() : shell(pc), s(shell.screen) { ChoosePalette(s, 8); }
+  ToolkitFixture() : s(pc) { ChoosePalette(s, 8); }
 
   // Rows `first`..`last`, columns `left`..`right` of the screen, one line each.
   std::string Picture(int first, int last, int left, int right) const {
@@ -21,8 +22,9 @@ class ToolkitTest : public ::testing::Test {
   }
 
   HeadlessConsole pc;
-  ShellState shell;
-  Screen& s;
+  Screen s;
+  // As large as the program's buffer for ShowAlert and AskChoice.
+  std::array<uint8_t, 2250> alert_buffer{};
 };
 
 }  // namespace stylar

@@ -5,7 +5,7 @@
 namespace stylar {
 namespace {
 
-using WindowsTest = ToolkitTest;
+using WindowsTest = ToolkitFixture;
 
 TEST_F(WindowsTest, FramesOfEveryHeight) {
   DrawFrame(s, 2, 2, 1, 6, 0x1F, SingleFrame);
@@ -29,7 +29,7 @@ TEST_F(WindowsTest, FramesOfEveryHeight) {
 TEST_F(WindowsTest, ShadowDarkensFootprintAndBlacksOutFullBlocks) {
   FillArea(s, 1, 1, 25, 80, 0x77, 'x');
   WriteAt(s, 5, 9, 0x70, "\xDB");
-  DrawShadow(s, 2, 3, 3, 5, 'R');
+  DrawShadow(s, 2, 3, 3, 5, ShadowSide::kRight);
   // Right of the box: columns 8 and 9 of rows 3 to 5; below it: row 5, columns 5 to 9.
   for (int row = 1; row <= 6; ++row)
     for (int col = 1; col <= 11; ++col) {
@@ -43,7 +43,7 @@ TEST_F(WindowsTest, ShadowDarkensFootprintAndBlacksOutFullBlocks) {
   EXPECT_EQ(pc.CharAt(4, 8), 'x');
 
   s.MonoScreen = true;
-  DrawShadow(s, 10, 10, 2, 4, 'L');
+  DrawShadow(s, 10, 10, 2, 4, ShadowSide::kLeft);
   EXPECT_EQ(pc.AttrAt(11, 9), 0x07);
   EXPECT_EQ(pc.AttrAt(12, 8), 0x07);
   EXPECT_EQ(pc.AttrAt(12, 11), 0x07);
@@ -67,8 +67,8 @@ TEST_F(WindowsTest, AlertWithShortMessageKeepsMinimumWidth) {
     })
       .Key('x')
       .Extended(kScanF1)
-      .Key(27);
-  ShowAlert(s, shell.buffers.alert, 11, 0x40, 0x4F, DoubleFrame, "Short", true);
+      .Key(kKeyEsc);
+  ShowAlert(s, alert_buffer, 11, 0x40, 0x4F, DoubleFrame, "Short", true);
   EXPECT_EQ(pc.Bells(), 1);
   EXPECT_EQ(pc.Tones(), 0);  // every key here was waiting when the box opened
   EXPECT_EQ(pc.ScreenDump(), before);
@@ -77,7 +77,7 @@ TEST_F(WindowsTest, AlertWithShortMessageKeepsMinimumWidth) {
 
 TEST_F(WindowsTest, AlertDiscardsKeysTypedBeforeIt) {
   pc.Keys("abc");
-  ShowAlert(s, shell.buffers.alert, 11, 0x40, 0x4F, DoubleFrame, "Busy", true);
+  ShowAlert(s, alert_buffer, 11, 0x40, 0x4F, DoubleFrame, "Busy", true);
   EXPECT_EQ(pc.Tones(), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(WindowsTest, AlertClampsRowAndCutsMessage) {
     EXPECT_EQ(pc.CharAt(17, 77), 0xBB);
     EXPECT_EQ(pc.TextAt(19, 4, 72), " " + std::string(70, 'm') + " ");
   });
-  ShowAlert(s, shell.buffers.alert, 30, 0x40, 0x4F, DoubleFrame, longest, true);
+  ShowAlert(s, alert_buffer, 30, 0x40, 0x4F, DoubleFrame, longest, true);
 }
 
 TEST_F(WindowsTest, QuitQuestionGeometry) {
@@ -109,9 +109,8 @@ TEST_F(WindowsTest, QuitQuestionGeometry) {
   });
   pc.Key('y');
   std::string before = pc.ScreenDump();
-  EXPECT_EQ(
-      AskChoice(s, shell.buffers.alert, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
-      'Y');
+  EXPECT_EQ(AskChoice(s, alert_buffer, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
+            'Y');
   EXPECT_EQ(pc.ScreenDump(), before);
 }
 
@@ -123,8 +122,8 @@ TEST_F(WindowsTest, AskChoiceAnswers) {
   } cases[] = {
       {{'y'}, 'Y', 0},
       {{'N'}, 'N', 0},
-      {{27}, 27, 0},
-      {{'q', 0, kScanDown, 0xFF, 'n'}, 'N', 3},  // FFh is no third key with two keys
+      {{kKeyEsc}, kKeyEsc, 0},
+      {{'q', kExtendedKey, kScanDown, kNoKey, 'n'}, 'N', 3},  // no third key with two keys
   };
   for (const Case& c : cases) {
     HeadlessConsole machine;
@@ -147,7 +146,7 @@ TEST_F(WindowsTest, AskChoiceWithThreeKeys) {
       EXPECT_EQ(pc.AttrAt(9, 42), 0x30);
     }).Key('c');
   EXPECT_EQ(AskChoice(s,
-                      shell.buffers.alert,
+                      alert_buffer,
                       5,
                       0x30,
                       0x3F,

@@ -1,0 +1,72 @@
+#pragma once
+// The front half of the evaluation: the document read sentence by sentence and
+// counted for words, sentences, syllables and personal or negative words, until
+// 100 words are counted, the data ends, Esc is pressed or the text is refused.
+#include <cstdint>
+#include <utility>
+
+#include "engine/byte_source.h"
+#include "engine/engine_state.h"
+#include "engine/sample_input.h"
+#include "text/text.h"
+
+namespace stylar {
+
+constexpr int kSampleWords = 100;
+constexpr int kSentenceBytes = 252;
+constexpr std::size_t kLongestWord = 31;
+constexpr std::size_t kNthWordMax = 35;
+// The scan gives up once this many tokens have been read without reaching the
+// sample's 100 words: prose gets there at two or three times 100, only text of
+// word-less sentences (rows of " --") runs on.
+constexpr int kTokensReadCeiling = 10000;
+
+// True for A E I O U Y in either case.
+bool IsVowel(char c);
+// The syllables of one word: its vowel groups, less a lone final vowel after a
+// non-vowel when another group exists; a one-character word has 1.
+int SyllableCount(const Text& word);
+// The n-th space-separated word (n from 1 to WordCount), cut to its last 35
+// characters; empty when there is no such word.
+Text NthWord(const Text& text, int n);
+
+class SampleScanner {
+ public:
+  // Reads `source`; `esc_poll` is asked at every step.
+  SampleScanner(SampleCounts& counts, ByteSource& source, EscPoll esc_poll = {})
+      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)) {}
+
+  // Runs the scan loop for one evaluation on counts that have been reset.
+  // Ends with Words at 100 or more, or with StopScan set (Rejected too when the
+  // text is unsuitable).
+  void Scan(EvaluationKind kind);
+
+  // Reads one sentence into `buffer`, control characters and bytes of 128 and
+  // above removed. Sets StopScan at the end of data, on Esc or a read error,
+  // and Rejected with it when the text is not prose.
+  void ReadSentence(Text& buffer);
+  // Adds the sentence's words (with its overflow words) and, below 100 words,
+  // its syllables. Sets Rejected on a word longer than 31 characters.
+  void CountSentence(const Text& buffer, int16_t& syllables, int16_t& words);
+  // Adds the personal words of the sentence and 1 when it is a personal
+  // sentence (a personal word, a double quote, "?" or "!").
+  void CountPersonal(const Text& buffer, int16_t& personal_words, int16_t& personal_sentences);
+  // Adds the negative words of the sentence and 1 when it holds any.
+  void CountNegative(const Text& buffer, int16_t& negative_words, int16_t& negative_sentences);
+
+ private:
+  // Polls for Esc; sets StopScan and returns true when it was pressed.
+  bool EscPolled();
+  bool ReadOverflow(uint8_t& c);
+  // Counts the words of `buffer` found in `list`; false when Esc ends it, with
+  // nothing added.
+  bool CountListWords(const Text& buffer, const char* const* list, int list_size,
+                      int16_t& list_words, bool& matched);
+
+  SampleCounts& counts_;
+  SampleInput input_;
+  EscPoll esc_poll_;
+  Text buffer_;
+};
+
+}  // namespace stylar

@@ -1,0 +1,87 @@
+#pragma once
+// The PC that Stylar is written against: screen memory, cursor, keyboard and
+// speaker, plus the pending I/O result of the DOS file services. Nothing above
+// this interface knows about terminals. Two machines implement it: the real
+// terminal and the headless console used by tests.
+#include <cstdint>
+
+#include "platform/io_result.h"
+
+namespace stylar {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenCols = 80;
+
+// One cell of screen memory: a code page 437 character and its attribute
+// (foreground in the low nibble, background in bits 4-6, blink in bit 7).
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// Cursor shape words: start scan line in the high byte, end line in the low
+// byte; bit 13 set hides the cursor.
+constexpr uint16_t kCursorHiddenBit = 0x2000;
+
+class Pc {
+ public:
+  virtual ~Pc() = default;
+
+  // Screen memory, rows 1..25 and columns 1..80. Reads outside the screen give
+  // a blank cell; writes outside it are dropped.
+  Cell GetCell(int row, int col) const {
+    return OnScreen(row, col) ? screen_[Index(row, col)] : Cell{};
+  }
+  void PutCell(int row, int col, Cell cell) {
+    if (OnScreen(row, col)) screen_[Index(row, col)] = cell;
+  }
+  static bool OnScreen(int row, int col) {
+    return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols;
+  }
+
+  // Display: 8 for a colour terminal, 1 for a monochrome one.
+  virtual int DisplayCode() const = 0;
+  // The shape in force when the program started, and the normal underline.
+  virtual uint16_t StartupCursorShape() const = 0;
+  virtual uint16_t NormalCursorShape() const = 0;
+  // The shape currently recorded, and setting it (bit 13 hides the cursor).
+  uint16_t CursorShape() const { return cursor_shape_; }
+  void SetCursorShape(uint16_t shape) { cursor_shape_ = shape; }
+  bool CursorHidden() const { return (cursor_shape_ & kCursorHiddenBit) != 0; }
+  // The hardware cursor, 1-based. Like screen memory, shape and place are
+  // only recorded here; the machine shows them when it next shows the screen.
+  void PlaceCursor(int row, int col) {
+    cursor_row_ = row;
+    cursor_col_ = col;
+  }
+  int CursorRow() const { return cursor_row_; }
+  int CursorCol() const { return cursor_col_; }
+
+  // Keyboard, as DOS reads it: one byte per call; an extended key is a 0
+  // followed, on the next call, by its scan code. ReadKeyByte waits.
+  virtual uint8_t ReadKeyByte() = 0;
+  virtual bool KeyWaiting() = 0;
+
+  // Speaker: the error tone and the console bell (both are the terminal bell).
+  virtual void Tone(int hertz, int millis) = 0;
+  virtual void Bell() = 0;
+  // Waits, showing what screen memory holds.
+  virtual void Delay(int millis) = 0;
+
+  // The pending I/O result shared by every file and directory operation of
+  // the program (TextFile reports into it; callers hand search codes to it).
+  IoResult& Io() { return io_; }
+
+ protected:
+  static int Index(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
+  Cell screen_[kScreenRows * kScreenCols];
+  IoResult io_;
+
+ private:
+  uint16_t cursor_shape_ = 0x0607;
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
+};
+
+}  // namespace stylar

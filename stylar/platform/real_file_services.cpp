@@ -1,0 +1,190 @@
+// The file services over this system's calls: a search reads its directory
+// forward with readdir, never the whole directory at once.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/dos_code_from_errno.h"
+#include "platform/dos_codes.h"
+#include "platform/file_services.h"
+
+namespace stylar {
+namespace {
+
+char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool Match(const char* p, const char* n) {
+  // Iterative glob with one backtrack point: linear enough for file names.
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*n) {
+    if (*p == '*') {
+      star = p++;
+      resume = n;
+    } else if (*p == '?' || (*p && FoldAscii(*p) == FoldAscii(*n))) {
+      ++p;
+      ++n;
+    } else if (star) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*p == '*') ++p;
+  return *p == '\0';
+}
+
+// An open directory and what the search looks for in it.
+class DirectorySearch : public SearchState {
+ public:
+  DirectorySearch(DIR* dir, std::string pattern, uint8_t mask)
+      : dir_(dir), pattern_(std::move(pattern)), mask_(mask) {}
+  ~DirectorySearch() override { ::closedir(dir_); }
+  DirectorySearch(const DirectorySearch&) = delete;
+  DirectorySearch& operator=(const DirectorySearch&) = delete;
+
+  // The next match into `record`: kDosOk, kDosNoMoreFiles or a read's code.
+  int Next(SearchRecord& record);
+
+ private:
+  DIR* dir_;
+  std::string pattern_;
+  uint8_t mask_;
+};
+
+int DirectorySearch::Next(SearchRecord& record) {
+  const int dfd = ::dirfd(dir_);
+  for (;;) {
+    errno = 0;
+    struct dirent* entry = ::readdir(dir_);
+    if (entry == nullptr) return errno == 0 ? kDosNoMoreFiles : DosCodeFromErrno(errno, true);
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    uint8_t attr = 0;
+    if (name[0] == '.') {
+      if (!(mask_ & kAttrHidden)) continue;
+      attr |= kAttrHidden;
+    }
+    if (!MatchesPattern(pattern_, name)) continue;
+    // The directory's own type saves a stat for plain files and
+    // directories; links (and file systems that do not tell) are followed
+    // by stat, so that a dangling or circular link fails and is skipped.
+    unsigned char type = entry->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(dfd, entry->d_name, &st, 0) != 0) continue;
+      type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+    }
+    if (type == DT_DIR) {
+      if (!(mask_ & kAttrDirectory)) continue;
+      attr |= kAttrDirectory;
+    } else if (type == DT_REG) {
+      attr |= kAttrArchive;
+    } else {
+      continue;
+    }
+    record.attr = attr;
+    record.name = std::move(name);
+    return kDosOk;
+  }
+}
+
+class PosixFileServices : public FileServices {
+ public:
+  int FindFirst(const std::string& pattern, uint8_t mask, SearchRecord& record) override;
+  int FindNext(SearchRecord& record) override;
+  int GetCurrentDir(std::string& dir) override;
+  int ChangeDir(const std::string& path) override;
+  int SelectDrive(char) override { return kDosInvalidDrive; }
+  int OpenForReading(const std::string& path, int& handle) override;
+  int Read(int handle, uint8_t* buffer, int size, int& count) override;
+  void Close(int handle) override { ::close(handle); }
+};
+
+int PosixFileServices::FindFirst(const std::string& pattern, uint8_t mask, SearchRecord& record) {
+  record.state.reset();
+  const std::string::size_type slash = pattern.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) {
+    const int err = errno;
+    return (err == ENOENT || err == ENOTDIR) ? kDosPathNotFound : DosCodeFromErrno(err, true);
+  }
+  record.state = std::make_unique<DirectorySearch>(
+      d, slash == std::string::npos ? pattern : pattern.substr(slash + 1), mask);
+  return FindNext(record);
+}
+
+int PosixFileServices::FindNext(SearchRecord& record) {
+  auto* search = dynamic_cast<DirectorySearch*>(record.state.get());
+  if (search == nullptr) return kDosNoMoreFiles;
+  const int code = search->Next(record);
+  if (code != kDosOk) record.state.reset();
+  return code;
+}
+
+int PosixFileServices::GetCurrentDir(std::string& dir) {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+      dir = buffer.data();
+      return kDosOk;
+    }
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return DosCodeFromErrno(errno, true);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+int PosixFileServices::ChangeDir(const std::string& path) {
+  if (path.empty()) return kDosOk;
+  if (::chdir(path.c_str()) == 0) return kDosOk;
+  const int err = errno;
+  return err == ENOENT ? kDosPathNotFound : DosCodeFromErrno(err, true);
+}
+
+int PosixFileServices::OpenForReading(const std::string& path, int& handle) {
+  // Non-blocking so that a pipe put in the document's place cannot hang the
+  // open; only regular files are then kept.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return DosCodeForOpen(errno, path);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kDosAccessDenied;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  handle = fd;
+  return kDosOk;
+}
+
+int PosixFileServices::Read(int handle, uint8_t* buffer, int size, int& count) {
+  count = 0;
+  for (;;) {
+    const ssize_t n = ::read(handle, buffer, static_cast<size_t>(size));
+    if (n >= 0) {
+      count = static_cast<int>(n);
+      return kDosOk;
+    }
+    if (errno != EINTR) return DosCodeFromErrno(errno, true);
+  }
+}
+
+}  // namespace
+
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  return Match(pattern.c_str(), name.c_str());
+}
+
+FileServices& RealFileServices() {
+  static PosixFileServices services;
+  return services;
+}
+
+}  // namespace stylar

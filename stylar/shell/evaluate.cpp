@@ -1,0 +1,73 @@
+#include "shell/evaluate.h"
+
+#include "engine/evaluate_sample.h"
+#include "shell/check_io_result.h"
+#include "shell/evaluation_report.h"
+#include "shell/help.h"
+#include "shell/path_parts.h"
+#include "shell/sample_file_source.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace stylar {
+
+namespace {
+
+constexpr int kBoxRow = 11;
+constexpr int kAreaTop = 10;
+
+// An alert over rows 10 to 15, which are saved and restored around it.
+void ShowEvaluationAlert(ShellState& shell, const Text& message) {
+  Screen& s = shell.screen;
+  SaveArea(s, kAreaTop, 1, 6, kScreenCols, shell.buffers.notice);
+  ShowAlert(s,
+            shell.buffers.alert,
+            kBoxRow,
+            s.palette.AlertFrame,
+            s.palette.AlertText,
+            SingleFrame,
+            message,
+            true);
+  RestoreArea(s, kAreaTop, 1, 6, kScreenCols, shell.buffers.notice);
+}
+
+}  // namespace
+
+void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
+  if (!shell.FileSelected) {
+    ShowEvaluationAlert(shell, "File not selected!");
+    return;
+  }
+  shell.SampleFile.Reset();
+  if (CheckIoResult(shell)) return;
+
+  Screen& s = shell.screen;
+  SaveArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
+  SplitPath(shell.SelectedPath, shell.PathDir, shell.PathName, shell.PathExt);
+  ShowNotice(s,
+             kBoxRow,
+             s.palette.DialogFrame,
+             static_cast<uint8_t>(s.palette.DialogText + 0x80),
+             "Please wait while evaluating " + shell.SelectedName,
+             SingleFrame,
+             true);
+
+  SampleFileSource source(shell.SampleFile, [&shell] { return CheckIoResult(shell); });
+  const SampleOutcome outcome =
+      EvaluateSample(engine, kind, source, [&s] { return PollKey(s) == kKeyEsc; });
+
+  RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
+
+  switch (outcome) {
+    case SampleOutcome::kRejected:
+      ShowEvaluationAlert(shell, "No Punctuation or not an ASCII file suitable for evaluation!");
+      break;
+    case SampleOutcome::kRated: ShowEvaluation(shell, engine, kind); break;
+    case SampleOutcome::kTooShort:
+      ShowEvaluationAlert(shell, "File sampleless than 100 words!  Cannot Evaluate.");
+      break;
+  }
+}
+
+}  // namespace stylar

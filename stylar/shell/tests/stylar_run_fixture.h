@@ -1,0 +1,30 @@
+#pragma once
+// The whole program on a headless colour PC, run from a key script.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted_console.h"
+#include "shell/run_stylar.h"
+
+namespace stylar {
+
+class StylarRunFixture : public ::testing::Test {
+ protected:
+  uint8_t BarAttrOf(int item) const { return pc.AttrAt(2, 7 + 15 * item + 1); }
+  // The index of the one highlighted bar item, -1 for none, -2 for several.
+  int Highlighted() const {
+    int found = -1;
+    for (int i = 0; i < 4; ++i)
+      if (BarAttrOf(i) == 0x0B) found = found == -1 ? i : -2;
+    return found;
+  }
+  void Quit() { pc.Key(kKeyEsc).Key('y'); }
+
+  ScriptedConsole pc;
+};
+
+// The test suite of the whole-program tests.
+using StylarRunTest = StylarRunFixture;
+
+}  // namespace stylar

@@ -1,0 +1,29 @@
+#pragma once
+// Keys as DOS delivers them: a byte, or 0 followed by a scan code.
+#include <cstdint>
+
+#include "platform/key_codes.h"
+#include "toolkit/screen.h"
+
+namespace stylar {
+
+struct Key {
+  uint8_t value = 0;      // the byte, or the scan code of an extended key
+  bool extended = false;  // announced by a zero byte
+};
+
+// Waits for a key and returns it.
+Key ReadKey(Screen& s);
+// Waits for a key and returns its key value.
+uint8_t ReadKeyValue(Screen& s);
+// Reads and discards keystrokes until none is waiting.
+void FlushKeys(Screen& s);
+// Takes a waiting keystroke without waiting and returns its first byte (0
+// for an extended key, whose scan code is taken too), or kNoKey when none waits.
+uint8_t PollKey(Screen& s);
+// A 175 Hz tone for 65 ms.
+void ErrorBeep(Screen& s);
+// The console bell (character 07h).
+void ConsoleBell(Screen& s);
+
+}  // namespace stylar

@@ -1,0 +1,185 @@
+# The end-to-end cases of the program and the terminal: title and exit,
+# menus, options, no terminal, Ctrl-C, resizes, signals, a monochrome
+# terminal and keys that mean nothing. Sourced by ../e2e.sh.
+
+case_title_and_exit() {
+  start_stylar
+  expect_title
+  keys F1
+  expect_at 6 36 " ► Help ◄ "
+  expect_at 20 31 " [Esc To Continue] "
+  expect_at 8 16 "    Stylar only evaluates ASCII text files, and no"
+  expect_at 4 28 "A Writing Style Evaluator"
+  keys Escape
+  expect_at 10 24 "Stylar"
+  keys Escape
+  expect_exit_screen
+}
+
+case_menus_help_quit() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  expect_at 24 7 "Current File : $WORK/*.*"
+  keys Enter
+  expect_at 5 7 " CHANGE DIRECTORY "
+  expect_at 6 7 " SELECT FILE      "
+  expect_at 7 7 " VIEW FILE        "
+  expect_at 2 52 " ESC=CONTINUE "
+  keys Escape
+  expect_at 5 7 "                  "
+  expect_at 2 52 " ESC=QUIT "
+  keys Right Enter
+  expect_at 5 22 " READING EASE   "
+  expect_at 6 22 " HUMAN INTEREST "
+  expect_at 7 22 " NEGATIVITY     "
+  keys Enter
+  expect_at 13 31 "File not selected!"
+  keys Escape
+  wait_gone "File not selected!"
+  expect_at 5 22 " READING EASE   "
+  keys Escape F1
+  expect_at 6 36 " ► Help ◄ "
+  expect_at 8 16 "   Select a directory and/or file for text evalua-"
+  expect_at 2 52 " ESC=CONTINUE "
+  keys Escape
+  expect_at 2 52 " ESC=QUIT "
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  expect_at 12 37 "[Y]/[N]"
+  keys n
+  expect_at 2 52 " ESC=QUIT "
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys y
+  expect_exit_screen
+}
+
+case_no_terminal() {
+  local out err rc
+  out=$("$STYLAR" </dev/null 2>"$WORK/err"); rc=$?
+  [ "$rc" = 1 ] || fail "stdin not a terminal: exit $rc"
+  [ -z "$out" ] || fail "stdin not a terminal: wrote to stdout"
+  [ "$(wc -l <"$WORK/err")" = 1 ] || fail "stdin not a terminal: not one line on stderr"
+  start_shell
+  run "'$STYLAR' | od -c | wc -l > out.txt 2> err.txt; echo rc=\${PIPESTATUS[0]}"
+  wait_for '^rc=' 0
+  screen_text | grep -q '^rc=1' || fail "stdout a pipe: not exit 1"
+  run "cat out.txt"
+  wait_for '^1$' 0 || fail "stdout a pipe: drew into the pipe"
+  run "TERM=bogus '$STYLAR'; echo rc=\$?"
+  wait_for 'unknown to curses' 0 || fail "unknown terminal type: no message"
+  wait_for '^rc=1' 0 || fail "unknown terminal type: not exit 1"
+  terminal_is_sane
+}
+
+case_ctrl_c() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  keys Enter C-c
+  wait_for '^\^C' 0 || fail "no ^C"
+  wait_for '^PROMPT\$' 0 || fail "no prompt after ^C"
+  # The shell drops the rest of a command line whose program died of SIGINT.
+  run 'echo status=$?'
+  wait_for '^status=130' 0 || fail "Ctrl-C: exit status not 130"
+  terminal_is_sane
+}
+
+case_resize() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 60 -y 20
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  keys Right  # a key while small waits
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  expect_main_screen
+  keys Enter
+  expect_at 5 22 " READING EASE   "
+  keys Escape Escape y
+  expect_exit_screen
+}
+
+case_options() {
+  local out rc
+  out=$("$STYLAR" --version); rc=$?
+  [ "$rc" = 0 ] && [ "$out" = "stylar 1.2" ] || fail "--version: '$out' ($rc)"
+  out=$("$STYLAR" --help); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
+  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
+  [ "$rc" = 1 ] || fail "two words are no option: exit $rc"
+}
+
+
+case_terminated() {
+  start_stylar
+  keys Enter
+  expect_main_screen
+  local pid
+  # The shell's child, from /proc (procps may be missing on a fresh machine).
+  pid=$(program_pid)
+  [ -n "$pid" ] || { fail "no stylar process"; return; }
+  kill -TERM "$pid"
+  # The shell runs on to "echo rc=" once stylar has died and restored the
+  # terminal; keys typed before that would be flushed with its input.
+  wait_for '^rc=143' 0 || fail "SIGTERM: no exit status 143"
+  terminal_is_sane
+}
+
+# A terminal without colours is a monochrome display: the same screens, in
+# the mono palette (reverse video for the bar).
+case_monochrome() {
+  E2E_TERM=vt220
+  start_stylar
+  expect_title
+  keys Enter
+  expect_main_screen
+  "${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 1,3p | grep -q $'\e\\[7m' ||
+    fail "menu bar not in reverse video"
+  keys Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys y
+  expect_exit_screen
+}
+
+# Bells the program has sent since the capture began.
+bells() { tr -cd '\a' <"$WORK/output" | wc -c; }
+expect_bells() {
+  local i
+  for i in $(seq $STEPS); do
+    [ "$(bells)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "want $1 bells, heard $(bells) ($2)"
+}
+
+# Keys that mean nothing where they are pressed sound the bell and change
+# nothing on the screen.
+case_meaningless_keys() {
+  start_stylar
+  "${TMUX_CMD[@]}" pipe-pane -t e2e "cat >> '$WORK/output'"
+  local before
+  before=$(screen_text)
+  keys x
+  expect_bells 1 "x on the title"
+  [ "$(screen_text)" = "$before" ] || fail "x changed the title screen"
+  keys Enter
+  expect_main_screen
+  keys Right Right Down
+  expect_bells 2 "Down on F1=HELP"
+  keys Left Left Enter
+  expect_at 5 7 " CHANGE DIRECTORY "
+  before=$(screen_text)
+  keys Left
+  expect_bells 3 "Left in a pull-down"
+  keys PageUp
+  expect_bells 4 "PgUp in a pull-down"
+  [ "$(screen_text)" = "$before" ] || fail "keys changed the pull-down"
+  keys Escape Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  keys q
+  expect_bells 6 "q at the quit question (the question rang once)"
+  keys y
+  expect_exit_screen
+}
