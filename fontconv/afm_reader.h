@@ -20,7 +20,7 @@ bool ApplyAfmLine(FontMetrics& metrics, const LineWords& words);
 bool ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics);
 
 // Reads `afm` into a fresh record and writes its PFM file to `pfm`
-// (messages to `errors`). OutOfMemory is returned unreported, with nothing
+// (messages to `errors`). kOutOfMemory is returned unreported, with nothing
 // written; the other outcomes are those of WritePfm.
 Outcome ReadAfm(std::FILE* afm, std::FILE* pfm, std::FILE* errors, NodeAllocator allocator = {});
 

@@ -2,8 +2,8 @@
 
 namespace fontconv {
 
-// How a conversion ended. Refused and WriteFailed have written their
-// message to the error stream; OutOfMemory is left to the caller to report.
-enum class Outcome { Done, Refused, WriteFailed, OutOfMemory };
+// How a conversion ended. kRefused and kWriteFailed have written their
+// message to the error stream; kOutOfMemory is left to the caller to report.
+enum class Outcome { kDone, kRefused, kWriteFailed, kOutOfMemory };
 
 }  // namespace fontconv

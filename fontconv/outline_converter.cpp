@@ -10,12 +10,12 @@
 namespace fontconv {
 namespace {
 
-enum PostType : int { CommentType = 0, TextType = 1, BinaryType = 2 };
+enum PostType : int { kCommentType = 0, kTextType = 1, kBinaryType = 2 };
 
-constexpr std::size_t ChunkSize = 1 << 16;
+constexpr std::size_t kChunkSize = 1 << 16;
 
 // Each byte's two capital hexadecimal digits, high half first.
-constexpr std::array<char, 512> HexPairs = [] {
+constexpr std::array<char, 512> kHexPairs = [] {
   std::array<char, 512> pairs{};
   constexpr char digits[] = "0123456789ABCDEF";
   for (int b = 0; b < 256; ++b) {
@@ -63,8 +63,8 @@ class OutlineWriter {
   }
   void Hex(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
-      hex_[2 * i] = HexPairs[2 * data[i]];
-      hex_[2 * i + 1] = HexPairs[2 * data[i] + 1];
+      hex_[2 * i] = kHexPairs[2 * data[i]];
+      hex_[2 * i + 1] = kHexPairs[2 * data[i] + 1];
     }
     Raw(hex_.data(), 2 * size);
   }
@@ -74,17 +74,17 @@ class OutlineWriter {
  private:
   std::FILE* font_;
   std::uint64_t written_ = 0;
-  std::array<char, 2 * ChunkSize> hex_;
+  std::array<char, 2 * kChunkSize> hex_;
 };
 
 // Copies `length` content bytes from `in`, as they are or as hexadecimal
 // digits. Returns false when the input ends first (what it held is written).
-bool CopyContent(std::FILE* in, OutlineWriter& out, std::uint64_t length, bool asHex,
-                 std::array<std::uint8_t, ChunkSize>& chunk) {
+bool CopyContent(std::FILE* in, OutlineWriter& out, std::uint64_t length, bool as_hex,
+                 std::array<std::uint8_t, kChunkSize>& chunk) {
   while (length > 0) {
-    const std::size_t want = length < ChunkSize ? static_cast<std::size_t>(length) : ChunkSize;
+    const std::size_t want = length < kChunkSize ? static_cast<std::size_t>(length) : kChunkSize;
     const std::size_t got = std::fread(chunk.data(), 1, want, in);
-    if (asHex) {
+    if (as_hex) {
       out.Hex(chunk.data(), got);
     } else {
       out.Raw(chunk.data(), got);
@@ -101,13 +101,13 @@ bool SeekForward(std::FILE* in, std::uint64_t distance) {
 
 // After a comment that follows the binary part: passes over resources, of
 // whatever type, up to the next clear-text one, whose head it returns.
-std::optional<ResourceHead> SkipToText(std::FILE* in, std::uint64_t currentContent) {
-  if (!SeekForward(in, currentContent)) return std::nullopt;
+std::optional<ResourceHead> SkipToText(std::FILE* in, std::uint64_t current_content) {
+  if (!SeekForward(in, current_content)) return std::nullopt;
   for (;;) {
     const auto head = ReadResourceHead(in);
     // Running out of input here ends the skip: there is no closing text.
     if (!head || head->length < 2) return std::nullopt;
-    if (head->type == TextType) return head;
+    if (head->type == kTextType) return head;
     if (!SeekForward(in, head->length - 2)) return std::nullopt;
   }
 }
@@ -125,7 +125,7 @@ bool PatchLength(std::FILE* font, long long base, std::uint64_t at, std::uint64_
 class Conversion {
  public:
   Conversion(std::FILE* fork, std::FILE* font, OutlineMode mode)
-      : fork_(fork), font_(font), binary_(mode == OutlineMode::Binary), out_(font) {}
+      : fork_(fork), font_(font), binary_(mode == OutlineMode::kBinary), out_(font) {}
 
   // True when the closing clear text was reached and written; false on a
   // malformed or truncated fork.
@@ -135,35 +135,35 @@ class Conversion {
     if (fseeko(fork_, static_cast<off_t>(*offset), SEEK_SET) != 0) return false;
     base_ = ftello(font_);
     if (base_ < 0) base_ = 0;
-    if (binary_) out_.SegmentHeader(TextType);
+    if (binary_) out_.SegmentHeader(kTextType);
 
-    int previous = CommentType;
+    int previous = kCommentType;
     bool hex = false;
     for (;;) {
       auto head = ReadResourceHead(fork_);
       if (!head || head->length >> 16 != 0 || head->length < 2) return false;
-      if (head->type > BinaryType) return false;
+      if (head->type > kBinaryType) return false;
       std::uint64_t content = head->length - 2;
 
       // The binary part begins at the first binary resource, whatever kind
       // of resource stood before it.
-      if (previous != BinaryType && head->type == BinaryType) {
+      if (previous != kBinaryType && head->type == kBinaryType) {
         hex = !binary_;
         if (binary_) {
-          secondHeader_ = out_.Position();
-          out_.SegmentHeader(BinaryType);
+          second_header_ = out_.Position();
+          out_.SegmentHeader(kBinaryType);
         }
-      } else if (previous == BinaryType && head->type == CommentType) {
+      } else if (previous == kBinaryType && head->type == kCommentType) {
         head = SkipToText(fork_, content);
         if (!head) return false;
         content = head->length - 2;
       }
-      const bool closing = previous == BinaryType && head->type == TextType;
+      const bool closing = previous == kBinaryType && head->type == kTextType;
       if (closing) {
         hex = false;
         if (binary_) {
-          thirdHeader_ = out_.Position();
-          out_.SegmentHeader(TextType);
+          third_header_ = out_.Position();
+          out_.SegmentHeader(kTextType);
         }
       }
       if (!CopyContent(fork_, out_, content, hex, chunk_)) return false;
@@ -174,12 +174,12 @@ class Conversion {
 
   // Writes the end marker and fills in the three segment lengths.
   bool FinishPfb() {
-    const std::uint64_t endMarker = out_.Position();
+    const std::uint64_t end_marker = out_.Position();
     const std::uint8_t marker[2] = {0x80, 0x03};
     out_.Raw(marker, sizeof marker);
-    return PatchLength(font_, base_, 2, secondHeader_ - 6) &&
-           PatchLength(font_, base_, secondHeader_ + 2, thirdHeader_ - secondHeader_ - 6) &&
-           PatchLength(font_, base_, thirdHeader_ + 2, endMarker - thirdHeader_ - 6);
+    return PatchLength(font_, base_, 2, second_header_ - 6) &&
+           PatchLength(font_, base_, second_header_ + 2, third_header_ - second_header_ - 6) &&
+           PatchLength(font_, base_, third_header_ + 2, end_marker - third_header_ - 6);
   }
 
   bool Binary() const { return binary_; }
@@ -190,9 +190,9 @@ class Conversion {
   bool binary_;
   OutlineWriter out_;
   long long base_ = 0;
-  std::uint64_t secondHeader_ = 0;
-  std::uint64_t thirdHeader_ = 0;
-  std::array<std::uint8_t, ChunkSize> chunk_;
+  std::uint64_t second_header_ = 0;
+  std::uint64_t third_header_ = 0;
+  std::array<std::uint8_t, kChunkSize> chunk_;
 };
 
 }  // namespace
@@ -200,17 +200,17 @@ class Conversion {
 Outcome ConvertOutline(std::FILE* fork, std::FILE* font, OutlineMode mode, std::FILE* errors) {
   // The buffers are large; they live on the heap only for this call.
   auto* conversion = new (std::nothrow) Conversion(fork, font, mode);
-  if (conversion == nullptr) return Outcome::OutOfMemory;
-  Outcome outcome = Outcome::Done;
+  if (conversion == nullptr) return Outcome::kOutOfMemory;
+  Outcome outcome = Outcome::kDone;
   if (!conversion->Run()) {
     std::fputs("ERROR - INVALID FONT FORMAT\n", errors);
-    outcome = Outcome::Refused;
+    outcome = Outcome::kRefused;
   } else if (conversion->Binary() && !conversion->FinishPfb()) {
-    outcome = Outcome::WriteFailed;
+    outcome = Outcome::kWriteFailed;
   }
   delete conversion;
-  if (std::fflush(font) != 0 || std::ferror(font)) outcome = Outcome::WriteFailed;
-  if (outcome == Outcome::WriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
+  if (std::fflush(font) != 0 || std::ferror(font)) outcome = Outcome::kWriteFailed;
+  if (outcome == Outcome::kWriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
   return outcome;
 }
 

@@ -8,7 +8,7 @@
 
 namespace fontconv {
 
-enum class OutlineMode { Binary, Ascii };
+enum class OutlineMode { kBinary, kAscii };
 
 // Converts the resource fork read from `fork` into `font`: in Binary mode a
 // PFB file of three segments and the end marker, in Ascii mode the clear

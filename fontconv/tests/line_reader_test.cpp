@@ -39,11 +39,11 @@ TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
 }
 
 TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
-  const std::string longLine(79, 'a');
-  EXPECT_EQ(AllLines(longLine + "bbbbbbbbbb\nnext\n"),
-            (std::vector<std::string>{longLine, "next"}));
-  EXPECT_EQ(AllLines(longLine + "\r\nnext"), (std::vector<std::string>{longLine, "next"}));
-  EXPECT_EQ(AllLines(longLine + "b"), (std::vector<std::string>{longLine}));
+  const std::string long_line(79, 'a');
+  EXPECT_EQ(AllLines(long_line + "bbbbbbbbbb\nnext\n"),
+            (std::vector<std::string>{long_line, "next"}));
+  EXPECT_EQ(AllLines(long_line + "\r\nnext"), (std::vector<std::string>{long_line, "next"}));
+  EXPECT_EQ(AllLines(long_line + "b"), (std::vector<std::string>{long_line}));
 }
 
 TEST(ReadLine, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {

@@ -17,10 +17,10 @@ struct Ran {
 
 // Runs the built program with `arguments` and `input` on standard input.
 Ran RunProgram(const std::string& arguments, const std::string& input, const test::TempDir& dir) {
-  const std::string inputPath = dir / "answers.txt";
-  test::WriteFile(inputPath, input);
+  const std::string input_path = dir / "answers.txt";
+  test::WriteFile(input_path, input);
   const std::string command = "cd '" + dir.Path().string() + "' && '" FONTCONV_BINARY "' " +
-                              arguments + " < '" + inputPath + "' 2>&1";
+                              arguments + " < '" + input_path + "' 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   Ran ran{-1, ""};
   char buffer[4096];
@@ -46,12 +46,12 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
   test::TempDir dir;
   test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
   const auto notice = StartupNotice();
-  const std::string noticeText(notice.begin(), notice.end());
+  const std::string notice_text(notice.begin(), notice.end());
 
   const auto ran = RunProgram("", "f.afm\nf.pfm\n", dir);
   EXPECT_EQ(ran.code, 0);
   EXPECT_EQ(ran.out,
-            noticeText +
+            notice_text +
                 "Enter AFM metric filename:   Enter output filename:       "
                 "Enter font outline filename: \n");
   EXPECT_GT(test::ReadFile(dir / "f.pfm").size(), 200u);
@@ -59,7 +59,7 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
   // Any other argument is no option: the dialogue runs as without it.
   const auto other = RunProgram("--helpme", "", dir);
   EXPECT_EQ(other.code, 0);
-  EXPECT_EQ(other.out, noticeText + "Enter AFM metric filename:   \n");
+  EXPECT_EQ(other.out, notice_text + "Enter AFM metric filename:   \n");
 }
 
 TEST(Program, HoldsItsNoticesOnlyScrambled) {

@@ -38,7 +38,7 @@ TEST(RealFonts, NimbusRomanMetrics) {
   REQUIRE_URW_FONTS();
   Outcome outcome;
   const std::string pfm = ConvertAfm(URW_FONT_DIR "/NimbusRoman-Regular.afm", outcome);
-  ASSERT_EQ(outcome, Outcome::Done);
+  ASSERT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size());
   EXPECT_EQ(test::DoubleWord(pfm, 105), 210u);
   EXPECT_EQ(pfm.substr(210, 12), std::string("NimbusRoman", 12));  // "Nimbus Roman" run together
@@ -81,13 +81,13 @@ TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
   for (const auto& path : files) {
     Outcome outcome;
     const std::string pfm = ConvertAfm(path.string(), outcome);
-    ASSERT_EQ(outcome, Outcome::Done) << path;
+    ASSERT_EQ(outcome, Outcome::kDone) << path;
     const std::string afm = test::ReadFile(path.string());
     EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
     EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u)
         << path;
-    const bool fontSpecific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
-    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), fontSpecific ? 0x51 : 0x11) << path;
+    const bool font_specific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
+    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), font_specific ? 0x51 : 0x11) << path;
     const unsigned long widths = test::DoubleWord(pfm, 123);
     const unsigned long table = test::DoubleWord(pfm, 131);
     const unsigned first = static_cast<unsigned char>(pfm.at(95));
@@ -107,14 +107,14 @@ TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
 
     std::FILE* in = test::StreamOf(fork);
     std::FILE* out = std::tmpfile();
-    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Binary, stderr), Outcome::Done) << path;
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::kBinary, stderr), Outcome::kDone) << path;
     EXPECT_TRUE(test::DrainAndClose(out) == test::BuildPfb(parts)) << path;
 
     std::rewind(in);
     out = std::tmpfile();
-    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Ascii, stderr), Outcome::Done) << path;
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::kAscii, stderr), Outcome::kDone) << path;
     EXPECT_TRUE(test::DrainAndClose(out) ==
-                parts.clearText + test::HexOf(parts.binary) + parts.trailer)
+                parts.clear_text + test::HexOf(parts.binary) + parts.trailer)
         << path;
     std::fclose(in);
   }
