@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "font_fixtures.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {

@@ -1,11 +1,13 @@
 #include "outline_converter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "font_fixtures.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
@@ -205,6 +207,55 @@ TEST(ConvertOutline, WriteErrorIsReported) {
   std::fclose(in);
   std::fclose(full);
   EXPECT_EQ(test::DrainAndClose(errors), "ERROR - CANNOT WRITE OUTPUT FILE\n");
+}
+
+// A PFB for a stream that cannot seek back carries lengths measured in a
+// first pass; the bytes are those of the PFB whose lengths were filled in.
+TEST(ConvertOutline, LengthsTakenInAFirstPassGiveTheSameFile) {
+  const std::string fork = test::BuildResourceFork(ExampleResources());
+  const std::string patched = Convert(fork, OutlineMode::kBinary).font;
+  std::FILE* in = test::StreamOf(fork);
+  std::FILE* out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kDone);
+  std::fclose(in);
+  EXPECT_TRUE(test::DrainAndClose(out) == patched);
+
+  // A refusal found in the first pass writes nothing at all.
+  in = test::StreamOf(fork.substr(0, 3000));
+  out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kRefused);
+  std::fclose(in);
+  EXPECT_EQ(test::DrainAndClose(out), "");
+}
+
+TEST(ConvertOutline, AFirstPassNeedsAnInputThatCanGoBack) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string fork = test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}});
+  ASSERT_EQ(write(ends[1], fork.data(), fork.size()), ssize_t(fork.size()));
+  close(ends[1]);
+  std::FILE* in = fdopen(ends[0], "rb");
+  std::FILE* out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kNotRereadable);
+  EXPECT_EQ(std::fgetc(in), 0);  // nothing was read
+  std::fclose(in);
+  EXPECT_EQ(test::DrainAndClose(out), "");
+}
+
+TEST(ConvertOutline, TheDialoguesPfbForAPipeTakesItsLengthsFirst) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* in = test::StreamOf(test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}}));
+  std::FILE* out = fdopen(ends[1], "wb");
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(ConvertOutline(in, out, OutlineMode::kBinary, errors), Outcome::kDone);
+  std::fclose(in);
+  std::fclose(out);
+  std::string piped(100, '\0');
+  piped.resize(read(ends[0], piped.data(), piped.size()));
+  close(ends[0]);
+  EXPECT_EQ(piped, test::BuildPfb({"a", "b", "c"}));
+  EXPECT_EQ(test::DrainAndClose(errors), "");
 }
 
 }  // namespace

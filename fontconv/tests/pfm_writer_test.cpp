@@ -5,8 +5,9 @@
 #include <string>
 
 #include "afm_reader.h"
+#include "font_fixtures.h"
 #include "notices.h"
-#include "test_support.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {

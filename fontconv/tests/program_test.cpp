@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "font_fixtures.h"
 #include "notices.h"
-#include "test_support.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
