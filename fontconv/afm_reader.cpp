@@ -135,6 +135,12 @@ bool ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics) {
   return true;
 }
 
+Outcome ConvertAfm(std::FILE* afm, std::FILE* pfm, NodeAllocator allocator) {
+  FontMetrics metrics(allocator);
+  if (!ReadAfmMetrics(afm, metrics)) return Outcome::kOutOfMemory;
+  return WritePfmFile(pfm, metrics);
+}
+
 Outcome ReadAfm(std::FILE* afm, std::FILE* pfm, std::FILE* errors, NodeAllocator allocator) {
   FontMetrics metrics(allocator);
   if (!ReadAfmMetrics(afm, metrics)) return Outcome::kOutOfMemory;

@@ -135,11 +135,8 @@ std::int16_t SlantFromAngle(float italic_angle) {
   return static_cast<std::int16_t>(std::clamp(tenths, -32768.0, 32767.0));
 }
 
-Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors) {
-  if (metrics.character_count == 0) {
-    std::fputs("ERROR - INVALID AFM FORMAT\n", errors);
-    return Outcome::kRefused;
-  }
+Outcome WritePfmFile(std::FILE* pfm, const FontMetrics& metrics) {
+  if (metrics.character_count == 0) return Outcome::kRefused;
   const PfmLayout layout = LayOut(metrics);
   {
     ByteWriter out(pfm);
@@ -147,11 +144,15 @@ Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors) 
     WriteExtendedMetrics(out, metrics, layout);
     WriteNamesAndTables(out, metrics, layout);
   }
-  if (std::fflush(pfm) != 0 || std::ferror(pfm)) {
-    std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
-    return Outcome::kWriteFailed;
-  }
+  if (std::fflush(pfm) != 0 || std::ferror(pfm)) return Outcome::kWriteFailed;
   return Outcome::kDone;
+}
+
+Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors) {
+  const Outcome outcome = WritePfmFile(pfm, metrics);
+  if (outcome == Outcome::kRefused) std::fputs("ERROR - INVALID AFM FORMAT\n", errors);
+  if (outcome == Outcome::kWriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
+  return outcome;
 }
 
 }  // namespace fontconv
