@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "dialogue.h"
 #include "script_run.h"
+#include "shown_text.h"
 
 namespace fontconv {
 
@@ -18,7 +19,7 @@ int RunProgram(const std::vector<std::string>& arguments, const StandardStreams&
       std::fputs("fontconv " FONTCONV_VERSION "\n", streams.out);
       return std::fflush(streams.out) == 0 ? 0 : 1;
     case Command::Action::kUsageError:
-      std::fprintf(streams.err, "fontconv: %s\n", command.usage_error.c_str());
+      std::fprintf(streams.err, "fontconv: %s\n", ShownText(command.usage_error).c_str());
       std::fwrite(kUsageText.data(), 1, kUsageText.size(), streams.err);
       return kUsageStatus;
     case Command::Action::kConvert: return RunScript(command, streams.out, streams.err, allocator);

@@ -9,6 +9,7 @@
 #include "outline_converter.h"
 #include "output_file.h"
 #include "output_name.h"
+#include "shown_text.h"
 
 namespace fontconv {
 namespace {
@@ -17,8 +18,9 @@ constexpr int kConverted = 0;
 constexpr int kFailed = 1;
 constexpr int kOutOfMemoryStatus = 255;
 
+// One line, whatever bytes the names hold.
 void Report(std::FILE* errors, const std::string& name, const std::string& message) {
-  std::fprintf(errors, "fontconv: %s: %s\n", name.c_str(), message.c_str());
+  std::fprintf(errors, "fontconv: %s: %s\n", ShownText(name).c_str(), ShownText(message).c_str());
 }
 
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }

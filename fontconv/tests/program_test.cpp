@@ -101,6 +101,7 @@ TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
       {{"--pfm", "--hex", "f.afm"},
        2,
        "fontconv: give only one of --pfm, --pfb and --hex\n" + usage},
+      {{"--pfm", "-x\ny", "f.afm"}, 2, "fontconv: unknown option -x?y\n" + usage},
   };
   for (const auto& c : cases) {
     const auto ran = RunProgram(c.arguments, "f.afm\nf.pfm\n", dir);

@@ -3,6 +3,7 @@
 #include "script_run.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +202,15 @@ TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
   }
 }
 
+TEST_F(ScriptRunTest, ANameWithALineEndStillMakesOneLine) {
+  const std::string name = dir / "two\nlines\x7F.afm";
+  const std::string shown = dir / "two?lines?.afm";
+  const Result result = RunScriptForm({"--pfm", name});
+  EXPECT_EQ(
+      result.errors,
+      "fontconv: " + shown + ": CANNOT OPEN " + shown + " FOR READ: No such file or directory\n");
+}
+
 TEST_F(ScriptRunTest, AFailedConversionKeepsTheOldFileAsItWas) {
   test::WriteFile(dir / "bad.bin", test::MacBinaryOf(ExampleFork().substr(0, 3000)));
   test::WriteFile(dir / "bad.pfb", "old");
@@ -265,6 +275,8 @@ TEST_F(ScriptRunTest, DevicesAreWrittenAsTheyAre) {
 
 TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
   ASSERT_EQ(mkfifo((dir / "input").c_str(), 0600), 0);
+  // The writer may find the pipe closed by a conversion that does not read.
+  const auto old_handler = signal(SIGPIPE, SIG_IGN);
   for (const char* form : {"--pfb", "--hex"}) {
     std::thread writer([&] { test::WriteFile(dir / "input", ExampleFork()); });
     Result result{};
@@ -283,6 +295,7 @@ TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
                     "twice\n");
     }
   }
+  signal(SIGPIPE, old_handler);
 }
 
 int allocations_left = 0;
