@@ -16,9 +16,7 @@ class ByteSource {
   // from then on every read gives 0.
   virtual std::size_t Read(std::uint8_t* buffer, std::size_t size) = 0;
 
-  // Passes over `count` bytes. Returns false when the stream is seen to end
-  // first; a skip past the end of a file that can seek may show only as an
-  // empty read afterwards.
+  // Passes over `count` bytes. Returns false when the stream ends first.
   virtual bool Skip(std::uint64_t count) = 0;
 
   // Once the conversion is done with the stream: true when what a wrapper

@@ -75,7 +75,11 @@ bool FileSource::SkipFile(std::uint64_t count) {
 }
 
 bool FileSource::Skip(std::uint64_t count) {
-  const std::uint64_t left = end_ - position_;
+  // A skip past the end fails wherever the end is known, so a file, a pipe
+  // and a narrowed range all tell it alike.
+  std::uint64_t end = end_;
+  if (size_ && *size_ < end) end = *size_;
+  const std::uint64_t left = end > position_ ? end - position_ : 0;
   const bool within = count <= left;
   if (!within) count = left;
   const std::uint64_t in_file = BeyondPrefix(count);

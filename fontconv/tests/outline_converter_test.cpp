@@ -186,6 +186,14 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
   }
 }
 
+TEST(ConvertOutline, ADataOffsetPastTheEndIsRefusedBeforeAnythingIsWritten) {
+  // From a file as from a pipe, which cannot seek to find the end later.
+  const std::string fork = test::BigEndian32(60000) + std::string(12, '\0');
+  const auto result = Convert(fork, OutlineMode::kBinary);
+  EXPECT_EQ(result.outcome, Outcome::kRefused);
+  EXPECT_EQ(result.font, "");
+}
+
 TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {
   const std::string fork = test::BuildResourceFork({{1, "text"}, {2, "ABCDEF"}, {1, "end"}});
   // Cut inside the binary content: the bytes that are there are written.
