@@ -1,5 +1,6 @@
 #include "binhex_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -88,24 +89,26 @@ void BinHexText::Decode() {
       break;
     }
     // Whole groups of four characters make three bytes; lines of the usual
-    // 64 characters go this way up to their line end.
-    const std::uint8_t* text = text_.data();
-    std::size_t at = text_at_;
-    std::size_t out = coded_end_;
-    while (at + 4 <= text_end_ && out + 3 <= coded_.size()) {
-      const unsigned a = kCodes[text[at]], b = kCodes[text[at + 1]], c = kCodes[text[at + 2]],
-                     d = kCodes[text[at + 3]];
-      if ((a | b | c | d) & 0xC0) break;
-      bits_ = bits_ << 24 | a << 18 | b << 12 | c << 6 | d;
-      coded_[out] = static_cast<std::uint8_t>(bits_ >> (bit_count_ + 16));
-      coded_[out + 1] = static_cast<std::uint8_t>(bits_ >> (bit_count_ + 8));
-      coded_[out + 2] = static_cast<std::uint8_t>(bits_ >> bit_count_);
-      bits_ &= (1u << bit_count_) - 1;
-      out += 3;
-      at += 4;
+    // 64 characters go this way up to their line end, once the groups are
+    // in step with the bytes (no bits left over).
+    if (bit_count_ == 0) {
+      const std::uint8_t* text = text_.data() + text_at_;
+      std::uint8_t* out = coded_.data() + coded_end_;
+      const std::size_t groups =
+          std::min((text_end_ - text_at_) / 4, (coded_.size() - coded_end_) / 3);
+      std::size_t group = 0;
+      for (; group < groups; ++group, text += 4, out += 3) {
+        const unsigned a = kCodes[text[0]], b = kCodes[text[1]], c = kCodes[text[2]],
+                       d = kCodes[text[3]];
+        if ((a | b | c | d) & 0xC0) break;
+        const unsigned value = a << 18 | b << 12 | c << 6 | d;
+        out[0] = static_cast<std::uint8_t>(value >> 16);
+        out[1] = static_cast<std::uint8_t>(value >> 8);
+        out[2] = static_cast<std::uint8_t>(value);
+      }
+      text_at_ += 4 * group;
+      coded_end_ += 3 * group;
     }
-    text_at_ = at;
-    coded_end_ = out;
     if (coded_end_ + 3 > coded_.size() || text_at_ == text_end_) continue;
 
     // One character: a line end, the closing colon, a fault, or a group

@@ -2,19 +2,19 @@
 
 #include <sys/types.h>
 
+#include <cstring>
+
 namespace fontconv {
 namespace {
 
 enum SegmentType : int { kTextSegment = 1, kBinarySegment = 2 };
 
 // Each byte's two capital hexadecimal digits, high half first.
-constexpr std::array<char, 512> kHexPairs = [] {
-  std::array<char, 512> pairs{};
+using DigitPair = std::array<char, 2>;
+constexpr std::array<DigitPair, 256> kHexPairs = [] {
+  std::array<DigitPair, 256> pairs{};
   constexpr char digits[] = "0123456789ABCDEF";
-  for (int b = 0; b < 256; ++b) {
-    pairs[2 * b] = digits[b >> 4];
-    pairs[2 * b + 1] = digits[b & 15];
-  }
+  for (int b = 0; b < 256; ++b) pairs[b] = {digits[b >> 4], digits[b & 15]};
   return pairs;
 }();
 
@@ -61,10 +61,8 @@ void FontWriter::Write(const std::uint8_t* bytes, std::size_t size) {
   }
   while (size > 0) {
     const std::size_t piece = size < kChunkSize ? size : kChunkSize;
-    for (std::size_t i = 0; i < piece; ++i) {
-      hex_[2 * i] = kHexPairs[2 * bytes[i]];
-      hex_[2 * i + 1] = kHexPairs[2 * bytes[i] + 1];
-    }
+    // A pair at a time: one load and one store of two bytes.
+    for (std::size_t i = 0; i < piece; ++i) std::memcpy(&hex_[2 * i], &kHexPairs[bytes[i]], 2);
     Raw(hex_.data(), 2 * piece);
     bytes += piece;
     size -= piece;
