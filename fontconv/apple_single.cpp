@@ -32,6 +32,7 @@ Unwrapped FindAppleSingleFork(FileSource& file, ForkRange& range) {
   if (version != 0x00010000 && version != 0x00020000) return Unwrapped::kDamaged;
 
   const unsigned entries = unsigned{prefix[24]} << 8 | prefix[25];
+  // The header is in the prefix already; reading it moves on to the table.
   std::uint8_t header[kHeaderSize];
   file.Read(header, sizeof header);
   bool found = false;

@@ -111,8 +111,8 @@ void BinHexText::Decode() {
     }
     if (coded_end_ + 3 > coded_.size() || text_at_ == text_end_) continue;
 
-    // One character: a line end, the closing colon, a fault, or a group
-    // that a line end or the buffer's end cuts.
+    // One character: a line end, the closing colon, a fault, or part of a
+    // group that a line end or the buffer's end cuts out of step.
     const std::uint8_t code = kCodes[text_[text_at_++]];
     if (code < 64) {
       bits_ = bits_ << 6 | code;
@@ -122,10 +122,9 @@ void BinHexText::Decode() {
         coded_[coded_end_++] = static_cast<std::uint8_t>(bits_ >> bit_count_);
         bits_ &= (1u << bit_count_) - 1;
       }
-    } else if (code == kColon) {
-      data_ended_ = true;
     } else if (code != kBlank) {
-      // What was decoded before the fault is still read; the data ends there.
+      // The closing colon ends the data, and so does a character outside
+      // the alphabet; what was decoded before it is still read.
       data_ended_ = true;
     }
   }

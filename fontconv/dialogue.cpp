@@ -36,7 +36,8 @@ class Dialogue {
   // Writes `prompt` and reads one line into `answer_`. Returns false at the
   // end of the input, when there is no line left to answer with.
   bool Ask(const char* prompt);
-  // Steps 5 to 7: asks for an output name until one opens for writing.
+  // Asks for an output name, and whether to replace a file of that name,
+  // until one opens for writing.
   // Returns null at the end of the input.
   std::FILE* AskOutput(std::FILE* input);
   // Asks for an input name until one opens for reading, then for its output.

@@ -15,9 +15,9 @@ bool ResourceFork::Open() {
   wrapper_ = ForkWrapper::kBare;
   const std::uint8_t* prefix = file_.Prefix();
   const std::size_t size = file_.PrefixSize();
-  // A bare fork begins with two zero bytes, MacBinary with a zero and a name
-  // length, AppleSingle with its magic number and BinHex with text: the
-  // forms cannot be taken for one another.
+  // A bare fork that can hold a font begins with two zero bytes, MacBinary
+  // with a zero and a name length, AppleSingle with its magic number and
+  // BinHex with text, so no whole file of one form is taken for another.
   ForkRange range;
   Unwrapped found = FindAppleSingleFork(file_, range);
   if (found != Unwrapped::kOtherForm) {

@@ -14,77 +14,19 @@
 #include <thread>
 #include <vector>
 
-#include "afm_reader.h"
-#include "font_fixtures.h"
-#include "outline_converter.h"
-#include "temp_dir.h"
-#include "wrapper_fixtures.h"
+#include "script_fixture.h"
 
 namespace fontconv {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kAfm[] = "FontName F\nFamilyName F\nC 65 ; WX 500 ; N A ;\n";
-
-std::string ExampleFork() {
-  return test::BuildResourceFork(test::PostResources(
-      {"%!FontType1-1.0: F\rcurrentfile eexec\r", std::string(5000, '\x7E'), "cleartomark\r"}));
-}
-
-// The bytes the dialogue's converters make of `input`.
-std::string Reference(const std::string& input, bool afm, OutlineMode mode = OutlineMode::kBinary) {
-  std::FILE* in = test::StreamOf(input);
-  std::FILE* out = std::tmpfile();
-  if (afm) {
-    ReadAfm(in, out, stderr);
-  } else {
-    ConvertOutline(in, out, mode, stderr);
-  }
-  std::fclose(in);
-  return test::DrainAndClose(out);
-}
-
-struct Result {
-  int status;
-  std::string errors;
-};
-
-// Runs the script form with `arguments`; `standard_output` stands for the
-// program's own (a file when not given).
-Result RunScriptForm(const std::vector<std::string>& arguments,
-                     std::FILE* standard_output = nullptr, NodeAllocator allocator = {}) {
-  const Command command = ParseCommandLine(arguments);
-  EXPECT_EQ(command.action, Command::Action::kConvert) << command.usage_error;
-  std::FILE* errors = std::tmpfile();
-  std::FILE* out = standard_output != nullptr ? standard_output : std::tmpfile();
-  Result result{RunScript(command, out, errors, allocator), ""};
-  if (standard_output == nullptr) std::fclose(out);
-  result.errors = test::DrainAndClose(errors);
-  return result;
-}
-
-std::vector<std::string> Listing(const test::TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class ScriptRunTest : public testing::Test {
- protected:
-  void SetUp() override {
-    test::WriteFile(dir / "times.afm", kAfm);
-    test::WriteFile(dir / "times.rsrc", ExampleFork());
-    test::WriteFile(dir / "times.bin", test::MacBinaryOf(ExampleFork()));
-    test::WriteFile(dir / "._Times",
-                    test::AppleSingleOf(ExampleFork(), test::AppleSingleOptions().Double()));
-    test::WriteFile(dir / "times.hqx", test::BinHexOf(ExampleFork()));
-  }
-  test::TempDir dir;
-};
+using test::ExampleFork;
+using test::kAfm;
+using test::Listing;
+using test::Reference;
+using test::Result;
+using test::RunScriptForm;
+using test::ScriptRunTest;
 
 TEST_F(ScriptRunTest, WritesEachFormBesideItsInput) {
   const std::string pfb = Reference(ExampleFork(), false);
@@ -219,83 +161,6 @@ TEST_F(ScriptRunTest, AFailedConversionKeepsTheOldFileAsItWas) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(test::ReadFile(dir / "bad.pfb"), "old");
   EXPECT_EQ(Listing(dir), before);
-}
-
-// What a reader at the other end of a pipe receives from `run`.
-std::string ThroughAPipe(const std::function<void(std::FILE*)>& run) {
-  int ends[2];
-  if (pipe(ends) != 0) return "no pipe";
-  std::string received;
-  std::thread reader([&] {
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(ends[0], buffer, sizeof buffer)) > 0) received.append(buffer, got);
-    close(ends[0]);
-  });
-  std::FILE* out = fdopen(ends[1], "wb");
-  run(out);
-  std::fclose(out);
-  reader.join();
-  return received;
-}
-
-TEST_F(ScriptRunTest, StandardOutputAndPipesGetTheSameBytesAsAFile) {
-  const std::string pfb = Reference(ExampleFork(), false);
-  for (const char* input : {"times.rsrc", "times.bin", "times.hqx"}) {
-    Result result{};
-    const std::string piped = ThroughAPipe([&](std::FILE* out) {
-      result = RunScriptForm({"--pfb", "-o", "-", dir / input}, out);
-    });
-    EXPECT_EQ(result.status, 0) << input << result.errors;
-    EXPECT_TRUE(piped == pfb) << input;
-  }
-  // A named pipe stays what it is.
-  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-  std::string received;
-  std::thread reader([&] { received = test::ReadFile(dir / "fifo"); });
-  const Result result = RunScriptForm({"--pfb", "-o", dir / "fifo", dir / "times.hqx"});
-  reader.join();
-  EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_TRUE(received == pfb);
-  EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
-  EXPECT_EQ(Listing(dir).size(), 6u);
-}
-
-TEST_F(ScriptRunTest, DevicesAreWrittenAsTheyAre) {
-  const Result null = RunScriptForm({"--pfb", "-o", "/dev/null", dir / "times.rsrc"});
-  EXPECT_EQ(null.status, 0) << null.errors;
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const Result full = RunScriptForm({"--hex", "-o", "/dev/full", dir / "times.rsrc"});
-  EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.errors,
-            "fontconv: /dev/full: CANNOT WRITE OUTPUT FILE: No space left on device\n");
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
-TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
-  ASSERT_EQ(mkfifo((dir / "input").c_str(), 0600), 0);
-  // The writer may find the pipe closed by a conversion that does not read.
-  const auto old_handler = signal(SIGPIPE, SIG_IGN);
-  for (const char* form : {"--pfb", "--hex"}) {
-    std::thread writer([&] { test::WriteFile(dir / "input", ExampleFork()); });
-    Result result{};
-    const std::string piped = ThroughAPipe([&](std::FILE* out) {
-      result = RunScriptForm({form, "-o", "-", dir / "input"}, out);
-    });
-    writer.join();
-    if (std::string(form) == "--hex") {
-      EXPECT_EQ(result.status, 0) << result.errors;
-      EXPECT_TRUE(piped == Reference(ExampleFork(), false, OutlineMode::kAscii));
-    } else {
-      EXPECT_EQ(result.status, 1);
-      EXPECT_EQ(result.errors,
-                "fontconv: " + (dir / "input") +
-                    ": a PFB for a pipe or a device needs an input it can read "
-                    "twice\n");
-    }
-  }
-  signal(SIGPIPE, old_handler);
 }
 
 int allocations_left = 0;
