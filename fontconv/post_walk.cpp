@@ -26,13 +26,9 @@ class ForkReader {
     if (got < size) got += fork_.Read(buffer + got, size - got);
     return got;
   }
-  bool Skip(std::uint64_t count) {
-    while (count > 0 && replay_at_ < replay_size_) {
-      ++replay_at_;
-      --count;
-    }
-    return count == 0 || fork_.Skip(count);
-  }
+  // The first resource head, six bytes, reads all that is served again, so
+  // a skip is the fork's own.
+  bool Skip(std::uint64_t count) { return fork_.Skip(count); }
   // Moves to the data area at `offset`, the 4 bytes of `offset_bytes`
   // having been read.
   bool SeekDataArea(std::uint32_t offset, const std::uint8_t (&offset_bytes)[4]) {

@@ -1,6 +1,9 @@
 // fontconv's AFM reader and PFM writer on an AFM file from the input. A
 // refused file writes nothing; a written PFM holds its own size in dfSize,
-// and its names and tables lie where its offsets say, up to its end.
+// and its names and tables lie where its offsets say, up to its end. Read
+// again by the dialogue's reader with memory that runs out after a few
+// entries, the file gives the same PFM or nothing at all, and the message
+// that fits.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,23 +54,57 @@ void CheckPfm(const std::string& pfm) {
   }
 }
 
+struct Converted {
+  fontconv::Outcome outcome;
+  std::string pfm;
+  std::string errors;
+};
+
+int allocations_left = 0;
+
+// Converts `afm` quietly, or as the dialogue does with its messages and an
+// allocator that fails after `allocations` entries.
+Converted Convert(const std::string& afm, bool dialogue, int allocations) {
+  std::FILE* in = fontconv::fuzz::MemoryStream(afm);
+  char* buffers[2] = {nullptr, nullptr};
+  std::size_t sizes[2] = {0, 0};
+  std::FILE* out = open_memstream(&buffers[0], &sizes[0]);
+  std::FILE* errors = open_memstream(&buffers[1], &sizes[1]);
+  fontconv::NodeAllocator failing;
+  failing.allocate = [](std::size_t size) -> void* {
+    return allocations_left-- > 0 ? std::malloc(size) : nullptr;
+  };
+  allocations_left = allocations;
+  Converted converted;
+  converted.outcome =
+      dialogue ? fontconv::ReadAfm(in, out, errors, failing) : fontconv::ConvertAfm(in, out);
+  std::fclose(out);
+  std::fclose(errors);
+  std::fclose(in);
+  converted.pfm.assign(buffers[0], sizes[0]);
+  converted.errors.assign(buffers[1], sizes[1]);
+  std::free(buffers[0]);
+  std::free(buffers[1]);
+  return converted;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string afm(reinterpret_cast<const char*>(data), size);
-  std::FILE* in = fontconv::fuzz::MemoryStream(afm);
-  char* buffer = nullptr;
-  std::size_t written = 0;
-  std::FILE* out = open_memstream(&buffer, &written);
-  const fontconv::Outcome outcome = fontconv::ConvertAfm(in, out);
-  std::fclose(out);
-  std::fclose(in);
-  const std::string pfm(buffer, written);
-  std::free(buffer);
-  if (outcome == fontconv::Outcome::kDone) {
-    CheckPfm(pfm);
+  const Converted quiet = Convert(afm, false, 0);
+  if (quiet.outcome == fontconv::Outcome::kDone) {
+    CheckPfm(quiet.pfm);
   } else {
-    Check(outcome == fontconv::Outcome::kRefused && pfm.empty());
+    Check(quiet.outcome == fontconv::Outcome::kRefused && quiet.pfm.empty());
+  }
+  const Converted dialogue = Convert(afm, true, static_cast<int>(size % 8));
+  if (dialogue.outcome == fontconv::Outcome::kOutOfMemory) {
+    Check(dialogue.pfm.empty() && dialogue.errors.empty());
+  } else {
+    Check(dialogue.outcome == quiet.outcome && dialogue.pfm == quiet.pfm);
+    Check(dialogue.errors ==
+          (quiet.outcome == fontconv::Outcome::kDone ? "" : "ERROR - INVALID AFM FORMAT\n"));
   }
   return 0;
 }

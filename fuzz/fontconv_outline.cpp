@@ -27,8 +27,7 @@ struct Result {
 // lengths are filled in afterwards, or into memory with lengths measured
 // first.
 Result Convert(const std::string& file, OutlineMode mode, bool from_file, bool measured) {
-  std::FILE* in = from_file ? fontconv::fuzz::PrivateFiles::Holding(0, file)
-                            : fontconv::fuzz::MemoryStream(file);
+  std::FILE* in = fontconv::fuzz::OutlineFile(file, from_file);
   Result result;
   if (measured) {
     char* buffer = nullptr;
@@ -43,7 +42,24 @@ Result Convert(const std::string& file, OutlineMode mode, bool from_file, bool m
     result.outcome = fontconv::ConvertFontOutline(in, out, mode, true);
     result.font = fontconv::fuzz::Contents(out);
   }
-  if (!from_file) std::fclose(in);
+  fontconv::fuzz::Done(in, from_file);
+  return result;
+}
+
+// The dialogue's conversion of `file` to a PFB, with its message.
+Result ConvertInDialogue(const std::string& file, bool from_file, std::string& message) {
+  std::FILE* in = fontconv::fuzz::OutlineFile(file, from_file);
+  std::FILE* out = fontconv::fuzz::PrivateFiles::Holding(1);
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* errors = open_memstream(&buffer, &size);
+  Result result;
+  result.outcome = fontconv::ConvertOutline(in, out, OutlineMode::kBinary, errors);
+  result.font = fontconv::fuzz::Contents(out);
+  std::fclose(errors);
+  message.assign(buffer, size);
+  std::free(buffer);
+  fontconv::fuzz::Done(in, from_file);
   return result;
 }
 
@@ -73,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Result measured = Convert(file, OutlineMode::kBinary, from_file, true);
   Check(pfb.outcome == Outcome::kDone || pfb.outcome == Outcome::kRefused);
   Check(hex.outcome == pfb.outcome && measured.outcome == pfb.outcome);
+  std::string message;
+  const Result dialogue = ConvertInDialogue(file, from_file, message);
+  Check(dialogue.outcome == pfb.outcome && dialogue.font == pfb.font);
+  Check(message == (pfb.outcome == Outcome::kDone ? "" : "ERROR - INVALID FONT FORMAT\n"));
   // A whole wrapper gives what its fork gives read as a bare fork (unless
   // those bytes are themselves taken for a wrapper).
   if (form >= 1 && form <= 5 &&
