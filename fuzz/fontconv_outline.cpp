@@ -40,7 +40,7 @@ Result Convert(const std::string& file, OutlineMode mode, bool from_file, bool m
   } else {
     std::FILE* out = fontconv::fuzz::PrivateFiles::Holding(1);
     result.outcome = fontconv::ConvertFontOutline(in, out, mode, true);
-    result.font = fontconv::fuzz::Contents(out);
+    result.font = fontconv::test::Contents(out);
   }
   fontconv::fuzz::Done(in, from_file);
   return result;
@@ -55,7 +55,7 @@ Result ConvertInDialogue(const std::string& file, bool from_file, std::string& m
   std::FILE* errors = open_memstream(&buffer, &size);
   Result result;
   result.outcome = fontconv::ConvertOutline(in, out, OutlineMode::kBinary, errors);
-  result.font = fontconv::fuzz::Contents(out);
+  result.font = fontconv::test::Contents(out);
   std::fclose(errors);
   message.assign(buffer, size);
   std::free(buffer);
@@ -106,6 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const fontconv::fuzz::PfbParts parts = fontconv::fuzz::CheckedPfb(pfb.font);
   Check(measured.font == pfb.font);
-  Check(hex.font == parts.clear_text + fontconv::fuzz::Hex(parts.binary) + parts.trailer);
+  Check(hex.font == parts.clear_text + fontconv::test::HexOf(parts.binary) + parts.trailer);
   return 0;
 }

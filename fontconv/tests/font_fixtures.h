@@ -2,6 +2,8 @@
 // Streams, numbers and font fixtures shared by the fontconv tests: resource
 // forks of POST resources, PFB files, and the parts of a real Type 1 font.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +21,34 @@ inline std::FILE* StreamOf(const std::string& bytes) {
   return file;
 }
 
-// Everything the stream holds, from its start; the stream is closed.
-inline std::string DrainAndClose(std::FILE* file) {
+// A stream that cannot seek: `bytes` through a pipe, which must hold them
+// all (64 KiB here). Null when the pipe cannot be made or filled.
+inline std::FILE* PipeOf(const std::string& bytes) {
+  int ends[2];
+  if (pipe(ends) != 0) return nullptr;
+  const bool written = write(ends[1], bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  close(ends[1]);
+  if (!written) {
+    close(ends[0]);
+    return nullptr;
+  }
+  return fdopen(ends[0], "rb");
+}
+
+// Everything the stream holds, from its start; the stream stays open.
+inline std::string Contents(std::FILE* file) {
   std::fflush(file);
   std::rewind(file);
   std::string bytes;
   char buffer[65536];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  return bytes;
+}
+
+// Contents, then the stream is closed.
+inline std::string DrainAndClose(std::FILE* file) {
+  std::string bytes = Contents(file);
   std::fclose(file);
   return bytes;
 }

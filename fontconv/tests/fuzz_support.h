@@ -1,9 +1,9 @@
 #pragma once
 // What the fontconv fuzz targets share: the promise check, inputs as memory
-// streams or as files in a private folder, and the parts of a PFB file.
+// streams or as files in a private folder, the parts of a PFB file, and a
+// fork read out of its file twice.
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "resource_fork.h"
+#include "tests/font_fixtures.h"
+#include "tests/temp_dir.h"
 
 namespace fontconv::fuzz {
 
@@ -51,41 +53,23 @@ class PrivateFiles {
 
  private:
   PrivateFiles() {
-    char folder[] = "/tmp/fontconv-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return;
-    folder_ = folder;
     for (int slot = 0; slot < kCount; ++slot) {
-      const std::string path = Path(slot);
-      streams_[slot] = std::fopen(path.c_str(), "w+b");
+      streams_[slot] = std::fopen((folder_ / ("file" + std::to_string(slot))).c_str(), "w+b");
     }
   }
   ~PrivateFiles() {
-    for (int slot = 0; slot < kCount; ++slot) {
-      if (streams_[slot] != nullptr) std::fclose(streams_[slot]);
-      unlink(Path(slot).c_str());
+    for (std::FILE* stream : streams_) {
+      if (stream != nullptr) std::fclose(stream);
     }
-    rmdir(folder_.c_str());
   }
-  std::string Path(int slot) const { return folder_ + "/file" + std::to_string(slot); }
   static PrivateFiles& Instance() {
     static PrivateFiles files;
     return files;
   }
 
-  std::string folder_;
+  test::TempDir folder_;
   std::FILE* streams_[kCount] = {};
 };
-
-// Everything `stream` holds, from its start.
-inline std::string Contents(std::FILE* stream) {
-  std::fflush(stream);
-  std::rewind(stream);
-  std::string bytes;
-  char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, got);
-  return bytes;
-}
 
 struct PfbParts {
   std::string clear_text, binary, trailer;
@@ -109,16 +93,6 @@ inline PfbParts CheckedPfb(const std::string& pfb) {
   }
   Check(pfb.size() == at + 2 && pfb.substr(at) == "\x80\x03");
   return parts;
-}
-
-inline std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (unsigned char b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
-  }
-  return hex;
 }
 
 // `bytes` as an outline file: in the private file 0, or in memory.

@@ -6,31 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "converted.h"
 #include "font_fixtures.h"
-#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
 
+using test::Convert;
 using test::Resource;
-
-struct Converted {
-  Outcome outcome;
-  std::string font;
-  std::string errors;
-};
-
-Converted Convert(const std::string& fork, OutlineMode mode) {
-  std::FILE* in = test::StreamOf(fork);
-  std::FILE* out = std::tmpfile();
-  std::FILE* errors = std::tmpfile();
-  Converted result;
-  result.outcome = ConvertOutline(in, out, mode, errors);
-  std::fclose(in);
-  result.font = test::DrainAndClose(out);
-  result.errors = test::DrainAndClose(errors);
-  return result;
-}
 
 // Content of `size` bytes that differ from resource to resource.
 std::string Filler(std::size_t size, char seed) {

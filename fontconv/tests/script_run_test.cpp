@@ -16,17 +16,10 @@
 
 #include "script_fixture.h"
 
-namespace fontconv {
+namespace fontconv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ExampleFork;
-using test::kAfm;
-using test::Listing;
-using test::Reference;
-using test::Result;
-using test::RunScriptForm;
-using test::ScriptRunTest;
 
 TEST_F(ScriptRunTest, WritesEachFormBesideItsInput) {
   const std::string pfb = Reference(ExampleFork(), false);
@@ -181,4 +174,4 @@ TEST_F(ScriptRunTest, AnAllocationFailureEndsTheRunAtOnce) {
 }
 
 }  // namespace
-}  // namespace fontconv
+}  // namespace fontconv::test

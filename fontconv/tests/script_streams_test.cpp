@@ -12,17 +12,10 @@
 
 #include "script_fixture.h"
 
-namespace fontconv {
+namespace fontconv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ExampleFork;
-using test::kAfm;
-using test::Listing;
-using test::Reference;
-using test::Result;
-using test::RunScriptForm;
-using test::ScriptRunTest;
 
 // What a reader at the other end of a pipe receives from `run`.
 std::string ThroughAPipe(const std::function<void(std::FILE*)>& run) {
@@ -102,4 +95,4 @@ TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
 }
 
 }  // namespace
-}  // namespace fontconv
+}  // namespace fontconv::test

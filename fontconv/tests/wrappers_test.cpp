@@ -1,11 +1,11 @@
 // The outline in each of its Macintosh wrappers: recognised from its
 // content, converted exactly as the bare fork, and refused when damaged.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "converted.h"
 #include "crc16.h"
 #include "font_fixtures.h"
 #include "outline_converter.h"
@@ -15,36 +15,9 @@
 namespace fontconv {
 namespace {
 
-struct Converted {
-  Outcome outcome;
-  std::string font;
-  std::string errors;
-};
-
-// A stream that cannot seek: `bytes` through a pipe (they must fit in its
-// buffer).
-std::FILE* PipeOf(const std::string& bytes) {
-  int ends[2];
-  if (pipe(ends) != 0) return nullptr;
-  const bool written = write(ends[1], bytes.data(), bytes.size()) == ssize_t(bytes.size());
-  close(ends[1]);
-  if (!written) {
-    close(ends[0]);
-    return nullptr;
-  }
-  return fdopen(ends[0], "rb");
-}
-
-Converted Convert(std::FILE* in, OutlineMode mode) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* errors = std::tmpfile();
-  Converted result;
-  result.outcome = ConvertOutline(in, out, mode, errors);
-  std::fclose(in);
-  result.font = test::DrainAndClose(out);
-  result.errors = test::DrainAndClose(errors);
-  return result;
-}
+using test::Convert;
+using test::Converted;
+using test::PipeOf;
 
 ForkWrapper WrapperOf(const std::string& bytes) {
   std::FILE* in = test::StreamOf(bytes);
