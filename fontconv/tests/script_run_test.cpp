@@ -102,6 +102,12 @@ TEST_F(ScriptRunTest, RefusesTheInputItselfAsOutput) {
     EXPECT_EQ(result.errors, "fontconv: " + c.output + ": is the input itself\n");
     EXPECT_TRUE(test::ReadFile(dir / "times.rsrc") == original);
   }
+  // Standard output sent to the input file.
+  std::FILE* input_as_output = std::fopen((dir / "times.rsrc").c_str(), "ab");
+  const Result result = RunScriptForm({"--hex", "-o", "-", dir / "times.rsrc"}, input_as_output);
+  std::fclose(input_as_output);
+  EXPECT_EQ(result.errors, "fontconv: standard output: is the input itself\n");
+  EXPECT_TRUE(test::ReadFile(dir / "times.rsrc") == original);
 }
 
 TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
