@@ -19,9 +19,13 @@ bool ApplyAfmLine(FontMetrics& metrics, const LineWords& words);
 // when a list entry could not be allocated (reading stops there).
 bool ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics);
 
-// Reads `afm` into a fresh record and writes its PFM file to `pfm`
-// (messages to `errors`). OutOfMemory is returned unreported, with nothing
-// written; the other outcomes are those of WritePfm.
+// Reads `afm` into a fresh record and writes its PFM file to `pfm`, with
+// no message. kOutOfMemory is returned with nothing written; the other
+// outcomes are those of WritePfmFile.
+Outcome ConvertAfm(std::FILE* afm, std::FILE* pfm, NodeAllocator allocator = {});
+
+// ConvertAfm with the dialogue's messages on `errors`, those of WritePfm;
+// kOutOfMemory is left to the caller to report.
 Outcome ReadAfm(std::FILE* afm, std::FILE* pfm, std::FILE* errors, NodeAllocator allocator = {});
 
 }  // namespace fontconv

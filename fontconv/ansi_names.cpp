@@ -6,7 +6,7 @@ namespace fontconv {
 
 // In ascending byte order of the names, capitals before small letters.
 // clang-format off
-const std::array<AnsiName, AnsiNameCount> AnsiNameTable = {{
+const std::array<AnsiName, kAnsiNameCount> AnsiNameTable = {{
     {"AE", 198}, {"Aacute", 193}, {"Acircumflex", 194}, {"Adieresis", 196},
     {"Agrave", 192}, {"Aring", 197}, {"Atilde", 195}, {"Ccedilla", 199},
     {"Eacute", 201}, {"Ecircumflex", 202}, {"Edieresis", 203}, {"Egrave", 200},

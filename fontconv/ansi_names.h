@@ -13,8 +13,8 @@ struct AnsiName {
   std::uint8_t code;
 };
 
-inline constexpr std::size_t AnsiNameCount = 105;
-extern const std::array<AnsiName, AnsiNameCount> AnsiNameTable;
+inline constexpr std::size_t kAnsiNameCount = 105;
+extern const std::array<AnsiName, kAnsiNameCount> AnsiNameTable;
 
 // Returns the ANSI code of the glyph `name`, or nothing when the table does
 // not hold that name (names compare exactly, byte by byte).

@@ -13,15 +13,15 @@ namespace {
 
 // Names are kept whole up to the longest path the system can open; a
 // longer answer is marked so that it is never opened in a cut form.
-constexpr std::size_t AnswerCapacity = 4096;
+constexpr std::size_t kAnswerCapacity = 4096;
 
 struct Answer {
-  char text[AnswerCapacity];
+  char text[kAnswerCapacity];
   std::size_t length = 0;
-  bool tooLong = false;
+  bool too_long = false;
 
   std::string_view Text() const { return {text, length}; }
-  bool Empty() const { return length == 0 && !tooLong; }
+  bool Empty() const { return length == 0 && !too_long; }
   char First() const { return length > 0 ? text[0] : '\0'; }
 };
 
@@ -36,7 +36,8 @@ class Dialogue {
   // Writes `prompt` and reads one line into `answer_`. Returns false at the
   // end of the input, when there is no line left to answer with.
   bool Ask(const char* prompt);
-  // Steps 5 to 7: asks for an output name until one opens for writing.
+  // Asks for an output name, and whether to replace a file of that name,
+  // until one opens for writing.
   // Returns null at the end of the input.
   std::FILE* AskOutput(std::FILE* input);
   // Asks for an input name until one opens for reading, then for its output.
@@ -48,7 +49,7 @@ class Dialogue {
   void CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome);
   void Message(const char* before, std::string_view name, const char* after);
   int EndOfAnswers();
-  bool MetricPart(bool& outOfMemory);
+  bool MetricPart(bool& out_of_memory);
   int OutlinePart();
 
   std::FILE* in_;
@@ -62,18 +63,18 @@ bool Dialogue::Ask(const char* prompt) {
   std::fputs(prompt, out_);
   std::fflush(out_);
   answer_.length = 0;
-  answer_.tooLong = false;
+  answer_.too_long = false;
   int c = std::getc(in_);
   if (c == EOF) return false;
   for (; c != EOF && c != '\n'; c = std::getc(in_)) {
-    if (answer_.length < AnswerCapacity) {
+    if (answer_.length < kAnswerCapacity) {
       answer_.text[answer_.length++] = static_cast<char>(c);
     } else {
-      answer_.tooLong = true;
+      answer_.too_long = true;
     }
   }
   // A line typed into a DOS console never carried its CR into the answer.
-  if (!answer_.tooLong && answer_.length > 0 && answer_.text[answer_.length - 1] == '\r') {
+  if (!answer_.too_long && answer_.length > 0 && answer_.text[answer_.length - 1] == '\r') {
     --answer_.length;
   }
   return true;
@@ -96,12 +97,12 @@ std::FILE* Dialogue::AskOutput(std::FILE* input) {
   for (;;) {
     if (!Ask("Enter output filename:       ")) return nullptr;
     const Answer name = answer_;
-    if (!name.tooLong && NamesExistingFile(name.Text())) {
+    if (!name.too_long && NamesExistingFile(name.Text())) {
       Message("", name.Text(), " exists, overwrite? y/n:   ");
       if (!Ask("")) return nullptr;
       if (answer_.First() != 'y' && answer_.First() != 'Y') continue;
     }
-    std::FILE* output = name.tooLong ? nullptr : OpenForWrite(name.Text(), input);
+    std::FILE* output = name.too_long ? nullptr : OpenForWrite(name.Text(), input);
     if (output != nullptr) return output;
     Message("CANNOT OPEN ", name.Text(), " FOR WRITE!\n");
   }
@@ -116,7 +117,7 @@ bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& inp
       std::fputs(skipped, out_);
       return true;
     }
-    input = answer_.tooLong ? nullptr : OpenForRead(answer_.Text());
+    input = answer_.too_long ? nullptr : OpenForRead(answer_.Text());
     if (input != nullptr) break;
     Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
   }
@@ -130,12 +131,12 @@ bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& inp
 void Dialogue::CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome) {
   std::fclose(input);
   const bool closed = std::fclose(output) == 0;
-  if (!closed && outcome == Outcome::Done) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
+  if (!closed && outcome == Outcome::kDone) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
 }
 
-// Returns false when the answers ended; `outOfMemory` tells of a failed
+// Returns false when the answers ended; `out_of_memory` tells of a failed
 // allocation while the AFM file was read.
-bool Dialogue::MetricPart(bool& outOfMemory) {
+bool Dialogue::MetricPart(bool& out_of_memory) {
   std::FILE* afm = nullptr;
   std::FILE* pfm = nullptr;
   if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", afm, pfm))
@@ -143,7 +144,7 @@ bool Dialogue::MetricPart(bool& outOfMemory) {
   if (afm == nullptr) return true;
   const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
   CloseFiles(afm, pfm, outcome);
-  outOfMemory = outcome == Outcome::OutOfMemory;
+  out_of_memory = outcome == Outcome::kOutOfMemory;
   return true;
 }
 
@@ -167,9 +168,9 @@ int Dialogue::OutlinePart() {
   }
   const bool binary = first == 'b' || first == 'B';
   const Outcome outcome =
-      ConvertOutline(fork, font, binary ? OutlineMode::Binary : OutlineMode::Ascii, err_);
+      ConvertOutline(fork, font, binary ? OutlineMode::kBinary : OutlineMode::kAscii, err_);
   CloseFiles(fork, font, outcome);
-  if (outcome == Outcome::OutOfMemory) {
+  if (outcome == Outcome::kOutOfMemory) {
     std::fputs("Malloc error\n", err_);
     return 255;
   }
@@ -179,9 +180,9 @@ int Dialogue::OutlinePart() {
 int Dialogue::Run() {
   auto notice = StartupNotice();
   std::fwrite(notice.data(), 1, notice.size(), out_);
-  bool outOfMemory = false;
-  const bool answered = MetricPart(outOfMemory);
-  if (outOfMemory) {
+  bool out_of_memory = false;
+  const bool answered = MetricPart(out_of_memory);
+  if (out_of_memory) {
     std::fflush(out_);
     std::fputs("Malloc error\n", err_);
     return 255;

@@ -4,13 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 namespace fontconv {
 namespace {
 
 // Names reach the system as C strings; one with a NUL inside names nothing.
-bool Usable(std::string_view name) { return name.find('\0') == std::string_view::npos; }
+bool Usable(std::string_view name) {
+  if (name.find('\0') == std::string_view::npos) return true;
+  errno = ENOENT;
+  return false;
+}
 
 }  // namespace
 
@@ -21,7 +26,9 @@ std::FILE* OpenForRead(std::string_view name) {
   if (file == nullptr) return nullptr;
   struct stat status {};
   if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
     std::fclose(file);
+    errno = error;
     return nullptr;
   }
   return file;

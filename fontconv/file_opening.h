@@ -7,8 +7,9 @@
 
 namespace fontconv {
 
-// Opens the file `name` for reading, byte for byte. Returns null when it
-// cannot be opened, when it is a directory, or when the name holds a NUL.
+// Opens the file `name` for reading, byte for byte. Returns null with errno
+// set when it cannot be opened, when it is a directory (EISDIR), or when
+// the name holds a NUL (ENOENT).
 std::FILE* OpenForRead(std::string_view name);
 
 // True when `name` names something other than a directory that exists.

@@ -10,8 +10,8 @@
 
 namespace fontconv {
 
-inline constexpr int MetricTextCapacity = 79;
-using MetricText = std::array<char, MetricTextCapacity + 1>;
+inline constexpr int kMetricTextCapacity = 79;
+using MetricText = std::array<char, kMetricTextCapacity + 1>;
 
 struct FontBox {
   std::int16_t llx = 0, lly = 0, urx = 0, ury = 0;
@@ -21,29 +21,29 @@ struct FontBox {
 // uses for keys that the AFM file does not have.
 struct FontMetrics {
   explicit FontMetrics(NodeAllocator allocator = {})
-      : glyphNames(allocator), kerningPairs(allocator) {}
+      : glyph_names(allocator), kerning_pairs(allocator) {}
 
   // Wider than the 16 bits a PFM field holds, so that a file with very many
   // character lines can neither wrap the count to 0 nor overflow the sum.
-  std::int64_t widthSum = 0;
-  std::int32_t characterCount = 0;
-  std::int16_t maximumWidth = -32767;
-  std::int16_t firstCharacter = 32767;
+  std::int64_t width_sum = 0;
+  std::int32_t character_count = 0;
+  std::int16_t maximum_width = -32767;
+  std::int16_t first_character = 32767;
 
-  MetricText fontName{};
-  MetricText familyName{};
+  MetricText font_name{};
+  MetricText family_name{};
   MetricText weight{};
-  MetricText encodingScheme{};
-  float italicAngle = 0;
-  FontBox fontBBox;
-  std::int16_t capHeight = 0, xHeight = 0, ascender = 0, descender = 0;
-  std::int16_t underlinePosition = -100;
-  std::int16_t underlineThickness = 50;
+  MetricText encoding_scheme{};
+  float italic_angle = 0;
+  FontBox font_bbox;
+  std::int16_t cap_height = 0, x_height = 0, ascender = 0, descender = 0;
+  std::int16_t underline_position = -100;
+  std::int16_t underline_thickness = 50;
 
   // 0 means that no width is stored yet at that code.
   std::array<std::int16_t, 256> widths{};
-  GlyphNameList glyphNames;
-  KerningPairList kerningPairs;
+  GlyphNameList glyph_names;
+  KerningPairList kerning_pairs;
 };
 
 }  // namespace fontconv

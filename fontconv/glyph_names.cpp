@@ -18,7 +18,7 @@ std::size_t HashName(const char* name) {
 GlyphNameList::GlyphNameList(NodeAllocator allocator) : allocator_(allocator) {}
 
 GlyphNameList::~GlyphNameList() {
-  for (std::size_t i = 0; i < bucketCount_; ++i) {
+  for (std::size_t i = 0; i < bucket_count_; ++i) {
     for (Entry* entry = buckets_[i]; entry != nullptr;) {
       Entry* next = entry->next;
       allocator_.release(entry);
@@ -29,11 +29,11 @@ GlyphNameList::~GlyphNameList() {
 }
 
 std::size_t GlyphNameList::BucketIndex(const char* name) const {
-  return HashName(name) & (bucketCount_ - 1);
+  return HashName(name) & (bucket_count_ - 1);
 }
 
 std::optional<std::uint8_t> GlyphNameList::Find(const char* name) const {
-  if (bucketCount_ == 0) return std::nullopt;
+  if (bucket_count_ == 0) return std::nullopt;
   for (const Entry* entry = buckets_[BucketIndex(name)]; entry != nullptr; entry = entry->next) {
     if (std::strcmp(entry->name, name) == 0) return entry->code;
   }
@@ -41,13 +41,13 @@ std::optional<std::uint8_t> GlyphNameList::Find(const char* name) const {
 }
 
 void GlyphNameList::Grow() {
-  const std::size_t count = bucketCount_ == 0 ? 256 : bucketCount_ * 2;
+  const std::size_t count = bucket_count_ == 0 ? 256 : bucket_count_ * 2;
   auto** grown = static_cast<Entry**>(allocator_.allocate(count * sizeof(Entry*)));
   // Without a larger table the list still works, only with longer chains;
   // but with no table at all nothing can be recorded.
   if (grown == nullptr) return;
   for (std::size_t i = 0; i < count; ++i) grown[i] = nullptr;
-  for (std::size_t i = 0; i < bucketCount_; ++i) {
+  for (std::size_t i = 0; i < bucket_count_; ++i) {
     for (Entry* entry = buckets_[i]; entry != nullptr;) {
       Entry* next = entry->next;
       Entry*& head = grown[HashName(entry->name) & (count - 1)];
@@ -58,13 +58,13 @@ void GlyphNameList::Grow() {
   }
   if (buckets_ != nullptr) allocator_.release(buckets_);
   buckets_ = grown;
-  bucketCount_ = count;
+  bucket_count_ = count;
 }
 
 bool GlyphNameList::Record(const char* name, std::uint8_t code) {
-  if (std::strlen(name) > NameCapacity || Find(name)) return true;
-  if (size_ >= bucketCount_) Grow();
-  if (bucketCount_ == 0) return false;
+  if (std::strlen(name) > kNameCapacity || Find(name)) return true;
+  if (size_ >= bucket_count_) Grow();
+  if (bucket_count_ == 0) return false;
   auto* entry = static_cast<Entry*>(allocator_.allocate(sizeof(Entry)));
   if (entry == nullptr) return false;
   std::memcpy(entry->name, name, std::strlen(name) + 1);

@@ -29,11 +29,11 @@ class GlyphNameList {
   std::size_t Size() const { return size_; }
 
  private:
-  static constexpr std::size_t NameCapacity = 79;
+  static constexpr std::size_t kNameCapacity = 79;
   struct Entry {
     Entry* next;
     std::uint8_t code;
-    char name[NameCapacity + 1];
+    char name[kNameCapacity + 1];
   };
 
   // Entries are hashed rather than kept in one sorted chain, so that a file
@@ -43,7 +43,7 @@ class GlyphNameList {
 
   NodeAllocator allocator_;
   Entry** buckets_ = nullptr;
-  std::size_t bucketCount_ = 0;
+  std::size_t bucket_count_ = 0;
   std::size_t size_ = 0;
 };
 

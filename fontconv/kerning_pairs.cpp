@@ -6,7 +6,7 @@ KerningPairList::KerningPairList(NodeAllocator allocator) : allocator_(allocator
 
 KerningPairList::~KerningPairList() {
   if (heads_ == nullptr) return;
-  for (std::size_t key = 0; key < KeyCount; ++key) {
+  for (std::size_t key = 0; key < kKeyCount; ++key) {
     for (Entry* entry = heads_[key]; entry != nullptr;) {
       Entry* next = entry->next;
       allocator_.release(entry);
@@ -18,9 +18,9 @@ KerningPairList::~KerningPairList() {
 
 bool KerningPairList::Insert(KerningPair pair) {
   if (heads_ == nullptr) {
-    heads_ = static_cast<Entry**>(allocator_.allocate(KeyCount * sizeof(Entry*)));
+    heads_ = static_cast<Entry**>(allocator_.allocate(kKeyCount * sizeof(Entry*)));
     if (heads_ == nullptr) return false;
-    for (std::size_t key = 0; key < KeyCount; ++key) heads_[key] = nullptr;
+    for (std::size_t key = 0; key < kKeyCount; ++key) heads_[key] = nullptr;
   }
   auto* entry = static_cast<Entry*>(allocator_.allocate(sizeof(Entry)));
   if (entry == nullptr) return false;

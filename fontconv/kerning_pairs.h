@@ -32,7 +32,7 @@ class KerningPairList {
   template <typename Visit>
   void ForEach(Visit visit) const {
     if (heads_ == nullptr) return;
-    for (std::size_t key = 0; key < KeyCount; ++key) {
+    for (std::size_t key = 0; key < kKeyCount; ++key) {
       for (const Entry* entry = heads_[key]; entry != nullptr; entry = entry->next) {
         visit(entry->pair);
       }
@@ -42,7 +42,7 @@ class KerningPairList {
  private:
   // One chain per (second, first) combination, newest first: walking the
   // chains in key order gives the list order without any search on insert.
-  static constexpr std::size_t KeyCount = 256 * 256;
+  static constexpr std::size_t kKeyCount = 256 * 256;
   struct Entry {
     Entry* next;
     KerningPair pair;

@@ -36,13 +36,13 @@ bool IsWordSeparator(char c) {
 LineWords SplitWords(const char* line) {
   LineWords words;
   const char* p = line;
-  while (words.count < MaxWords) {
+  while (words.count < kMaxWords) {
     while (*p != '\0' && IsWordSeparator(*p)) ++p;
     if (*p == '\0') break;
     auto& slot = words.word[words.count++];
     int length = 0;
     while (*p != '\0' && !IsWordSeparator(*p)) {
-      if (length < WordCapacity) slot[length++] = *p;
+      if (length < kWordCapacity) slot[length++] = *p;
       ++p;
     }
     slot[length] = '\0';

@@ -14,14 +14,14 @@ namespace fontconv {
 // buffer is left untouched). `limit` must be at least 2.
 int ReadLine(int limit, char* buffer, std::FILE* stream);
 
-inline constexpr int MaxWords = 12;
-inline constexpr int WordCapacity = 79;
+inline constexpr int kMaxWords = 12;
+inline constexpr int kWordCapacity = 79;
 
 // The words of one line; slots beyond `count` are empty strings, so a word
 // that the line lacks never comes from an earlier line.
 struct LineWords {
   int count = 0;
-  std::array<std::array<char, WordCapacity + 1>, MaxWords> word{};
+  std::array<std::array<char, kWordCapacity + 1>, kMaxWords> word{};
 
   // Word n, counted from 1; the empty string when the line has no word n.
   const char* Word(int n) const { return n >= 1 && n <= count ? word[n - 1].data() : ""; }

@@ -9,7 +9,7 @@ namespace {
 
 // The texts live only inside these compile-time functions: a named constant
 // holding them would carry the clear text into the program's debug data.
-consteval std::array<std::uint8_t, StartupNoticeSize> StoredStartupNotice() {
+consteval std::array<std::uint8_t, kStartupNoticeSize> StoredStartupNotice() {
   // Written before the first prompt; sized so that it fills the block exactly.
   constexpr char text[] =
       "\n"
@@ -37,29 +37,29 @@ consteval std::array<std::uint8_t, StartupNoticeSize> StoredStartupNotice() {
       "Names are used exactly as typed, with their letter case and path.\n"
       "A font file in error is reported on the error output and skipped.\n"
       "\n";
-  static_assert(sizeof text - 1 == StartupNoticeSize);
-  return Scramble<StartupNoticeSize>(text);
+  static_assert(sizeof text - 1 == kStartupNoticeSize);
+  return Scramble<kStartupNoticeSize>(text);
 }
 
-consteval std::array<std::uint8_t, CopyrightFieldSize> StoredCopyrightField() {
+consteval std::array<std::uint8_t, kCopyrightFieldSize> StoredCopyrightField() {
   constexpr char text[] = "PFM written by fontconv from the font's AFM file";
-  static_assert(sizeof text <= CopyrightFieldSize);
-  return Scramble<CopyrightFieldSize>(text);
+  static_assert(sizeof text <= kCopyrightFieldSize);
+  return Scramble<kCopyrightFieldSize>(text);
 }
 
-constexpr auto StoredStartup = StoredStartupNotice();
-constexpr auto StoredCopyright = StoredCopyrightField();
+constexpr auto kStoredStartup = StoredStartupNotice();
+constexpr auto kStoredCopyright = StoredCopyrightField();
 
 }  // namespace
 
-std::array<std::uint8_t, StartupNoticeSize> StartupNotice() {
-  auto text = StoredStartup;
+std::array<std::uint8_t, kStartupNoticeSize> StartupNotice() {
+  auto text = kStoredStartup;
   Unscramble(text.data(), text.size());
   return text;
 }
 
-std::array<std::uint8_t, CopyrightFieldSize> CopyrightField() {
-  auto field = StoredCopyright;
+std::array<std::uint8_t, kCopyrightFieldSize> CopyrightField() {
+  auto field = kStoredCopyright;
   Unscramble(field.data(), field.size());
   return field;
 }

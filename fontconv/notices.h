@@ -7,15 +7,15 @@
 
 namespace fontconv {
 
-inline constexpr std::size_t StartupNoticeSize = 1036;
-inline constexpr std::size_t CopyrightFieldSize = 60;
+inline constexpr std::size_t kStartupNoticeSize = 1036;
+inline constexpr std::size_t kCopyrightFieldSize = 60;
 
 // Returns the start-up notice as text: exactly 1036 bytes, no terminator.
 // Cannot fail.
-std::array<std::uint8_t, StartupNoticeSize> StartupNotice();
+std::array<std::uint8_t, kStartupNoticeSize> StartupNotice();
 
 // Returns the 60-byte dfCopyright field of a PFM file: the notice text,
 // then NUL bytes to the end of the field (at least one). Cannot fail.
-std::array<std::uint8_t, CopyrightFieldSize> CopyrightField();
+std::array<std::uint8_t, kCopyrightFieldSize> CopyrightField();
 
 }  // namespace fontconv

@@ -1,216 +1,72 @@
 #include "outline_converter.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
-#include <array>
-#include <cstdint>
+#include <memory>
 #include <new>
-#include <optional>
+
+#include "font_writer.h"
+#include "post_walk.h"
+#include "resource_fork.h"
 
 namespace fontconv {
 namespace {
 
-enum PostType : int { CommentType = 0, TextType = 1, BinaryType = 2 };
-
-constexpr std::size_t ChunkSize = 1 << 16;
-
-// Each byte's two capital hexadecimal digits, high half first.
-constexpr std::array<char, 512> HexPairs = [] {
-  std::array<char, 512> pairs{};
-  constexpr char digits[] = "0123456789ABCDEF";
-  for (int b = 0; b < 256; ++b) {
-    pairs[2 * b] = digits[b >> 4];
-    pairs[2 * b + 1] = digits[b & 15];
-  }
-  return pairs;
-}();
-
-std::optional<std::uint32_t> ReadBigEndian32(std::FILE* in) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int c = std::getc(in);
-    if (c == EOF) return std::nullopt;
-    value = value << 8 | static_cast<std::uint32_t>(c);
-  }
-  return value;
-}
-
-// The length word of a resource: the whole 32 bits, read or not.
-struct ResourceHead {
-  std::uint32_t length;
-  int type;
+// The buffers of one conversion, too large for the stack.
+struct Conversion {
+  explicit Conversion(std::FILE* input) : fork(input) {}
+  ResourceFork fork;
+  Chunk chunk;
+  HexBuffer hex;
 };
 
-std::optional<ResourceHead> ReadResourceHead(std::FILE* in) {
-  const auto length = ReadBigEndian32(in);
-  if (!length) return std::nullopt;
-  const int type = std::getc(in);
-  if (type == EOF || std::getc(in) == EOF) return std::nullopt;
-  return ResourceHead{*length, type};
+// One pass over the input into `sink`: true when the fork held a whole
+// font and its wrapper was intact.
+bool Walk(Conversion& conversion, PartSink& sink) {
+  return conversion.fork.Open() &&
+         WalkPostResources(conversion.fork.Bytes(), sink, conversion.chunk) &&
+         conversion.fork.Bytes().CheckRest();
 }
 
-class OutlineWriter {
- public:
-  explicit OutlineWriter(std::FILE* font) : font_(font) {}
-
-  void SegmentHeader(int type) {
-    const std::uint8_t header[6] = {0x80, static_cast<std::uint8_t>(type), 0, 0, 0, 0};
-    Raw(header, sizeof header);
-  }
-  void Raw(const void* data, std::size_t size) {
-    std::fwrite(data, 1, size, font_);
-    written_ += size;
-  }
-  void Hex(const std::uint8_t* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      hex_[2 * i] = HexPairs[2 * data[i]];
-      hex_[2 * i + 1] = HexPairs[2 * data[i] + 1];
-    }
-    Raw(hex_.data(), 2 * size);
-  }
-  // Bytes written since the start of the conversion.
-  std::uint64_t Position() const { return written_; }
-
- private:
-  std::FILE* font_;
-  std::uint64_t written_ = 0;
-  std::array<char, 2 * ChunkSize> hex_;
-};
-
-// Copies `length` content bytes from `in`, as they are or as hexadecimal
-// digits. Returns false when the input ends first (what it held is written).
-bool CopyContent(std::FILE* in, OutlineWriter& out, std::uint64_t length, bool asHex,
-                 std::array<std::uint8_t, ChunkSize>& chunk) {
-  while (length > 0) {
-    const std::size_t want = length < ChunkSize ? static_cast<std::size_t>(length) : ChunkSize;
-    const std::size_t got = std::fread(chunk.data(), 1, want, in);
-    if (asHex) {
-      out.Hex(chunk.data(), got);
-    } else {
-      out.Raw(chunk.data(), got);
-    }
-    if (got < want) return false;
-    length -= got;
-  }
-  return true;
+Outcome WriteFont(Conversion& conversion, std::FILE* font, OutlineMode mode,
+                  const PartLengths* known) {
+  FontWriter writer(font, mode, known, conversion.hex);
+  const bool whole = Walk(conversion, writer);
+  const bool finished = whole && writer.Finish();
+  const bool written = std::fflush(font) == 0 && !std::ferror(font);
+  if (!whole) return Outcome::kRefused;
+  if (!written) return Outcome::kWriteFailed;
+  // Parts that came out otherwise than measured mean the input changed.
+  if (!finished) return known != nullptr ? Outcome::kRefused : Outcome::kWriteFailed;
+  return Outcome::kDone;
 }
-
-bool SeekForward(std::FILE* in, std::uint64_t distance) {
-  return fseeko(in, static_cast<off_t>(distance), SEEK_CUR) == 0;
-}
-
-// After a comment that follows the binary part: passes over resources, of
-// whatever type, up to the next clear-text one, whose head it returns.
-std::optional<ResourceHead> SkipToText(std::FILE* in, std::uint64_t currentContent) {
-  if (!SeekForward(in, currentContent)) return std::nullopt;
-  for (;;) {
-    const auto head = ReadResourceHead(in);
-    // Running out of input here ends the skip: there is no closing text.
-    if (!head || head->length < 2) return std::nullopt;
-    if (head->type == TextType) return head;
-    if (!SeekForward(in, head->length - 2)) return std::nullopt;
-  }
-}
-
-bool PatchLength(std::FILE* font, long long base, std::uint64_t at, std::uint64_t length) {
-  if (fseeko(font, static_cast<off_t>(base + static_cast<long long>(at)), SEEK_SET) != 0)
-    return false;
-  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(length),
-                                 static_cast<std::uint8_t>(length >> 8),
-                                 static_cast<std::uint8_t>(length >> 16),
-                                 static_cast<std::uint8_t>(length >> 24)};
-  return std::fwrite(bytes, 1, 4, font) == 4;
-}
-
-class Conversion {
- public:
-  Conversion(std::FILE* fork, std::FILE* font, OutlineMode mode)
-      : fork_(fork), font_(font), binary_(mode == OutlineMode::Binary), out_(font) {}
-
-  // True when the closing clear text was reached and written; false on a
-  // malformed or truncated fork.
-  bool Run() {
-    const auto offset = ReadBigEndian32(fork_);
-    if (!offset || *offset >> 16 != 0) return false;
-    if (fseeko(fork_, static_cast<off_t>(*offset), SEEK_SET) != 0) return false;
-    base_ = ftello(font_);
-    if (base_ < 0) base_ = 0;
-    if (binary_) out_.SegmentHeader(TextType);
-
-    int previous = CommentType;
-    bool hex = false;
-    for (;;) {
-      auto head = ReadResourceHead(fork_);
-      if (!head || head->length >> 16 != 0 || head->length < 2) return false;
-      if (head->type > BinaryType) return false;
-      std::uint64_t content = head->length - 2;
-
-      // The binary part begins at the first binary resource, whatever kind
-      // of resource stood before it.
-      if (previous != BinaryType && head->type == BinaryType) {
-        hex = !binary_;
-        if (binary_) {
-          secondHeader_ = out_.Position();
-          out_.SegmentHeader(BinaryType);
-        }
-      } else if (previous == BinaryType && head->type == CommentType) {
-        head = SkipToText(fork_, content);
-        if (!head) return false;
-        content = head->length - 2;
-      }
-      const bool closing = previous == BinaryType && head->type == TextType;
-      if (closing) {
-        hex = false;
-        if (binary_) {
-          thirdHeader_ = out_.Position();
-          out_.SegmentHeader(TextType);
-        }
-      }
-      if (!CopyContent(fork_, out_, content, hex, chunk_)) return false;
-      if (closing) return true;
-      previous = head->type;
-    }
-  }
-
-  // Writes the end marker and fills in the three segment lengths.
-  bool FinishPfb() {
-    const std::uint64_t endMarker = out_.Position();
-    const std::uint8_t marker[2] = {0x80, 0x03};
-    out_.Raw(marker, sizeof marker);
-    return PatchLength(font_, base_, 2, secondHeader_ - 6) &&
-           PatchLength(font_, base_, secondHeader_ + 2, thirdHeader_ - secondHeader_ - 6) &&
-           PatchLength(font_, base_, thirdHeader_ + 2, endMarker - thirdHeader_ - 6);
-  }
-
-  bool Binary() const { return binary_; }
-
- private:
-  std::FILE* fork_;
-  std::FILE* font_;
-  bool binary_;
-  OutlineWriter out_;
-  long long base_ = 0;
-  std::uint64_t secondHeader_ = 0;
-  std::uint64_t thirdHeader_ = 0;
-  std::array<std::uint8_t, ChunkSize> chunk_;
-};
 
 }  // namespace
 
-Outcome ConvertOutline(std::FILE* fork, std::FILE* font, OutlineMode mode, std::FILE* errors) {
-  // The buffers are large; they live on the heap only for this call.
-  auto* conversion = new (std::nothrow) Conversion(fork, font, mode);
-  if (conversion == nullptr) return Outcome::OutOfMemory;
-  Outcome outcome = Outcome::Done;
-  if (!conversion->Run()) {
-    std::fputs("ERROR - INVALID FONT FORMAT\n", errors);
-    outcome = Outcome::Refused;
-  } else if (conversion->Binary() && !conversion->FinishPfb()) {
-    outcome = Outcome::WriteFailed;
+Outcome ConvertFontOutline(std::FILE* input, std::FILE* font, OutlineMode mode,
+                           bool font_seekable) {
+  const std::unique_ptr<Conversion> conversion(new (std::nothrow) Conversion(input));
+  if (conversion == nullptr) return Outcome::kOutOfMemory;
+  if (mode == OutlineMode::kAscii || font_seekable) {
+    return WriteFont(*conversion, font, mode, nullptr);
   }
-  delete conversion;
-  if (std::fflush(font) != 0 || std::ferror(font)) outcome = Outcome::WriteFailed;
-  if (outcome == Outcome::WriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
+  const off_t start = ftello(input);
+  if (start < 0 || fseeko(input, start, SEEK_SET) != 0) return Outcome::kNotRereadable;
+  PartLengths lengths;
+  if (!Walk(*conversion, lengths)) return Outcome::kRefused;
+  if (fseeko(input, start, SEEK_SET) != 0) return Outcome::kNotRereadable;
+  return WriteFont(*conversion, font, mode, &lengths);
+}
+
+Outcome ConvertOutline(std::FILE* fork, std::FILE* font, OutlineMode mode, std::FILE* errors) {
+  struct stat status {};
+  const bool regular = fstat(fileno(font), &status) == 0 && S_ISREG(status.st_mode);
+  const Outcome outcome = ConvertFontOutline(fork, font, mode, regular);
+  if (outcome == Outcome::kRefused) std::fputs("ERROR - INVALID FONT FORMAT\n", errors);
+  if (outcome == Outcome::kWriteFailed || outcome == Outcome::kNotRereadable) {
+    std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
+  }
   return outcome;
 }
 

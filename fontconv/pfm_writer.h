@@ -11,12 +11,17 @@ namespace fontconv {
 
 // The slant of the extended text metrics: the angle in tenths of a degree,
 // truncated toward zero (and held to 16 bits).
-std::int16_t SlantFromAngle(float italicAngle);
+std::int16_t SlantFromAngle(float italic_angle);
 
-// Writes the PFM file for `metrics` to `pfm`. With no character counted it
-// writes "ERROR - INVALID AFM FORMAT\n" to `errors`, writes nothing and
-// returns Refused; when the stream reports a write error it writes
-// "ERROR - CANNOT WRITE OUTPUT FILE\n" and returns WriteFailed.
+// Writes the PFM file for `metrics` to `pfm`, from where it stands; no
+// seeking is needed. Returns kRefused with nothing written when no
+// character was counted, kWriteFailed when the stream reports a write
+// error. Writes no message.
+Outcome WritePfmFile(std::FILE* pfm, const FontMetrics& metrics);
+
+// WritePfmFile with the dialogue's messages on `errors`: "ERROR - INVALID
+// AFM FORMAT\n" for a refusal, "ERROR - CANNOT WRITE OUTPUT FILE\n" for a
+// write error.
 Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors);
 
 }  // namespace fontconv

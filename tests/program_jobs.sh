@@ -59,11 +59,29 @@ if [ -x "$bin/facelist" ] && [ -f "$fixtures/fonts.wid" ]; then
 fi
 
 afm=/usr/share/fonts/type1/urw-base35/NimbusRoman-Regular.afm
+# A MacBinary II file whose resource fork holds a font of three POST
+# resources ("%!T\r", the bytes 0A 90 FF, "\rend\r"), and its PFB.
+fontconv_macbinary="
+000554696d65730000000000000000000000000000000000000000000000000000000000000000000000000000000000
+00000000000000000000000000000000004c57464e4153504600000000000000000000000000000000002e0000000000
+000000000000000000000000000000000000000000000000000081812226000000000010000000000000000000000000
+0000000601002521540d0000000502000a90ff0000000701000d656e640d000000000000000000000000000000000000
+000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000
+00000000000000000000000000000000"
+fontconv_pfb=8001040000002521540d8002030000000a90ff8001050000000d656e640d8003
 if [ -x "$bin/fontconv" ] && [ -f "$afm" ]; then
   cp "$afm" times.afm
   # Metric conversion only: an empty answer at the outline prompt skips the outline.
   printf 'times.afm\ntimes.pfm\n\n' | "$bin/fontconv" >fontconv.out 2>&1 || fail "fontconv exit code"
   [ -s times.pfm ] || fail "fontconv wrote no PFM: $(cat fontconv.out)"
+  # One script-form conversion of each kind, the outline a small MacBinary II file.
+  "$bin/fontconv" --pfm -o script.pfm times.afm 2>fontconv.err || fail "fontconv --pfm: $(cat fontconv.err)"
+  cmp -s script.pfm times.pfm || fail "fontconv --pfm differs from the dialogue's PFM"
+  printf '%s' "$fontconv_macbinary" | xxd -r -p >times.bin
+  "$bin/fontconv" --pfb times.bin 2>fontconv.err || fail "fontconv --pfb: $(cat fontconv.err)"
+  [ "$(xxd -p times.pfb | tr -d '\n')" = "$fontconv_pfb" ] || fail "fontconv --pfb wrote $(xxd -p times.pfb)"
+  "$bin/fontconv" --hex -o - times.bin >times.txt 2>fontconv.err || fail "fontconv --hex: $(cat fontconv.err)"
+  [ "$(cat times.txt)" = "$(printf '%%!T\r0A90FF\rend\r')" ] || fail "fontconv --hex wrote $(cat times.txt)"
 elif [ -x "$bin/fontconv" ]; then
   echo "skipped: fontconv's job, for want of $afm (package fonts-urw-base35)"
 fi

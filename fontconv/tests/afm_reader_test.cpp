@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "font_fixtures.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
@@ -20,7 +21,7 @@ void Read(const std::string& afm, FontMetrics& metrics) {
 
 std::vector<KerningPair> Pairs(const FontMetrics& metrics) {
   std::vector<KerningPair> pairs;
-  metrics.kerningPairs.ForEach([&](const KerningPair& pair) { pairs.push_back(pair); });
+  metrics.kerning_pairs.ForEach([&](const KerningPair& pair) { pairs.push_back(pair); });
   return pairs;
 }
 
@@ -56,22 +57,22 @@ TEST(AfmHeaderKeys, FillTheirFieldsAndKeepStartValuesOtherwise) {
       "weight Light\n"  // keys compare case-sensitively
       "Comment FontName Other\n",
       m);
-  EXPECT_STREQ(m.fontName.data(), "TimesRoman");
-  EXPECT_STREQ(m.familyName.data(), "NimbusRomanNo9");
+  EXPECT_STREQ(m.font_name.data(), "TimesRoman");
+  EXPECT_STREQ(m.family_name.data(), "NimbusRomanNo9");
   EXPECT_STREQ(m.weight.data(), "Bold");
-  EXPECT_STREQ(m.encodingScheme.data(), "FontSpecific");
-  EXPECT_FLOAT_EQ(m.italicAngle, -12.5f);
-  EXPECT_EQ(m.fontBBox.llx, -168);
-  EXPECT_EQ(m.fontBBox.lly, -218);
-  EXPECT_EQ(m.fontBBox.urx, 1000);
-  EXPECT_EQ(m.fontBBox.ury, 898);
-  EXPECT_EQ(m.capHeight, 662);
-  EXPECT_EQ(m.xHeight, 450);
+  EXPECT_STREQ(m.encoding_scheme.data(), "FontSpecific");
+  EXPECT_FLOAT_EQ(m.italic_angle, -12.5f);
+  EXPECT_EQ(m.font_bbox.llx, -168);
+  EXPECT_EQ(m.font_bbox.lly, -218);
+  EXPECT_EQ(m.font_bbox.urx, 1000);
+  EXPECT_EQ(m.font_bbox.ury, 898);
+  EXPECT_EQ(m.cap_height, 662);
+  EXPECT_EQ(m.x_height, 450);
   EXPECT_EQ(m.ascender, 683);
   EXPECT_EQ(m.descender, -217);
-  EXPECT_EQ(m.underlinePosition, -100);
-  EXPECT_EQ(m.underlineThickness, 50);
-  EXPECT_EQ(m.characterCount, 0);
+  EXPECT_EQ(m.underline_position, -100);
+  EXPECT_EQ(m.underline_thickness, 50);
+  EXPECT_EQ(m.character_count, 0);
 }
 
 TEST(AfmHeaderKeys, MissingOrBadNumbersLeaveFieldsAsTheyWere) {
@@ -85,15 +86,15 @@ TEST(AfmHeaderKeys, MissingOrBadNumbersLeaveFieldsAsTheyWere) {
       "FontBBox 1 2\n"  // the words the line lacks are not taken from elsewhere
       "   \t  \n",      // a line of white space has no key
       m);
-  EXPECT_STREQ(m.fontName.data(), "Times-Roman");
+  EXPECT_STREQ(m.font_name.data(), "Times-Roman");
   EXPECT_STREQ(m.weight.data(), "Bold");
-  EXPECT_EQ(m.capHeight, 700);
-  EXPECT_EQ(m.underlinePosition, 32767);
-  EXPECT_EQ(m.italicAngle, 0.0f);
-  EXPECT_EQ(m.fontBBox.llx, 1);
-  EXPECT_EQ(m.fontBBox.lly, 2);
-  EXPECT_EQ(m.fontBBox.urx, 0);
-  EXPECT_EQ(m.fontBBox.ury, 0);
+  EXPECT_EQ(m.cap_height, 700);
+  EXPECT_EQ(m.underline_position, 32767);
+  EXPECT_EQ(m.italic_angle, 0.0f);
+  EXPECT_EQ(m.font_bbox.llx, 1);
+  EXPECT_EQ(m.font_bbox.lly, 2);
+  EXPECT_EQ(m.font_bbox.urx, 0);
+  EXPECT_EQ(m.font_bbox.ury, 0);
 }
 
 TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
@@ -105,9 +106,9 @@ TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
   for (const std::string& afm : {body, cr, crlf}) {
     FontMetrics m;
     Read(afm, m);
-    EXPECT_STREQ(m.fontName.data(), "Times-Roman");
-    EXPECT_EQ(m.characterCount, 2);
-    EXPECT_EQ(m.kerningPairs.Count(), 1u);
+    EXPECT_STREQ(m.font_name.data(), "Times-Roman");
+    EXPECT_EQ(m.character_count, 2);
+    EXPECT_EQ(m.kerning_pairs.Count(), 1u);
   }
   // What lies beyond the 79th character is lost, not read as a line.
   FontMetrics m;
@@ -116,8 +117,8 @@ TEST(AfmLines, LineEndsBlankLinesAndLongLinesReadAsTheyShould) {
            "FontName " +
            std::string(60, 'F') + " " + std::string(30, 'G') + "\n",
        m);
-  EXPECT_EQ(m.characterCount, 0);
-  EXPECT_EQ(std::string(m.fontName.data()), std::string(60, 'F') + std::string(79 - 70, 'G'));
+  EXPECT_EQ(m.character_count, 0);
+  EXPECT_EQ(std::string(m.font_name.data()), std::string(60, 'F') + std::string(79 - 70, 'G'));
 }
 
 TEST(AfmCharacterLines, TableGlyphsTakeTheirAnsiCodes) {
@@ -130,19 +131,19 @@ TEST(AfmCharacterLines, TableGlyphsTakeTheirAnsiCodes) {
       "C 65 ; WX 278.5 ; N A ; B 0 0 0 0 ;\n",
       m);
   EXPECT_EQ(m.widths[193], 667);
-  EXPECT_EQ(m.glyphNames.Find("Aacute"), 193);
+  EXPECT_EQ(m.glyph_names.Find("Aacute"), 193);
   EXPECT_EQ(m.widths[32], 250);
   EXPECT_EQ(m.widths[160], 250);
-  EXPECT_EQ(m.glyphNames.Find("space"), 32);
+  EXPECT_EQ(m.glyph_names.Find("space"), 32);
   EXPECT_EQ(m.widths[146], 222);
-  EXPECT_EQ(m.glyphNames.Find("quoteright"), 146);
+  EXPECT_EQ(m.glyph_names.Find("quoteright"), 146);
   EXPECT_EQ(m.widths[39], 180);  // freed by quoteright, taken by quotesingle
-  EXPECT_EQ(m.glyphNames.Find("quotesingle"), 39);
+  EXPECT_EQ(m.glyph_names.Find("quotesingle"), 39);
   EXPECT_EQ(m.widths[65], 278);
-  EXPECT_EQ(m.firstCharacter, 32);
-  EXPECT_EQ(m.characterCount, 5);
-  EXPECT_EQ(m.widthSum, 667 + 250 + 222 + 180 + 278);
-  EXPECT_EQ(m.maximumWidth, 667);
+  EXPECT_EQ(m.first_character, 32);
+  EXPECT_EQ(m.character_count, 5);
+  EXPECT_EQ(m.width_sum, 667 + 250 + 222 + 180 + 278);
+  EXPECT_EQ(m.maximum_width, 667);
 }
 
 TEST(AfmCharacterLines, EarlierWidthsAndFirstRecordedCodesHold) {
@@ -158,24 +159,24 @@ TEST(AfmCharacterLines, EarlierWidthsAndFirstRecordedCodesHold) {
       "C 90 ; WX 620 ; N zero3 ; B 0 0 0 0 ;\n",
       m);
   EXPECT_EQ(m.widths[39], 300);
-  EXPECT_EQ(m.glyphNames.Find("quotesingle_alt"), 39);
-  EXPECT_FALSE(m.glyphNames.Find("other"));
+  EXPECT_EQ(m.glyph_names.Find("quotesingle_alt"), 39);
+  EXPECT_FALSE(m.glyph_names.Find("other"));
   EXPECT_EQ(m.widths[32], 250);
   EXPECT_EQ(m.widths[160], 260);
-  EXPECT_EQ(m.glyphNames.Find("space"), 32);
+  EXPECT_EQ(m.glyph_names.Find("space"), 32);
   EXPECT_EQ(m.widths[90], 610);
-  EXPECT_EQ(m.glyphNames.Find("zero2"), 90);
-  EXPECT_FALSE(m.glyphNames.Find("zero3"));
-  EXPECT_EQ(m.characterCount, 8);
-  EXPECT_EQ(m.widthSum, 300 + 222 + 500 + 250 + 260 + 0 + 610 + 620);
-  EXPECT_EQ(m.maximumWidth, 620);
-  EXPECT_EQ(m.firstCharacter, 32);
+  EXPECT_EQ(m.glyph_names.Find("zero2"), 90);
+  EXPECT_FALSE(m.glyph_names.Find("zero3"));
+  EXPECT_EQ(m.character_count, 8);
+  EXPECT_EQ(m.width_sum, 300 + 222 + 500 + 250 + 260 + 0 + 610 + 620);
+  EXPECT_EQ(m.maximum_width, 620);
+  EXPECT_EQ(m.first_character, 32);
 }
 
 TEST(AfmCharacterLines, FirstCharacterCanBeZero) {
   FontMetrics m;
   Read("C 65 ; WX 600 ; N A ;\nC 0 ; WX 100 ; N nul ;\n", m);
-  EXPECT_EQ(m.firstCharacter, 0);
+  EXPECT_EQ(m.first_character, 0);
   EXPECT_EQ(m.widths[0], 100);
 }
 
@@ -195,9 +196,9 @@ TEST(AfmCharacterLines, MalformedLinesAreIgnoredWhole) {
     FontMetrics m;
     // A good line first, so that a short line could only get a name from it.
     Read(std::string("C 65 ; WX 600 ; N A ; B 0 0 0 0 ;\n") + c.line + "\n", m);
-    EXPECT_EQ(m.characterCount, 1) << c.name;
-    EXPECT_EQ(m.widthSum, 600) << c.name;
-    EXPECT_EQ(m.glyphNames.Size(), 1u) << c.name;
+    EXPECT_EQ(m.character_count, 1) << c.name;
+    EXPECT_EQ(m.width_sum, 600) << c.name;
+    EXPECT_EQ(m.glyph_names.Size(), 1u) << c.name;
     EXPECT_EQ(m.widths[66], 0) << c.name;
   }
 }
@@ -206,7 +207,7 @@ TEST(AfmCharacterLines, TableGlyphWithCodeAbove255StillTakesItsAnsiCode) {
   FontMetrics m;
   Read("C 400 ; WX 556 ; N eacute ;\n", m);
   EXPECT_EQ(m.widths[233], 556);
-  EXPECT_EQ(m.characterCount, 1);
+  EXPECT_EQ(m.character_count, 1);
 }
 
 TEST(AfmCharacterLines, WidthsBeyondSixteenBitsAreHeldAtTheLimit) {
@@ -214,26 +215,26 @@ TEST(AfmCharacterLines, WidthsBeyondSixteenBitsAreHeldAtTheLimit) {
   Read("C 65 ; WX 70000 ; N A ;\nC 66 ; WX -70000 ; N B ;\n", m);
   EXPECT_EQ(m.widths[65], 32767);
   EXPECT_EQ(m.widths[66], -32768);
-  EXPECT_EQ(m.widthSum, -1);
+  EXPECT_EQ(m.width_sum, -1);
 }
 
-constexpr char CharactersAV[] =
+constexpr char kCharactersAV[] =
     "C 65 ; WX 722 ; N A ; B 0 0 0 0 ;\n"
     "C 86 ; WX 722 ; N V ; B 0 0 0 0 ;\n"
     "C 84 ; WX 611 ; N T ; B 0 0 0 0 ;\n";
 
 TEST(AfmKerning, PairsNeedGlyphsReadBefore) {
   FontMetrics m;
-  Read(std::string("KPX A V -80\n") + CharactersAV +
+  Read(std::string("KPX A V -80\n") + kCharactersAV +
            "KPX A V -80\nKPX A Y -50\nKPX A\nKPX A V\nKPX A V x\n",
        m);
   EXPECT_TRUE(PairsAre(m, {{65, 86, -80}}));
-  EXPECT_EQ(m.kerningPairs.Count(), 1u);
+  EXPECT_EQ(m.kerning_pairs.Count(), 1u);
 }
 
 TEST(AfmKerning, PairsAreOrderedBySecondCodeThenFirstAndEqualPairsGoInFront) {
   FontMetrics m;
-  Read(std::string(CharactersAV) +
+  Read(std::string(kCharactersAV) +
            "KPX A V -80\n"
            "KPX V A -40\n"
            "KPX T A -50\n"
@@ -241,10 +242,10 @@ TEST(AfmKerning, PairsAreOrderedBySecondCodeThenFirstAndEqualPairsGoInFront) {
            "KPX A V -70\n"
            "KPX quoteright A -10\n",
        m);
-  EXPECT_FALSE(m.glyphNames.Find("quoteright"));
+  EXPECT_FALSE(m.glyph_names.Find("quoteright"));
   EXPECT_TRUE(
       PairsAre(m, {{84, 65, -50}, {86, 65, -40}, {65, 84, -20}, {65, 86, -70}, {65, 86, -80}}));
-  EXPECT_EQ(m.kerningPairs.Count(), 5u);
+  EXPECT_EQ(m.kerning_pairs.Count(), 5u);
 }
 
 TEST(AfmKerning, PairsUseTheRecordedCodes) {
@@ -254,32 +255,32 @@ TEST(AfmKerning, PairsUseTheRecordedCodes) {
 }
 
 // An allocator that fails after a given number of allocations.
-int allocationsLeft = 0;
+int allocations_left = 0;
 NodeAllocator FailingAfter(int allocations) {
-  allocationsLeft = allocations;
+  allocations_left = allocations;
   NodeAllocator allocator;
   allocator.allocate = [](std::size_t size) -> void* {
-    if (allocationsLeft-- <= 0) return nullptr;
+    if (allocations_left-- <= 0) return nullptr;
     return std::malloc(size);
   };
   return allocator;
 }
 
 TEST(ReadAfm, AllocationFailureWritesNothing) {
-  const std::string afm = std::string(CharactersAV) + "KPX A V -80\n";
+  const std::string afm = std::string(kCharactersAV) + "KPX A V -80\n";
   // Table of glyph names, three entries, pair table, one pair: 6 allocations.
   for (int allowed = 0; allowed < 6; ++allowed) {
     std::FILE* in = test::StreamOf(afm);
     std::FILE* out = std::tmpfile();
     std::FILE* errors = std::tmpfile();
-    EXPECT_EQ(ReadAfm(in, out, errors, FailingAfter(allowed)), Outcome::OutOfMemory) << allowed;
+    EXPECT_EQ(ReadAfm(in, out, errors, FailingAfter(allowed)), Outcome::kOutOfMemory) << allowed;
     std::fclose(in);
     EXPECT_EQ(test::DrainAndClose(out), "") << allowed;
     EXPECT_EQ(test::DrainAndClose(errors), "") << allowed;
   }
   std::FILE* in = test::StreamOf(afm);
   std::FILE* out = std::tmpfile();
-  EXPECT_EQ(ReadAfm(in, out, stderr, FailingAfter(6)), Outcome::Done);
+  EXPECT_EQ(ReadAfm(in, out, stderr, FailingAfter(6)), Outcome::kDone);
   std::fclose(in);
   std::fclose(out);
 }
@@ -292,8 +293,8 @@ TEST(ReadAfm, ManyGlyphNamesAndPairsReadQuickly) {
     afm += "KPX g" + std::to_string(i) + " g" + std::to_string(49999 - i) + " -1\n";
   FontMetrics m;
   Read(afm, m);
-  EXPECT_EQ(m.glyphNames.Size(), 50000u);
-  EXPECT_EQ(m.kerningPairs.Count(), 50000u);
+  EXPECT_EQ(m.glyph_names.Size(), 50000u);
+  EXPECT_EQ(m.kerning_pairs.Count(), 50000u);
 }
 
 TEST(ReadAfm, BinaryGarbageEndsInOrder) {
@@ -311,11 +312,11 @@ TEST(ReadAfm, BinaryGarbageEndsInOrder) {
     std::fclose(in);
     const std::string written = test::DrainAndClose(out);
     const std::string message = test::DrainAndClose(errors);
-    if (outcome == Outcome::Refused) {
+    if (outcome == Outcome::kRefused) {
       EXPECT_EQ(written, "");
       EXPECT_EQ(message, "ERROR - INVALID AFM FORMAT\n");
     } else {
-      EXPECT_EQ(outcome, Outcome::Done);
+      EXPECT_EQ(outcome, Outcome::kDone);
       EXPECT_EQ(test::DoubleWord(written, 2), written.size());
     }
   }

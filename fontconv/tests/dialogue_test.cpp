@@ -5,20 +5,21 @@
 
 #include <string>
 
+#include "font_fixtures.h"
 #include "notices.h"
-#include "test_support.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
 
-constexpr char AfmPrompt[] = "Enter AFM metric filename:   ";
-constexpr char OutputPrompt[] = "Enter output filename:       ";
-constexpr char OutlinePrompt[] = "Enter font outline filename: ";
-constexpr char ModePrompt[] = "Enter B for binary, or A for ascii conversion: ";
-constexpr char NoAfm[] = "NOT CONVERTING AFM METRIC FILE\n";
-constexpr char NoOutline[] = "NOT CONVERTING FONT OUTLINE FILE\n";
+constexpr char kAfmPrompt[] = "Enter AFM metric filename:   ";
+constexpr char kOutputPrompt[] = "Enter output filename:       ";
+constexpr char kOutlinePrompt[] = "Enter font outline filename: ";
+constexpr char kModePrompt[] = "Enter B for binary, or A for ascii conversion: ";
+constexpr char kNoAfm[] = "NOT CONVERTING AFM METRIC FILE\n";
+constexpr char kNoOutline[] = "NOT CONVERTING FONT OUTLINE FILE\n";
 
-constexpr char SmallAfm[] =
+constexpr char kSmallAfm[] =
     "FontName Small\nFamilyName Sm\nC 65 ; WX 600 ; N A ;\nC 86 ; WX 700 ; N V ;\nKPX A V -80\n";
 
 struct Session {
@@ -36,9 +37,9 @@ Session Converse(const std::string& answers, NodeAllocator allocator = {}) {
   std::fclose(in);
   std::string prompts = test::DrainAndClose(out);
   const auto notice = StartupNotice();
-  const std::string noticeText(notice.begin(), notice.end());
-  EXPECT_EQ(prompts.substr(0, noticeText.size()), noticeText);
-  session.prompts = prompts.substr(std::min(prompts.size(), noticeText.size()));
+  const std::string notice_text(notice.begin(), notice.end());
+  EXPECT_EQ(prompts.substr(0, notice_text.size()), notice_text);
+  session.prompts = prompts.substr(std::min(prompts.size(), notice_text.size()));
   session.errors = test::DrainAndClose(err);
   return session;
 }
@@ -47,7 +48,7 @@ class DialogueTest : public testing::Test {
  protected:
   void SetUp() override {
     afm = dir / "font.afm";
-    test::WriteFile(afm, SmallAfm);
+    test::WriteFile(afm, kSmallAfm);
     fork = dir / "font.rsrc";
     test::WriteFile(
         fork,
@@ -60,7 +61,7 @@ class DialogueTest : public testing::Test {
 TEST_F(DialogueTest, EmptyAnswersSkipBothConversions) {
   const auto s = Converse("\n\n");
   EXPECT_EQ(s.code, 0);
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + NoAfm + OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kNoAfm + kOutlinePrompt + kNoOutline);
   EXPECT_EQ(s.errors, "");
 }
 
@@ -69,7 +70,7 @@ TEST_F(DialogueTest, WholeRunConvertsBothFiles) {
   const auto s = Converse(afm + "\n" + pfm + "\n" + fork + "\n" + pfb + "\nb\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.prompts,
-            std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + OutputPrompt + ModePrompt);
+            std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + kOutputPrompt + kModePrompt);
   EXPECT_EQ(s.errors, "");
   EXPECT_EQ(test::DoubleWord(test::ReadFile(pfm), 2), test::ReadFile(pfm).size());
   EXPECT_EQ(test::ReadFile(pfb), test::BuildPfb({"%!FontType1\r", "\x0A\xB0", "\rcleartomark\r"}));
@@ -79,10 +80,10 @@ TEST_F(DialogueTest, MissingInputFilesAskAgain) {
   const std::string missing = dir / "missing.afm";
   const auto s = Converse(missing + "\n" + dir.Path().string() + "\n\n" + missing + "\n\n");
   EXPECT_EQ(s.prompts,
-            std::string(AfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + AfmPrompt +
-                "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + AfmPrompt + NoAfm +
-                OutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + OutlinePrompt +
-                NoOutline);
+            std::string(kAfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + kAfmPrompt +
+                "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + kAfmPrompt + kNoAfm +
+                kOutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + kOutlinePrompt +
+                kNoOutline);
 }
 
 TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
@@ -92,8 +93,8 @@ TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
   // "n", then an empty answer: both lead back to the output prompt.
   const auto s = Converse(afm + "\n" + pfm + "\nn\n" + pfm + "\n\n" + pfm + "\nYes\n\n");
   EXPECT_EQ(s.prompts,
-            std::string(AfmPrompt) + OutputPrompt + question + OutputPrompt + question +
-                OutputPrompt + question + OutlinePrompt + NoOutline);
+            std::string(kAfmPrompt) + kOutputPrompt + question + kOutputPrompt + question +
+                kOutputPrompt + question + kOutlinePrompt + kNoOutline);
   EXPECT_NE(test::ReadFile(pfm), "old contents");
   EXPECT_EQ(test::ReadFile(pfm).substr(0, 2), std::string("\0\1", 2));
 }
@@ -109,8 +110,8 @@ TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
   const std::string pfm = dir / "font.pfm";
   const auto s = Converse(afm + "\n\n" + pfm + "\n\n");
   EXPECT_EQ(s.prompts,
-            std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + OutputPrompt +
-                OutlinePrompt + NoOutline);
+            std::string(kAfmPrompt) + kOutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + kOutputPrompt +
+                kOutlinePrompt + kNoOutline);
 }
 
 TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
@@ -118,8 +119,8 @@ TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
     std::filesystem::remove(dir / "ok.pfm");
     const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
     EXPECT_EQ(s.prompts,
-              std::string(AfmPrompt) + OutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
-                  OutputPrompt + OutlinePrompt + NoOutline)
+              std::string(kAfmPrompt) + kOutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
+                  kOutputPrompt + kOutlinePrompt + kNoOutline)
         << bad;
   }
 }
@@ -128,14 +129,14 @@ TEST_F(DialogueTest, ModeQuestionRepeatsUntilBOrA) {
   const std::string out = dir / "font.txt";
   const auto s = Converse("\n" + fork + "\n" + out + "\nx\n\n c\nascii\n");
   EXPECT_EQ(s.prompts,
-            std::string(AfmPrompt) + NoAfm + OutlinePrompt + OutputPrompt + ModePrompt +
-                ModePrompt + ModePrompt + ModePrompt);
+            std::string(kAfmPrompt) + kNoAfm + kOutlinePrompt + kOutputPrompt + kModePrompt +
+                kModePrompt + kModePrompt + kModePrompt);
   EXPECT_EQ(test::ReadFile(out), "%!FontType1\r0AB0\rcleartomark\r");
 
   for (const char* answer : {"B", "b", "A", "a"}) {
     const auto again = Converse("\n" + fork + "\n" + out + "\ny\n" + answer + "\n");
-    EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(ModePrompt).size()),
-              ModePrompt)
+    EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(kModePrompt).size()),
+              kModePrompt)
         << answer;
     const bool binary = answer[0] == 'B' || answer[0] == 'b';
     EXPECT_EQ(test::ReadFile(out).substr(0, 1), binary ? "\x80" : "%") << answer;
@@ -151,9 +152,9 @@ TEST_F(DialogueTest, OutputNamingTheInputItselfIsRefusedAndTheInputKept) {
     std::filesystem::remove(ok);
     const auto s = Converse(afm + "\n" + same + "\ny\n" + ok + "\n\n");
     EXPECT_EQ(s.prompts,
-              std::string(AfmPrompt) + OutputPrompt + same +
+              std::string(kAfmPrompt) + kOutputPrompt + same +
                   " exists, overwrite? y/n:   " + "CANNOT OPEN " + same + " FOR WRITE!\n" +
-                  OutputPrompt + OutlinePrompt + NoOutline)
+                  kOutputPrompt + kOutlinePrompt + kNoOutline)
         << same;
     EXPECT_EQ(test::ReadFile(afm), original) << same;
     EXPECT_GT(test::ReadFile(ok).size(), 200u) << same;
@@ -170,20 +171,20 @@ TEST_F(DialogueTest, EndOfAnswersAtAnyPromptEndsTheProgram) {
   const struct {
     const char* name;
     std::string answers;
-    std::string lastPrompt;
+    std::string last_prompt;
   } cases[] = {
-      {"nothing at all", "", AfmPrompt},
-      {"after a missing file", "missing\n", AfmPrompt},
-      {"at the metric output", afm + "\n", OutputPrompt},
+      {"nothing at all", "", kAfmPrompt},
+      {"after a missing file", "missing\n", kAfmPrompt},
+      {"at the metric output", afm + "\n", kOutputPrompt},
       {"at the overwrite question", afm + "\n" + fork + "\n", "exists, overwrite? y/n:   "},
-      {"at the outline prompt", "\n", OutlinePrompt},
-      {"at the outline output", "\n" + fork + "\n", OutputPrompt},
-      {"at the mode question", "\n" + fork + "\n" + out + "\nx\n", ModePrompt},
+      {"at the outline prompt", "\n", kOutlinePrompt},
+      {"at the outline output", "\n" + fork + "\n", kOutputPrompt},
+      {"at the mode question", "\n" + fork + "\n" + out + "\nx\n", kModePrompt},
   };
   for (const auto& c : cases) {
     const auto s = Converse(c.answers);
     EXPECT_EQ(s.code, 0) << c.name;
-    const std::string ending = c.lastPrompt + "\n";
+    const std::string ending = c.last_prompt + "\n";
     ASSERT_GE(s.prompts.size(), ending.size()) << c.name;
     EXPECT_EQ(s.prompts.substr(s.prompts.size() - ending.size()), ending) << c.name;
     EXPECT_FALSE(std::filesystem::exists(pfm)) << c.name;
@@ -194,19 +195,19 @@ TEST_F(DialogueTest, UnterminatedLastAnswerAndCrLfAnswersCount) {
   const std::string pfm = dir / "font.pfm";
   const auto s = Converse(afm + "\r\n" + pfm + "\r\n");
   EXPECT_GT(test::ReadFile(pfm).size(), 200u);
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + "\n");
+  EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + "\n");
   const auto last = Converse("\n" + fork + "\n" + (dir / "x.txt") + "\na");
   EXPECT_EQ(test::ReadFile(dir / "x.txt"), "%!FontType1\r0AB0\rcleartomark\r");
 }
 
 TEST_F(DialogueTest, LongNamesAreKeptWhole) {
-  const std::string longName = dir / (std::string(150, 'n') + ".pfm");
-  const auto s = Converse(afm + "\n" + longName + "\n\n");
-  EXPECT_GT(test::ReadFile(longName).size(), 200u);
+  const std::string long_name = dir / (std::string(150, 'n') + ".pfm");
+  const auto s = Converse(afm + "\n" + long_name + "\n\n");
+  EXPECT_GT(test::ReadFile(long_name).size(), 200u);
   // Beyond what any path can be, a name is never opened in a cut form.
-  const std::string tooLong = dir / std::string(5000, 'x');
-  const auto t = Converse(tooLong + "\n\n\n");
-  EXPECT_EQ(t.prompts.find("CANNOT OPEN " + dir.Path().string()), std::string(AfmPrompt).size());
+  const std::string too_long = dir / std::string(5000, 'x');
+  const auto t = Converse(too_long + "\n\n\n");
+  EXPECT_EQ(t.prompts.find("CANNOT OPEN " + dir.Path().string()), std::string(kAfmPrompt).size());
 }
 
 TEST_F(DialogueTest, RefusedAfmLeavesAnEmptyFileAndGoesOn) {
@@ -217,7 +218,7 @@ TEST_F(DialogueTest, RefusedAfmLeavesAnEmptyFileAndGoesOn) {
   EXPECT_EQ(s.errors, "ERROR - INVALID AFM FORMAT\n");
   EXPECT_TRUE(std::filesystem::exists(pfm));
   EXPECT_EQ(test::ReadFile(pfm), "");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt + OutlinePrompt + NoOutline);
+  EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + kNoOutline);
 }
 
 TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
@@ -228,20 +229,20 @@ TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
   EXPECT_EQ(s.errors, "ERROR - INVALID FONT FORMAT\n");
 }
 
-int allocationsLeft = 0;
+int allocations_left = 0;
 
 TEST_F(DialogueTest, AllocationFailureEndsWithMallocError) {
   NodeAllocator failing;
   failing.allocate = [](std::size_t size) -> void* {
-    if (allocationsLeft-- <= 0) return nullptr;
+    if (allocations_left-- <= 0) return nullptr;
     return std::malloc(size);
   };
-  allocationsLeft = 2;
+  allocations_left = 2;
   const std::string pfm = dir / "font.pfm";
   const auto s = Converse(afm + "\n" + pfm + "\n\n", failing);
   EXPECT_EQ(s.code, 255);
   EXPECT_EQ(s.errors, "Malloc error\n");
-  EXPECT_EQ(s.prompts, std::string(AfmPrompt) + OutputPrompt);
+  EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt);
   EXPECT_EQ(test::ReadFile(pfm), "");
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "font_fixtures.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
@@ -39,11 +40,11 @@ TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
 }
 
 TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
-  const std::string longLine(79, 'a');
-  EXPECT_EQ(AllLines(longLine + "bbbbbbbbbb\nnext\n"),
-            (std::vector<std::string>{longLine, "next"}));
-  EXPECT_EQ(AllLines(longLine + "\r\nnext"), (std::vector<std::string>{longLine, "next"}));
-  EXPECT_EQ(AllLines(longLine + "b"), (std::vector<std::string>{longLine}));
+  const std::string long_line(79, 'a');
+  EXPECT_EQ(AllLines(long_line + "bbbbbbbbbb\nnext\n"),
+            (std::vector<std::string>{long_line, "next"}));
+  EXPECT_EQ(AllLines(long_line + "\r\nnext"), (std::vector<std::string>{long_line, "next"}));
+  EXPECT_EQ(AllLines(long_line + "b"), (std::vector<std::string>{long_line}));
 }
 
 TEST(ReadLine, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {

@@ -27,10 +27,10 @@ TEST(Unscramble, UndoesTheStoredFormAndEachByteDependsOnTheBytesBefore) {
 
 TEST(Unscramble, UsesConstantsOfItsOwn) {
   // Not the font encryption's own constants, which would decode font data.
-  EXPECT_NE(ScrambleSeed, 55665);
-  EXPECT_NE(ScrambleSeed, 4330);
-  EXPECT_NE(ScrambleMultiplier, 52845);
-  EXPECT_NE(ScrambleAddend, 22719);
+  EXPECT_NE(kScrambleSeed, 55665);
+  EXPECT_NE(kScrambleSeed, 4330);
+  EXPECT_NE(kScrambleMultiplier, 52845);
+  EXPECT_NE(kScrambleAddend, 22719);
 }
 
 TEST(StartupNotice, IsPlainTextOf1036BytesThatSaysHowToAnswer) {

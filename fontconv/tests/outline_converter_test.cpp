@@ -1,34 +1,19 @@
 #include "outline_converter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "converted.h"
+#include "font_fixtures.h"
 
 namespace fontconv {
 namespace {
 
+using test::Convert;
 using test::Resource;
-
-struct Converted {
-  Outcome outcome;
-  std::string font;
-  std::string errors;
-};
-
-Converted Convert(const std::string& fork, OutlineMode mode) {
-  std::FILE* in = test::StreamOf(fork);
-  std::FILE* out = std::tmpfile();
-  std::FILE* errors = std::tmpfile();
-  Converted result;
-  result.outcome = ConvertOutline(in, out, mode, errors);
-  std::fclose(in);
-  result.font = test::DrainAndClose(out);
-  result.errors = test::DrainAndClose(errors);
-  return result;
-}
 
 // Content of `size` bytes that differ from resource to resource.
 std::string Filler(std::size_t size, char seed) {
@@ -49,8 +34,8 @@ std::vector<Resource> ExampleResources() {
 
 TEST(ConvertOutline, BinaryExampleGivesThreeSegmentsAndTheEndMarker) {
   const auto r = ExampleResources();
-  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::Binary);
-  ASSERT_EQ(result.outcome, Outcome::Done) << result.errors;
+  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::kBinary);
+  ASSERT_EQ(result.outcome, Outcome::kDone) << result.errors;
   const std::string& pfb = result.font;
   ASSERT_EQ(pfb.size(), 6652u);
   EXPECT_EQ(pfb.substr(0, 2), "\x80\x01");
@@ -68,8 +53,8 @@ TEST(ConvertOutline, BinaryExampleGivesThreeSegmentsAndTheEndMarker) {
 
 TEST(ConvertOutline, AsciiExampleGivesHexDigitsInOneRun) {
   const auto r = ExampleResources();
-  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::Ascii);
-  ASSERT_EQ(result.outcome, Outcome::Done) << result.errors;
+  const auto result = Convert(test::BuildResourceFork(r), OutlineMode::kAscii);
+  ASSERT_EQ(result.outcome, Outcome::kDone) << result.errors;
   ASSERT_EQ(result.font.size(), 11432u);
   EXPECT_EQ(result.font,
             r[0].content + r[1].content + test::HexOf(r[2].content + r[3].content + r[4].content) +
@@ -79,28 +64,28 @@ TEST(ConvertOutline, AsciiExampleGivesHexDigitsInOneRun) {
 TEST(ConvertOutline, HexDigitsAreCapitalsHighHalfFirst) {
   const std::string fork = test::BuildResourceFork(
       {{1, "%!\r"}, {2, std::string("\x0A\xFF\x00\x9c", 4)}, {1, "\rcleartomark\r"}});
-  EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, "%!\r0AFF009C\rcleartomark\r");
+  EXPECT_EQ(Convert(fork, OutlineMode::kAscii).font, "%!\r0AFF009C\rcleartomark\r");
 }
 
 TEST(ConvertOutline, CommentBeforeTheBinaryPartIsCopiedAsClearText) {
   const std::string fork =
       test::BuildResourceFork({{0, "comment"}, {1, "text"}, {2, "BIN"}, {1, "end"}});
-  const auto pfb = Convert(fork, OutlineMode::Binary).font;
+  const auto pfb = Convert(fork, OutlineMode::kBinary).font;
   EXPECT_EQ(pfb,
             std::string("\x80\x01\x0B\0\0\0", 6) + "commenttext" +
                 std::string("\x80\x02\x03\0\0\0", 6) + "BIN" +
                 std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
-  EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, "commenttext42494Eend");
+  EXPECT_EQ(Convert(fork, OutlineMode::kAscii).font, "commenttext42494Eend");
 }
 
 TEST(ConvertOutline, CommentAfterBinaryDataSkipsToTheClosingText) {
   // The resources behind the comment are not tested, whatever their type.
   const std::string fork = test::BuildResourceFork(
       {{1, "text"}, {2, "AB"}, {0, "note"}, {2, "skipped"}, {9, "odd"}, {1, "end"}, {2, "never"}});
-  const auto ascii = Convert(fork, OutlineMode::Ascii);
-  EXPECT_EQ(ascii.outcome, Outcome::Done);
+  const auto ascii = Convert(fork, OutlineMode::kAscii);
+  EXPECT_EQ(ascii.outcome, Outcome::kDone);
   EXPECT_EQ(ascii.font, "text4142end");
-  const auto pfb = Convert(fork, OutlineMode::Binary);
+  const auto pfb = Convert(fork, OutlineMode::kBinary);
   EXPECT_EQ(pfb.font,
             std::string("\x80\x01\x04\0\0\0", 6) + "text" + std::string("\x80\x02\x02\0\0\0", 6) +
                 "AB" + std::string("\x80\x01\x03\0\0\0", 6) + "end\x80\x03");
@@ -110,8 +95,8 @@ TEST(ConvertOutline, ResourcesAfterTheClosingTextAreNeverRead) {
   // Behind the closing text: a bad type, a bad length, then the file ends.
   std::string fork = test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}, {7, "x"}});
   fork += "\xFF\xFF\xFF\xFF garbage";
-  const auto result = Convert(fork, OutlineMode::Ascii);
-  EXPECT_EQ(result.outcome, Outcome::Done);
+  const auto result = Convert(fork, OutlineMode::kAscii);
+  EXPECT_EQ(result.outcome, Outcome::kDone);
   EXPECT_EQ(result.font, "a62c");
 }
 
@@ -120,48 +105,48 @@ TEST(ConvertOutline, BinaryPartWithoutClearTextBeforeItStillBecomesItsOwnSegment
     const char* name;
     std::vector<Resource> resources;
     std::string ascii;
-    std::string firstSegment;
+    std::string first_segment;
   } cases[] = {
       {"binary first", {{2, "AB"}, {1, "end"}}, "4142end", ""},
       {"comment then binary", {{0, "c"}, {2, "AB"}, {1, "end"}}, "c4142end", "c"},
   };
   for (const auto& c : cases) {
     const std::string fork = test::BuildResourceFork(c.resources);
-    EXPECT_EQ(Convert(fork, OutlineMode::Ascii).font, c.ascii) << c.name;
-    const auto pfb = Convert(fork, OutlineMode::Binary).font;
-    EXPECT_EQ(pfb, test::BuildPfb({c.firstSegment, "AB", "end"})) << c.name;
+    EXPECT_EQ(Convert(fork, OutlineMode::kAscii).font, c.ascii) << c.name;
+    const auto pfb = Convert(fork, OutlineMode::kBinary).font;
+    EXPECT_EQ(pfb, test::BuildPfb({c.first_segment, "AB", "end"})) << c.name;
   }
 }
 
 TEST(ConvertOutline, LengthsOf32768AndMoreAreAccepted) {
   const std::string big = Filler(40000, 5);
   const std::vector<Resource> resources = {{1, "text"}, {2, big}, {1, "end"}};
-  const auto result = Convert(test::BuildResourceFork(resources, 33000), OutlineMode::Binary);
-  EXPECT_EQ(result.outcome, Outcome::Done);
+  const auto result = Convert(test::BuildResourceFork(resources, 33000), OutlineMode::kBinary);
+  EXPECT_EQ(result.outcome, Outcome::kDone);
   EXPECT_EQ(result.font, test::BuildPfb({"text", big, "end"}));
 }
 
 TEST(ConvertOutline, MalformedForksAreRefused) {
   const std::string good = test::BuildResourceFork({{1, "text"}, {2, "AB"}, {1, "end"}});
-  std::string badOffset = good;
-  badOffset[1] = 1;
-  std::string badLength = good;
-  badLength[256] = 1;  // the first resource's length
-  std::string badType = good;
-  badType[256 + 4] = 3;
-  std::string shortLength = good;
-  shortLength[256 + 3] = 1;  // length 1: less than the type bytes
+  std::string bad_offset = good;
+  bad_offset[1] = 1;
+  std::string bad_length = good;
+  bad_length[256] = 1;  // the first resource's length
+  std::string bad_type = good;
+  bad_type[256 + 4] = 3;
+  std::string short_length = good;
+  short_length[256 + 3] = 1;  // length 1: less than the type bytes
   const struct {
     const char* name;
     std::string fork;
   } cases[] = {
       {"empty file", ""},
-      {"first two bytes not zero", badOffset},
+      {"first two bytes not zero", bad_offset},
       {"offset only", good.substr(0, 4)},
       {"offset past the end", test::BigEndian32(60000)},
-      {"resource length high word", badLength},
-      {"resource type 3", badType},
-      {"resource length below 2", shortLength},
+      {"resource length high word", bad_length},
+      {"resource type 3", bad_type},
+      {"resource length below 2", short_length},
       {"ends inside a resource head", good.substr(0, 256 + 5)},
       {"ends inside binary content", good.substr(0, 256 + 10 + 7)},
       {"ends before the closing text",
@@ -176,24 +161,32 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
            "\x00\x00\x7F\xFF\x01\x00tail"},
   };
   for (const auto& c : cases) {
-    for (const auto mode : {OutlineMode::Binary, OutlineMode::Ascii}) {
+    for (const auto mode : {OutlineMode::kBinary, OutlineMode::kAscii}) {
       const auto result = Convert(c.fork, mode);
-      EXPECT_EQ(result.outcome, Outcome::Refused) << c.name;
+      EXPECT_EQ(result.outcome, Outcome::kRefused) << c.name;
       EXPECT_EQ(result.errors, "ERROR - INVALID FONT FORMAT\n") << c.name;
     }
   }
+}
+
+TEST(ConvertOutline, ADataOffsetPastTheEndIsRefusedBeforeAnythingIsWritten) {
+  // From a file as from a pipe, which cannot seek to find the end later.
+  const std::string fork = test::BigEndian32(60000) + std::string(12, '\0');
+  const auto result = Convert(fork, OutlineMode::kBinary);
+  EXPECT_EQ(result.outcome, Outcome::kRefused);
+  EXPECT_EQ(result.font, "");
 }
 
 TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {
   const std::string fork = test::BuildResourceFork({{1, "text"}, {2, "ABCDEF"}, {1, "end"}});
   // Cut inside the binary content: the bytes that are there are written.
   const std::string cut = fork.substr(0, 256 + 10 + 6 + 3);
-  const auto pfb = Convert(cut, OutlineMode::Binary);
-  EXPECT_EQ(pfb.outcome, Outcome::Refused);
+  const auto pfb = Convert(cut, OutlineMode::kBinary);
+  EXPECT_EQ(pfb.outcome, Outcome::kRefused);
   EXPECT_EQ(
       pfb.font,
       std::string("\x80\x01\0\0\0\0", 6) + "text" + std::string("\x80\x02\0\0\0\0", 6) + "ABC");
-  EXPECT_EQ(Convert(cut, OutlineMode::Ascii).font, "text414243");
+  EXPECT_EQ(Convert(cut, OutlineMode::kAscii).font, "text414243");
 }
 
 TEST(ConvertOutline, WriteErrorIsReported) {
@@ -201,10 +194,59 @@ TEST(ConvertOutline, WriteErrorIsReported) {
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   std::FILE* in = test::StreamOf(test::BuildResourceFork(ExampleResources()));
   std::FILE* errors = std::tmpfile();
-  EXPECT_EQ(ConvertOutline(in, full, OutlineMode::Ascii, errors), Outcome::WriteFailed);
+  EXPECT_EQ(ConvertOutline(in, full, OutlineMode::kAscii, errors), Outcome::kWriteFailed);
   std::fclose(in);
   std::fclose(full);
   EXPECT_EQ(test::DrainAndClose(errors), "ERROR - CANNOT WRITE OUTPUT FILE\n");
+}
+
+// A PFB for a stream that cannot seek back carries lengths measured in a
+// first pass; the bytes are those of the PFB whose lengths were filled in.
+TEST(ConvertOutline, LengthsTakenInAFirstPassGiveTheSameFile) {
+  const std::string fork = test::BuildResourceFork(ExampleResources());
+  const std::string patched = Convert(fork, OutlineMode::kBinary).font;
+  std::FILE* in = test::StreamOf(fork);
+  std::FILE* out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kDone);
+  std::fclose(in);
+  EXPECT_TRUE(test::DrainAndClose(out) == patched);
+
+  // A refusal found in the first pass writes nothing at all.
+  in = test::StreamOf(fork.substr(0, 3000));
+  out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kRefused);
+  std::fclose(in);
+  EXPECT_EQ(test::DrainAndClose(out), "");
+}
+
+TEST(ConvertOutline, AFirstPassNeedsAnInputThatCanGoBack) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string fork = test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}});
+  ASSERT_EQ(write(ends[1], fork.data(), fork.size()), ssize_t(fork.size()));
+  close(ends[1]);
+  std::FILE* in = fdopen(ends[0], "rb");
+  std::FILE* out = std::tmpfile();
+  EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kNotRereadable);
+  EXPECT_EQ(std::fgetc(in), 0);  // nothing was read
+  std::fclose(in);
+  EXPECT_EQ(test::DrainAndClose(out), "");
+}
+
+TEST(ConvertOutline, TheDialoguesPfbForAPipeTakesItsLengthsFirst) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* in = test::StreamOf(test::BuildResourceFork({{1, "a"}, {2, "b"}, {1, "c"}}));
+  std::FILE* out = fdopen(ends[1], "wb");
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(ConvertOutline(in, out, OutlineMode::kBinary, errors), Outcome::kDone);
+  std::fclose(in);
+  std::fclose(out);
+  std::string piped(100, '\0');
+  piped.resize(read(ends[0], piped.data(), piped.size()));
+  close(ends[0]);
+  EXPECT_EQ(piped, test::BuildPfb({"a", "b", "c"}));
+  EXPECT_EQ(test::DrainAndClose(errors), "");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "afm_reader.h"
+#include "font_fixtures.h"
 #include "notices.h"
-#include "test_support.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
@@ -33,7 +34,7 @@ Converted Convert(const std::string& afm) {
   return result;
 }
 
-constexpr char TimesHeader[] =
+constexpr char kTimesHeader[] =
     "StartFontMetrics 2.0\r\n"
     "FontName Times-Roman\r\n"
     "FamilyName Times\r\n"
@@ -55,8 +56,8 @@ constexpr char TimesHeader[] =
     "EndCharMetrics\r\n";
 
 TEST(WritePfm, TimesRomanLayout) {
-  const auto result = Convert(std::string(TimesHeader) + "EndFontMetrics\r\n");
-  ASSERT_EQ(result.outcome, Outcome::Done);
+  const auto result = Convert(std::string(kTimesHeader) + "EndFontMetrics\r\n");
+  ASSERT_EQ(result.outcome, Outcome::kDone);
   const std::string& pfm = result.pfm;
   ASSERT_EQ(pfm.size(), 676u);
   EXPECT_EQ(Word(pfm, 0), 0x0100u);
@@ -148,9 +149,9 @@ TEST(WritePfm, TimesRomanLayout) {
 
 TEST(WritePfm, KerningTableFollowsTheWidths) {
   const auto result =
-      Convert(std::string(TimesHeader) +
+      Convert(std::string(kTimesHeader) +
               "StartKernPairs 3\nKPX A V -80\nKPX V A -40\nKPX space A -55\nEndKernPairs\n");
-  ASSERT_EQ(result.outcome, Outcome::Done);
+  ASSERT_EQ(result.outcome, Outcome::kDone);
   const std::string& pfm = result.pfm;
   ASSERT_EQ(pfm.size(), 690u);
   EXPECT_EQ(DoubleWord(pfm, 2), 690u);
@@ -187,8 +188,8 @@ TEST(WritePfm, WeightAndEncodingCompareExactly) {
   const struct {
     const char* lines;
     int weight;
-    int pitchAndFamily;
-    int defaultChar;
+    int pitch_and_family;
+    int default_char;
   } cases[] = {
       {"Weight Bold\n", 700, 0x11, 117},
       {"Weight Demibold\n", 400, 0x11, 117},
@@ -200,15 +201,15 @@ TEST(WritePfm, WeightAndEncodingCompareExactly) {
   for (const auto& c : cases) {
     const auto pfm = Convert(std::string(c.lines) + "C 65 ; WX 600 ; N A ;\n").pfm;
     EXPECT_EQ(Word(pfm, 83), static_cast<unsigned>(c.weight)) << c.lines;
-    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), c.pitchAndFamily) << c.lines;
-    EXPECT_EQ(static_cast<unsigned char>(pfm.at(97)), c.defaultChar) << c.lines;
+    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), c.pitch_and_family) << c.lines;
+    EXPECT_EQ(static_cast<unsigned char>(pfm.at(97)), c.default_char) << c.lines;
   }
 }
 
 TEST(WritePfm, UnderlineAndDescender) {
   const struct {
     const char* lines;
-    int offset, width, upperOffset, lowerOffset, halfWidth, strikeOut, descent;
+    int offset, width, upper_offset, lower_offset, half_width, strike_out, descent;
   } cases[] = {
       {"CapHeight 662\n", 100, 50, 50, 100, 25, 306, 0},
       {"UnderlinePosition -75\nUnderlineThickness 39\nCapHeight 700\n", 75, 39, 37, 75, 19, 330, 0},
@@ -219,11 +220,11 @@ TEST(WritePfm, UnderlineAndDescender) {
     const auto pfm = Convert(std::string(c.lines) + "C 65 ; WX 600 ; N A ;\n").pfm;
     EXPECT_EQ(SignedWord(pfm, 179), c.offset) << c.lines;
     EXPECT_EQ(SignedWord(pfm, 181), c.width) << c.lines;
-    EXPECT_EQ(SignedWord(pfm, 183), c.upperOffset) << c.lines;
-    EXPECT_EQ(SignedWord(pfm, 185), c.lowerOffset) << c.lines;
-    EXPECT_EQ(SignedWord(pfm, 187), c.halfWidth) << c.lines;
-    EXPECT_EQ(SignedWord(pfm, 189), c.halfWidth) << c.lines;
-    EXPECT_EQ(SignedWord(pfm, 191), c.strikeOut) << c.lines;
+    EXPECT_EQ(SignedWord(pfm, 183), c.upper_offset) << c.lines;
+    EXPECT_EQ(SignedWord(pfm, 185), c.lower_offset) << c.lines;
+    EXPECT_EQ(SignedWord(pfm, 187), c.half_width) << c.lines;
+    EXPECT_EQ(SignedWord(pfm, 189), c.half_width) << c.lines;
+    EXPECT_EQ(SignedWord(pfm, 191), c.strike_out) << c.lines;
     EXPECT_EQ(SignedWord(pfm, 193), c.width) << c.lines;
     EXPECT_EQ(SignedWord(pfm, 167), c.descent) << c.lines;
   }
@@ -257,7 +258,7 @@ TEST(WritePfm, NoCharacterLineIsRefusedWithNothingWritten) {
                           "StartFontMetrics 2.0\nFontName X\nKPX A V -80\nEndFontMetrics\n",
                           "C -1 ; WX 500 ; N notintable ;\n"}) {
     const auto result = Convert(afm);
-    EXPECT_EQ(result.outcome, Outcome::Refused) << afm;
+    EXPECT_EQ(result.outcome, Outcome::kRefused) << afm;
     EXPECT_EQ(result.pfm, "") << afm;
     EXPECT_EQ(result.errors, "ERROR - INVALID AFM FORMAT\n") << afm;
   }
@@ -268,7 +269,7 @@ TEST(WritePfm, PairCountIsHeldToOneWord) {
   std::string afm = "C 65 ; WX 600 ; N A ;\nC 66 ; WX 600 ; N B ;\n";
   for (int i = 0; i < 66000; ++i) afm += i % 2 ? "KPX A B -1\n" : "KPX B A -2\n";
   const auto result = Convert(afm);
-  ASSERT_EQ(result.outcome, Outcome::Done);
+  ASSERT_EQ(result.outcome, Outcome::kDone);
   const std::string& pfm = result.pfm;
   const unsigned long table = DoubleWord(pfm, 131);
   EXPECT_EQ(Word(pfm, 195), 65535u);
@@ -285,7 +286,7 @@ TEST(WritePfm, WriteErrorIsReported) {
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   std::FILE* in = test::StreamOf("C 65 ; WX 600 ; N A ;\n");
   std::FILE* errors = std::tmpfile();
-  EXPECT_EQ(ReadAfm(in, full, errors), Outcome::WriteFailed);
+  EXPECT_EQ(ReadAfm(in, full, errors), Outcome::kWriteFailed);
   std::fclose(in);
   std::fclose(full);
   EXPECT_EQ(test::DrainAndClose(errors), "ERROR - CANNOT WRITE OUTPUT FILE\n");

@@ -1,43 +1,47 @@
+// The built program as a user runs it: its options, the dialogue on
+// standard input, the script form's exit statuses and streams.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <signal.h>
+#include <sys/resource.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "command_line.h"
+#include "font_fixtures.h"
 #include "notices.h"
-#include "test_support.h"
+#include "run_command.h"
+#include "temp_dir.h"
+#include "wrapper_fixtures.h"
 
 namespace fontconv {
 namespace {
 
-struct Ran {
-  int code;
-  std::string out;
-};
+test::Ran RunProgram(std::vector<std::string> arguments, const std::string& input,
+                     const test::TempDir& dir, const std::function<void()>& before_exec = nullptr) {
+  arguments.insert(arguments.begin(), FONTCONV_BINARY);
+  return test::RunCommand(arguments, input, dir, before_exec);
+}
 
-// Runs the built program with `arguments` and `input` on standard input.
-Ran RunProgram(const std::string& arguments, const std::string& input, const test::TempDir& dir) {
-  const std::string inputPath = dir / "answers.txt";
-  test::WriteFile(inputPath, input);
-  const std::string command = "cd '" + dir.Path().string() + "' && '" FONTCONV_BINARY "' " +
-                              arguments + " < '" + inputPath + "' 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  Ran ran{-1, ""};
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) ran.out.append(buffer, got);
-  const int status = pclose(pipe);
-  ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
+std::string NoticeText() {
+  const auto notice = StartupNotice();
+  return {notice.begin(), notice.end()};
+}
+
+std::string ExampleFork() {
+  return test::BuildResourceFork(
+      test::PostResources({"%!FontType1\r", std::string(3000, '\x33'), "cleartomark\r"}));
 }
 
 TEST(Program, HelpAndVersionTouchNoFile) {
   test::TempDir dir;
-  const auto help = RunProgram("--help", "font.afm\nfont.pfm\n\n", dir);
-  EXPECT_EQ(help.code, 0);
+  const auto help = RunProgram({"--help"}, "font.afm\nfont.pfm\n\n", dir);
+  EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: fontconv\n", 0), 0u) << help.out;
-  const auto version = RunProgram("--version", "", dir);
-  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(help.out, kUsageText);
+  const auto version = RunProgram({"--version"}, "", dir);
+  EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "fontconv " FONTCONV_VERSION "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "font.pfm"));
 }
@@ -45,31 +49,28 @@ TEST(Program, HelpAndVersionTouchNoFile) {
 TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
   test::TempDir dir;
   test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
-  const auto notice = StartupNotice();
-  const std::string noticeText(notice.begin(), notice.end());
 
-  const auto ran = RunProgram("", "f.afm\nf.pfm\n", dir);
-  EXPECT_EQ(ran.code, 0);
+  const auto ran = RunProgram({}, "f.afm\nf.pfm\n", dir);
+  EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.out,
-            noticeText +
+            NoticeText() +
                 "Enter AFM metric filename:   Enter output filename:       "
                 "Enter font outline filename: \n");
   EXPECT_GT(test::ReadFile(dir / "f.pfm").size(), 200u);
 
   // Any other argument is no option: the dialogue runs as without it.
-  const auto other = RunProgram("--helpme", "", dir);
-  EXPECT_EQ(other.code, 0);
-  EXPECT_EQ(other.out, noticeText + "Enter AFM metric filename:   \n");
+  const auto other = RunProgram({"--helpme"}, "", dir);
+  EXPECT_EQ(other.status, 0);
+  EXPECT_EQ(other.out, NoticeText() + "Enter AFM metric filename:   \n");
 }
 
 TEST(Program, HoldsItsNoticesOnlyScrambled) {
   const std::string program = test::ReadFile(FONTCONV_BINARY);
   ASSERT_FALSE(program.empty());
-  const auto notice = StartupNotice();
   const auto field = CopyrightField();
   const std::string copyright(reinterpret_cast<const char*>(field.data()));
   // Any line of the start-up notice, and the dfCopyright text, would show.
-  std::string text(notice.begin(), notice.end());
+  const std::string text = NoticeText();
   for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
     end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -79,6 +80,64 @@ TEST(Program, HoldsItsNoticesOnlyScrambled) {
     }
   }
   EXPECT_EQ(program.find(copyright), std::string::npos) << copyright;
+}
+
+TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
+  test::TempDir dir;
+  test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
+  test::WriteFile(dir / "f.bin", test::MacBinaryOf(ExampleFork()));
+  const std::string usage(kUsageText);
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {{"--pfm", "f.afm"}, 0, ""},
+      {{"--pfb", "f.bin"}, 0, ""},
+      {{"--hex", "f.bin", "-o", "f.txt"}, 0, ""},
+      {{"--pfb", "f.bin"}, 1, "fontconv: f.pfb: exists; --force replaces it\n"},
+      {{"--pfb", "f.afm", "f.bin", "--force"}, 1, "fontconv: f.afm: INVALID FONT FORMAT\n"},
+      {{"--pfb"}, 2, "fontconv: no input file named\n" + usage},
+      {{"--pfm", "--hex", "f.afm"},
+       2,
+       "fontconv: give only one of --pfm, --pfb and --hex\n" + usage},
+      {{"--pfm", "-x\ny", "f.afm"}, 2, "fontconv: unknown option -x?y\n" + usage},
+  };
+  for (const auto& c : cases) {
+    const auto ran = RunProgram(c.arguments, "f.afm\nf.pfm\n", dir);
+    EXPECT_EQ(ran.status, c.status) << c.arguments[0] << " " << c.arguments.back();
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, c.errors);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "f.txt").substr(0, 12), "%!FontType1\r");
+}
+
+TEST(Program, WritesAPfbToAPipeWithItsLengths) {
+  test::TempDir dir;
+  test::WriteFile(dir / "f.hqx", test::BinHexOf(ExampleFork()));
+  const auto ran = RunProgram({"--pfb", "-o", "-", "f.hqx"}, "", dir);
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_TRUE(ran.out ==
+              test::BuildPfb({"%!FontType1\r", std::string(3000, '\x33'), "cleartomark\r"}));
+}
+
+TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
+  test::TempDir dir;
+  test::WriteFile(dir / "f.rsrc", ExampleFork());
+  test::WriteFile(dir / "f.pfa", "old");
+  // A file size limit makes every write past 1024 bytes fail.
+  const auto ran = RunProgram({"--hex", "--force", "f.rsrc"}, "", dir, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "fontconv: f.pfa: CANNOT WRITE OUTPUT FILE: File too large\n");
+  EXPECT_EQ(test::ReadFile(dir / "f.pfa"), "old");
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    files += !entry.is_directory();
+  EXPECT_EQ(files, 2u);
 }
 
 }  // namespace

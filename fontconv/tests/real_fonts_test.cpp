@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "afm_reader.h"
+#include "font_fixtures.h"
 #include "outline_converter.h"
-#include "test_support.h"
+#include "resource_fork.h"
+#include "run_command.h"
+#include "temp_dir.h"
 
 namespace fontconv {
 namespace {
@@ -38,7 +41,7 @@ TEST(RealFonts, NimbusRomanMetrics) {
   REQUIRE_URW_FONTS();
   Outcome outcome;
   const std::string pfm = ConvertAfm(URW_FONT_DIR "/NimbusRoman-Regular.afm", outcome);
-  ASSERT_EQ(outcome, Outcome::Done);
+  ASSERT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size());
   EXPECT_EQ(test::DoubleWord(pfm, 105), 210u);
   EXPECT_EQ(pfm.substr(210, 12), std::string("NimbusRoman", 12));  // "Nimbus Roman" run together
@@ -81,13 +84,13 @@ TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
   for (const auto& path : files) {
     Outcome outcome;
     const std::string pfm = ConvertAfm(path.string(), outcome);
-    ASSERT_EQ(outcome, Outcome::Done) << path;
+    ASSERT_EQ(outcome, Outcome::kDone) << path;
     const std::string afm = test::ReadFile(path.string());
     EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
     EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u)
         << path;
-    const bool fontSpecific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
-    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), fontSpecific ? 0x51 : 0x11) << path;
+    const bool font_specific = afm.find("\nEncodingScheme FontSpecific\n") != std::string::npos;
+    EXPECT_EQ(static_cast<unsigned char>(pfm.at(90)), font_specific ? 0x51 : 0x11) << path;
     const unsigned long widths = test::DoubleWord(pfm, 123);
     const unsigned long table = test::DoubleWord(pfm, 131);
     const unsigned first = static_cast<unsigned char>(pfm.at(95));
@@ -107,16 +110,71 @@ TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
 
     std::FILE* in = test::StreamOf(fork);
     std::FILE* out = std::tmpfile();
-    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Binary, stderr), Outcome::Done) << path;
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::kBinary, stderr), Outcome::kDone) << path;
     EXPECT_TRUE(test::DrainAndClose(out) == test::BuildPfb(parts)) << path;
 
     std::rewind(in);
     out = std::tmpfile();
-    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::Ascii, stderr), Outcome::Done) << path;
+    ASSERT_EQ(ConvertOutline(in, out, OutlineMode::kAscii, stderr), Outcome::kDone) << path;
     EXPECT_TRUE(test::DrainAndClose(out) ==
-                parts.clearText + test::HexOf(parts.binary) + parts.trailer)
+                parts.clear_text + test::HexOf(parts.binary) + parts.trailer)
         << path;
     std::fclose(in);
+  }
+}
+
+std::string ConvertFile(const std::string& path, OutlineMode mode) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* out = std::tmpfile();
+  const Outcome outcome = ConvertOutline(in, out, mode, stderr);
+  std::fclose(in);
+  const std::string font = test::DrainAndClose(out);
+  return outcome == Outcome::kDone ? font : "refused";
+}
+
+std::string WithCrLineEnds(std::string text) {
+  for (char& c : text) c = c == '\n' ? '\r' : c;
+  return text;
+}
+
+// t1mac (of t1utils, a tool of this system that no one here wrote) wraps
+// each font in every form it knows; each gives byte for byte what its raw
+// fork gives, and that is the font, its clear text with t1mac's CR line ends.
+TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
+  REQUIRE_URW_FONTS();
+  test::TempDir dir;
+  if (test::RunCommand({"t1mac", "--help"}, "", dir).status != 0) GTEST_SKIP() << "no t1mac";
+  const struct {
+    const char* option;
+    ForkWrapper wrapper;
+  } forms[] = {{"--macbinary", ForkWrapper::kMacBinary},
+               {"--applesingle", ForkWrapper::kAppleSingle},
+               {"--appledouble", ForkWrapper::kAppleDouble},
+               {"--binhex", ForkWrapper::kBinHex}};
+  const auto files = FontFiles(".t1");
+  ASSERT_FALSE(files.empty());
+  for (const auto& path : files) {
+    test::Type1Parts parts;
+    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
+    test::WriteFile(dir / "font.pfb", test::BuildPfb(parts));
+    ASSERT_EQ(test::RunCommand({"t1mac", "--raw", "font.pfb", "font.raw"}, "", dir).status, 0);
+    const std::string pfb = ConvertFile(dir / "font.raw", OutlineMode::kBinary);
+    const std::string hex = ConvertFile(dir / "font.raw", OutlineMode::kAscii);
+    const test::Type1Parts mac = {
+        WithCrLineEnds(parts.clear_text), parts.binary, WithCrLineEnds(parts.trailer)};
+    EXPECT_TRUE(pfb == test::BuildPfb(mac)) << path;
+    EXPECT_TRUE(hex == mac.clear_text + test::HexOf(mac.binary) + mac.trailer) << path;
+    for (const auto& form : forms) {
+      const std::string wrapped = dir / "font.wrapped";
+      ASSERT_EQ(test::RunCommand({"t1mac", form.option, "font.pfb", wrapped}, "", dir).status, 0);
+      std::FILE* in = std::fopen(wrapped.c_str(), "rb");
+      ResourceFork fork(in);
+      EXPECT_TRUE(fork.Open());
+      EXPECT_EQ(fork.Wrapper(), form.wrapper) << path << " " << form.option;
+      std::fclose(in);
+      EXPECT_TRUE(ConvertFile(wrapped, OutlineMode::kBinary) == pfb) << path << " " << form.option;
+      EXPECT_TRUE(ConvertFile(wrapped, OutlineMode::kAscii) == hex) << path << " " << form.option;
+    }
   }
 }
 

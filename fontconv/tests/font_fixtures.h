@@ -1,44 +1,17 @@
 #pragma once
-// Files, streams and font fixtures shared by the fontconv tests.
+// Streams, numbers and font fixtures shared by the fontconv tests: resource
+// forks of POST resources, PFB files, and the parts of a real Type 1 font.
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace fontconv::test {
-
-// A directory of its own for one test, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fontconv-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // An anonymous read-write file holding `bytes`, positioned at its start.
 inline std::FILE* StreamOf(const std::string& bytes) {
@@ -48,14 +21,34 @@ inline std::FILE* StreamOf(const std::string& bytes) {
   return file;
 }
 
-// Everything the stream holds, from its start; the stream is closed.
-inline std::string DrainAndClose(std::FILE* file) {
+// A stream that cannot seek: `bytes` through a pipe, which must hold them
+// all (64 KiB here). Null when the pipe cannot be made or filled.
+inline std::FILE* PipeOf(const std::string& bytes) {
+  int ends[2];
+  if (pipe(ends) != 0) return nullptr;
+  const bool written = write(ends[1], bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  close(ends[1]);
+  if (!written) {
+    close(ends[0]);
+    return nullptr;
+  }
+  return fdopen(ends[0], "rb");
+}
+
+// Everything the stream holds, from its start; the stream stays open.
+inline std::string Contents(std::FILE* file) {
   std::fflush(file);
   std::rewind(file);
   std::string bytes;
   char buffer[65536];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  return bytes;
+}
+
+// Contents, then the stream is closed.
+inline std::string DrainAndClose(std::FILE* file) {
+  std::string bytes = Contents(file);
   std::fclose(file);
   return bytes;
 }
@@ -85,7 +78,7 @@ inline std::string LittleEndian32(std::uint32_t value) {
 
 // One resource of a Macintosh resource fork's data area.
 struct Resource {
-  int postType;  // 0 comment, 1 text, 2 binary; anything else for bad input
+  int post_type;  // 0 comment, 1 text, 2 binary; anything else for bad input
   std::string content;
 };
 
@@ -93,22 +86,22 @@ struct Resource {
 // type, the unused byte and the content.
 inline std::string ResourceEntry(const Resource& resource) {
   return BigEndian32(static_cast<std::uint32_t>(resource.content.size() + 2)) +
-         static_cast<char>(resource.postType) + '\0' + resource.content;
+         static_cast<char>(resource.post_type) + '\0' + resource.content;
 }
 
 // A resource fork as a Macintosh printer font carries it: a 16-byte header
 // (data offset, map offset, data length, map length), padding up to the
-// data area at `dataOffset`, the resources in order, then a small map that
+// data area at `data_offset`, the resources in order, then a small map that
 // the converter never reads.
 inline std::string BuildResourceFork(const std::vector<Resource>& resources,
-                                     std::uint32_t dataOffset = 256) {
+                                     std::uint32_t data_offset = 256) {
   std::string data;
   for (const auto& resource : resources) data += ResourceEntry(resource);
   const std::string map(30, '\x5A');
-  std::string fork = BigEndian32(dataOffset) +
-                     BigEndian32(dataOffset + static_cast<std::uint32_t>(data.size())) +
+  std::string fork = BigEndian32(data_offset) +
+                     BigEndian32(data_offset + static_cast<std::uint32_t>(data.size())) +
                      BigEndian32(static_cast<std::uint32_t>(data.size())) + BigEndian32(map.size());
-  fork.resize(dataOffset, '\0');
+  fork.resize(data_offset, '\0');
   return fork + data + map;
 }
 
@@ -123,7 +116,7 @@ inline void AppendPieces(std::vector<Resource>& resources, int type, const std::
 
 // The three parts of a Type 1 font program.
 struct Type1Parts {
-  std::string clearText;
+  std::string clear_text;
   std::string binary;
   std::string trailer;
 };
@@ -133,7 +126,7 @@ inline std::string BuildPfb(const Type1Parts& parts) {
     return std::string{'\x80', type} + LittleEndian32(static_cast<std::uint32_t>(content.size())) +
            content;
   };
-  return segment(1, parts.clearText) + segment(2, parts.binary) + segment(1, parts.trailer) +
+  return segment(1, parts.clear_text) + segment(2, parts.binary) + segment(1, parts.trailer) +
          "\x80\x03";
 }
 
@@ -142,7 +135,7 @@ inline std::string BuildPfb(const Type1Parts& parts) {
 // end-of-font resource (type 5) behind it.
 inline std::vector<Resource> PostResources(const Type1Parts& parts) {
   std::vector<Resource> resources;
-  AppendPieces(resources, 1, parts.clearText);
+  AppendPieces(resources, 1, parts.clear_text);
   AppendPieces(resources, 2, parts.binary);
   resources.push_back({1, parts.trailer});
   resources.push_back({5, ""});
@@ -153,30 +146,30 @@ inline std::vector<Resource> PostResources(const Type1Parts& parts) {
 // files of the URW fonts are) at the end of "eexec" and its line end, and
 // before the closing run of 512 zeros with its line ends.
 inline bool SplitRawType1(const std::string& font, Type1Parts& parts) {
-  std::size_t binaryStart = font.find("currentfile eexec");
-  if (binaryStart == std::string::npos) return false;
-  binaryStart += 17;
-  while (binaryStart < font.size() &&
-         (font[binaryStart] == '\r' || font[binaryStart] == '\n' || font[binaryStart] == ' ')) {
-    ++binaryStart;
+  std::size_t binary_start = font.find("currentfile eexec");
+  if (binary_start == std::string::npos) return false;
+  binary_start += 17;
+  while (binary_start < font.size() &&
+         (font[binary_start] == '\r' || font[binary_start] == '\n' || font[binary_start] == ' ')) {
+    ++binary_start;
   }
   const std::size_t mark = font.rfind("cleartomark");
-  if (mark == std::string::npos || mark < binaryStart) return false;
-  std::size_t trailerStart = mark;
+  if (mark == std::string::npos || mark < binary_start) return false;
+  std::size_t trailer_start = mark;
   int zeros = 0;
-  while (trailerStart > binaryStart && zeros < 512) {
-    const char c = font[trailerStart - 1];
+  while (trailer_start > binary_start && zeros < 512) {
+    const char c = font[trailer_start - 1];
     if (c == '0') {
       ++zeros;
     } else if (c != '\r' && c != '\n' && c != ' ') {
       break;
     }
-    --trailerStart;
+    --trailer_start;
   }
   if (zeros < 512) return false;
-  parts = {font.substr(0, binaryStart),
-           font.substr(binaryStart, trailerStart - binaryStart),
-           font.substr(trailerStart)};
+  parts = {font.substr(0, binary_start),
+           font.substr(binary_start, trailer_start - binary_start),
+           font.substr(trailer_start)};
   return true;
 }
 

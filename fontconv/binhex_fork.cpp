@@ -1,0 +1,84 @@
+#include "binhex_fork.h"
+
+#include <algorithm>
+
+#include "crc16.h"
+
+namespace fontconv {
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// After the name: version, type, creator, flags, data and resource lengths.
+constexpr std::size_t kHeaderTail = 1 + 4 + 4 + 2 + 4 + 4;
+
+}  // namespace
+
+bool BinHexFork::StoredCrcIs(std::uint16_t crc) {
+  std::uint8_t stored[2];
+  return text_.Read(stored, 2) == 2 && (stored[0] << 8 | stored[1]) == crc;
+}
+
+bool BinHexFork::Pass(std::uint64_t count, std::uint16_t& crc) {
+  std::uint8_t scrap[16384];
+  while (count > 0) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof scrap));
+    const std::size_t got = text_.Read(scrap, want);
+    crc = UpdateCrc16(crc, scrap, got);
+    if (got < want) return false;
+    count -= got;
+  }
+  return true;
+}
+
+bool BinHexFork::Start() {
+  left_ = 0;
+  crc_ = 0;
+  intact_ = false;
+  if (!text_.Start()) return false;
+  std::uint8_t header[1 + 255 + kHeaderTail];
+  if (text_.Read(header, 1) != 1) return false;
+  const std::size_t size = 1 + header[0] + kHeaderTail;
+  if (text_.Read(header + 1, size - 1) != size - 1) return false;
+  if (!StoredCrcIs(UpdateCrc16(0, header, size))) return false;
+  const std::uint64_t data_length = BigEndian32(header + size - 8);
+  left_ = BigEndian32(header + size - 4);
+
+  std::uint16_t data_crc = 0;
+  if (!Pass(data_length, data_crc) || !StoredCrcIs(data_crc)) return false;
+  intact_ = true;
+  return left_ > 0;
+}
+
+std::size_t BinHexFork::Read(std::uint8_t* buffer, std::size_t size) {
+  if (!intact_) return 0;
+  size = static_cast<std::size_t>(std::min<std::uint64_t>(size, left_));
+  const std::size_t got = text_.Read(buffer, size);
+  crc_ = UpdateCrc16(crc_, buffer, got);
+  left_ -= got;
+  if (got < size) {
+    intact_ = false;
+    left_ = 0;
+  } else if (left_ == 0 && size > 0) {
+    intact_ = StoredCrcIs(crc_);
+  }
+  return got;
+}
+
+bool BinHexFork::Skip(std::uint64_t count) {
+  std::uint8_t scrap[16384];
+  while (count > 0 && left_ > 0) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof scrap));
+    const std::size_t got = Read(scrap, want);
+    if (got < want) return false;
+    count -= got;
+  }
+  return count == 0;
+}
+
+bool BinHexFork::CheckRest() { return Skip(left_) && intact_; }
+
+}  // namespace fontconv

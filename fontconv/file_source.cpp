@@ -1,0 +1,100 @@
+#include "file_source.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+
+namespace fontconv {
+
+void FileSource::Start() {
+  position_ = 0;
+  end_ = UINT64_MAX;
+  narrowed_ = false;
+  ended_ = false;
+  size_.reset();
+  const off_t start = ftello(file_);
+  seekable_ = start >= 0 && fseeko(file_, 0, SEEK_CUR) == 0;
+  const int descriptor = fileno(file_);
+  struct stat status {};
+  if (seekable_ && descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    size_ = status.st_size > start ? static_cast<std::uint64_t>(status.st_size - start) : 0;
+  }
+  prefix_size_ = std::fread(prefix_, 1, kPrefixCapacity, file_);
+  ended_ = prefix_size_ < kPrefixCapacity;
+}
+
+bool FileSource::Narrow(std::uint64_t start, std::uint64_t length) {
+  if (start < position_) return false;
+  if (length > UINT64_MAX - start) return false;
+  if (size_ && start + length > *size_) return false;
+  if (!Skip(start - position_)) return false;
+  end_ = start + length;
+  narrowed_ = true;
+  return true;
+}
+
+std::size_t FileSource::ReadFile(std::uint8_t* buffer, std::size_t size) {
+  const std::size_t got = std::fread(buffer, 1, size, file_);
+  if (got < size) ended_ = true;
+  return got;
+}
+
+std::size_t FileSource::Read(std::uint8_t* buffer, std::size_t size) {
+  size = static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_));
+  std::size_t got = 0;
+  if (position_ < prefix_size_) {
+    got = std::min(size, prefix_size_ - static_cast<std::size_t>(position_));
+    std::copy_n(prefix_ + position_, got, buffer);
+  }
+  if (got < size && !ended_) got += ReadFile(buffer + got, size - got);
+  position_ += got;
+  return got;
+}
+
+std::uint64_t FileSource::BeyondPrefix(std::uint64_t count) const {
+  if (position_ >= prefix_size_) return count;
+  return count - std::min<std::uint64_t>(count, prefix_size_ - position_);
+}
+
+bool FileSource::ReadThrough(std::uint64_t count) {
+  std::uint8_t scrap[16384];
+  while (count > 0 && !ended_) {
+    count -=
+        ReadFile(scrap, static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof scrap)));
+  }
+  return count == 0;
+}
+
+bool FileSource::SkipFile(std::uint64_t count) {
+  if (seekable_ && count <= static_cast<std::uint64_t>(INT64_MAX) &&
+      fseeko(file_, static_cast<off_t>(count), SEEK_CUR) == 0) {
+    return true;
+  }
+  return ReadThrough(count);
+}
+
+bool FileSource::Skip(std::uint64_t count) {
+  // A skip past the end fails wherever the end is known, so a file, a pipe
+  // and a narrowed range all tell it alike.
+  std::uint64_t end = end_;
+  if (size_ && *size_ < end) end = *size_;
+  const std::uint64_t left = end > position_ ? end - position_ : 0;
+  const bool within = count <= left;
+  if (!within) count = left;
+  const std::uint64_t in_file = BeyondPrefix(count);
+  const bool skipped = in_file == 0 || SkipFile(in_file);
+  position_ += count;
+  return within && skipped;
+}
+
+bool FileSource::CheckRest() {
+  if (!narrowed_ || size_) return true;
+  // Without a known size only reading tells whether the range is all there.
+  const std::uint64_t left = end_ - position_;
+  const std::uint64_t in_file = BeyondPrefix(left);
+  position_ = end_;
+  return ReadThrough(in_file);
+}
+
+}  // namespace fontconv

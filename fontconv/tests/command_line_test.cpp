@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fontconv {
+namespace {
+
+using Action = Command::Action;
+
+std::string Describe(const Command& c) {
+  std::string text;
+  switch (c.action) {
+    case Action::kDialogue: return "dialogue";
+    case Action::kHelp: return "help";
+    case Action::kVersion: return "version";
+    case Action::kUsageError: return "usage: " + c.usage_error;
+    case Action::kConvert: break;
+  }
+  text = c.form == OutputForm::kPfm ? "pfm" : c.form == OutputForm::kPfb ? "pfb" : "hex";
+  if (c.force) text += " force";
+  if (c.output) text += " -o " + *c.output;
+  for (const auto& input : c.inputs) text += " [" + input + "]";
+  return text;
+}
+
+TEST(CommandLine, ReadsEachForm) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string parsed;
+  } cases[] = {
+      {{}, "dialogue"},
+      {{"--helpme"}, "dialogue"},  // not a word of the script form: ignored
+      {{"font.afm", "x"}, "dialogue"},
+      {{"--help"}, "help"},
+      {{"--version"}, "version"},
+      {{"--pfm", "a.afm"}, "pfm [a.afm]"},
+      {{"a.bin", "--pfb", "b.hqx"}, "pfb [a.bin] [b.hqx]"},
+      {{"--hex", "--force", "-o", "out.pfa", "in"}, "hex force -o out.pfa [in]"},
+      {{"-o", "-", "--pfb", "in"}, "pfb -o - [in]"},
+      {{"--pfb", "--", "-odd", "--pfm"}, "pfb [-odd] [--pfm]"},
+      {{"--pfb", "--", "-"}, "pfb [-]"},
+      {{"--pfb", ""}, "pfb []"},
+      {{"--", "--pfb", "x"}, "dialogue"},  // after "--" nothing is an option
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& a : c.arguments) joined += a + " ";
+    EXPECT_EQ(Describe(ParseCommandLine(c.arguments)), c.parsed) << joined;
+  }
+}
+
+TEST(CommandLine, UsageErrorsSayWhy) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string reason;
+  } cases[] = {
+      {{"--force", "a.afm"}, "choose --pfm, --pfb or --hex"},
+      {{"-o", "x", "a"}, "choose --pfm, --pfb or --hex"},
+      {{"--pfm", "--pfb", "a"}, "give only one of --pfm, --pfb and --hex"},
+      {{"--hex", "--hex", "a"}, "give only one of --pfm, --pfb and --hex"},
+      {{"--pfm"}, "no input file named"},
+      {{"--pfm", "-o", "x.pfm"}, "no input file named"},
+      {{"--pfm", "-o", "x.pfm", "a", "b"}, "-o takes one input only"},
+      {{"--pfm", "a", "-o"}, "-o needs the name of the output"},
+      {{"--pfm", "a", "-o", ""}, "-o needs the name of the output"},
+      {{"--pfm", "-o", "x", "-o", "y", "a"}, "-o given twice"},
+      {{"--pfb", "-x", "a"}, "unknown option -x"},
+      {{"--pfb", "--help"}, "unknown option --help"},
+      {{"--pfb", "-"}, "standard input is no input here; name the file"},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& a : c.arguments) joined += a + " ";
+    EXPECT_EQ(Describe(ParseCommandLine(c.arguments)), "usage: " + c.reason) << joined;
+  }
+}
+
+}  // namespace
+}  // namespace fontconv

@@ -1,0 +1,35 @@
+#pragma once
+// The dialogue's outline conversion of a stream: its outcome, what it wrote
+// and what it said.
+
+#include <cstdio>
+#include <string>
+
+#include "font_fixtures.h"
+#include "outline_converter.h"
+
+namespace fontconv::test {
+
+struct Converted {
+  Outcome outcome;
+  std::string font;
+  std::string errors;
+};
+
+// Converts `in`, which is closed afterwards, into an anonymous file.
+inline Converted Convert(std::FILE* in, OutlineMode mode) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  Converted result;
+  result.outcome = ConvertOutline(in, out, mode, errors);
+  std::fclose(in);
+  result.font = DrainAndClose(out);
+  result.errors = DrainAndClose(errors);
+  return result;
+}
+
+inline Converted Convert(const std::string& outline, OutlineMode mode) {
+  return Convert(StreamOf(outline), mode);
+}
+
+}  // namespace fontconv::test
