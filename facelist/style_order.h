@@ -1,25 +1,10 @@
 #pragma once
-// Style codes, their four classes, and the order in which a typeface meets them.
+// The order in which a list of style entries meets the style classes.
 #include <cstdint>
-#include <string_view>
+
+#include "style_kind.h"
 
 namespace facelist {
-
-// How one style code is written. The last class has two spellings: code 6
-// reads "Bold Italic", every other unknown code reads " Italic" alone.
-enum class StyleKind : uint8_t { Medium, Bold, Italic, BoldItalic, OtherItalic };
-
-// Maps a style code of the table to its kind; every byte has one.
-StyleKind KindOfStyleCode(uint8_t code);
-
-// The class index 0..3 of a kind; BoldItalic and OtherItalic share class 3.
-int ClassOfKind(StyleKind kind);
-
-// The suffix written after the face name, e.g. " Bold".
-std::string_view SuffixOfKind(StyleKind kind);
-
-// The letters of the attribute code, e.g. "MI".
-std::string_view LettersOfKind(StyleKind kind);
 
 // The classes of a list in the order first met, each held with the kind that
 // met it first. At most four entries, one per class.

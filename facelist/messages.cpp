@@ -1,9 +1,5 @@
 #include "messages.h"
 
-#ifndef FACELIST_VERSION
-#define FACELIST_VERSION "0.0.0"
-#endif
-
 namespace facelist {
 
 std::string_view BannerText() {

@@ -24,7 +24,7 @@ class WalkCases : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(WalkCases, WritesTheParagraphs) {
   const WalkCase& c = GetParam();
   WalkOutcome outcome = WalkTable(BuildTable(c.plan).bytes);
-  EXPECT_EQ(outcome.result, WalkResult::Done) << c.what;
+  EXPECT_EQ(outcome.result, WalkResult::kDone) << c.what;
   EXPECT_EQ(outcome.text, c.expected) << c.what;
 }
 
@@ -142,7 +142,7 @@ TEST(Walk, TruncatedTableReadsAsZeros) {
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes(table.bytes.begin(), table.bytes.begin() + c.keep);
     WalkOutcome outcome = WalkTable(bytes);
-    EXPECT_EQ(outcome.result, WalkResult::Done) << c.what;
+    EXPECT_EQ(outcome.result, WalkResult::kDone) << c.what;
     EXPECT_EQ(outcome.text, c.expected) << c.what;
   }
 }
@@ -173,7 +173,7 @@ TEST(Walk, LoopsOfGroupsAndStylesEnd) {
     BuiltTable table = base;
     for (auto [at, target] : c.links) table.SetLink(at, target);
     WalkOutcome outcome = WalkTable(table.bytes);
-    EXPECT_EQ(outcome.result, WalkResult::Done) << c.what;
+    EXPECT_EQ(outcome.result, WalkResult::kDone) << c.what;
     EXPECT_EQ(outcome.text, c.expected) << c.what;
   }
 }
@@ -206,7 +206,7 @@ TEST(Walk, SharedLoopsCostInProportionToTheTable) {
     table.SetByte(entry + 2, 2);
   }
   WalkOutcome outcome = WalkTable(table.bytes);
-  EXPECT_EQ(outcome.result, WalkResult::Done);
+  EXPECT_EQ(outcome.result, WalkResult::kDone);
   std::string expected;
   for (uint32_t f = 0; f < faces; ++f) expected += Paragraph("F", " Bold", std::to_string(f) + "B");
   EXPECT_EQ(outcome.text, expected);
@@ -223,7 +223,7 @@ TEST(Walk, ReadFailureKeepsEarlierTypefaces) {
   MemorySource source(table.bytes, 4096);
   TableReader reader(source);
   StringSink sink;
-  EXPECT_EQ(WriteSpecimen(reader, sink, "S", false), WalkResult::ReadFailed);
+  EXPECT_EQ(WriteSpecimen(reader, sink, "S", false), WalkResult::kReadFailed);
   EXPECT_TRUE(reader.Failed());
   EXPECT_EQ(sink.text, Paragraph("A", "", "1M"));
 }
@@ -233,7 +233,7 @@ TEST(Walk, WriteFailureIsReported) {
   MemorySource source(BuildTable(plan).bytes);
   TableReader reader(source);
   StringSink sink(Paragraph("A", "", "1M").size());
-  EXPECT_EQ(WriteSpecimen(reader, sink, "S", false), WalkResult::WriteFailed);
+  EXPECT_EQ(WriteSpecimen(reader, sink, "S", false), WalkResult::kWriteFailed);
   EXPECT_EQ(sink.text, Paragraph("A", "", "1M"));
 }
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <set>
 
-#include "facelist.h"
+#include "facelist_run.h"
+#include "in_temp_dir.h"
 #include "table_builder.h"
-#include "temp_dir.h"
 
 namespace facelist::testing {
 namespace {
@@ -140,7 +140,7 @@ TEST(Fuzz, RandomTablesEndWithThePlainWalksParagraphs) {
   for (int i = 0; i < 5000; ++i) {
     std::vector<uint8_t> bytes = maker.Make(i % 5);
     WalkOutcome outcome = WalkTable(bytes, "S");
-    ASSERT_EQ(outcome.result, WalkResult::Done) << "table " << i;
+    ASSERT_EQ(outcome.result, WalkResult::kDone) << "table " << i;
     ASSERT_EQ(outcome.text, PlainWalk(bytes, "S")) << "table " << i;
     // Each record is read once and each list entry once in the whole run.
     ASSERT_LT(outcome.reads, 48 * bytes.size() + 8 * 65568 + 64) << "table " << i;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "in_temp_dir.h"
 #include "table_name.h"
-#include "temp_dir.h"
 
 namespace facelist::testing {
 namespace {

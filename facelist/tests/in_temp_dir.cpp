@@ -1,4 +1,4 @@
-#include "temp_dir.h"
+#include "in_temp_dir.h"
 
 #include <stdlib.h>
 #include <unistd.h>

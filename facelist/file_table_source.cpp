@@ -1,4 +1,4 @@
-#include "table_source.h"
+#include "file_table_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,18 +19,18 @@ OpenError FileTableSource::Open(const std::string& path) {
   struct stat info;
   if (fstat(fd, &info) != 0) {
     close(fd);
-    return OpenError::Other;
+    return OpenError::kOther;
   }
   if (!S_ISREG(info.st_mode)) {
     close(fd);
-    return S_ISDIR(info.st_mode) ? OpenError::AccessDenied : OpenError::Other;
+    return S_ISDIR(info.st_mode) ? OpenError::kAccessDenied : OpenError::kOther;
   }
   if (fd_ >= 0) close(fd_);
   fd_ = fd;
   size_ = static_cast<uint64_t>(info.st_size);
   device_ = static_cast<uint64_t>(info.st_dev);
   inode_ = static_cast<uint64_t>(info.st_ino);
-  return OpenError::None;
+  return OpenError::kNone;
 }
 
 bool FileTableSource::IsSameFile(const std::string& path) const {
@@ -59,22 +59,22 @@ OpenError OpenErrorOf(int err, const std::string& path) {
   switch (err) {
     case ENOENT: {
       std::string::size_type slash = path.rfind('/');
-      if (slash == std::string::npos) return OpenError::FileNotFound;
+      if (slash == std::string::npos) return OpenError::kFileNotFound;
       std::string directory = slash == 0 ? "/" : path.substr(0, slash);
       struct stat info;
       if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return OpenError::PathNotFound;
-      return OpenError::FileNotFound;
+        return OpenError::kPathNotFound;
+      return OpenError::kFileNotFound;
     }
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return OpenError::PathNotFound;
+    case ELOOP: return OpenError::kPathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case ETXTBSY:
-    case EROFS: return OpenError::AccessDenied;
-    default: return OpenError::Other;
+    case EROFS: return OpenError::kAccessDenied;
+    default: return OpenError::kOther;
   }
 }
 

@@ -1,24 +1,23 @@
-#include "facelist.h"
+#include "facelist_run.h"
 
 #include <string_view>
 
+#include "command_line.h"
+#include "file_table_source.h"
 #include "messages.h"
 #include "table_name.h"
 #include "table_reader.h"
-#include "table_source.h"
 #include "typeface_walk.h"
 
 namespace facelist {
 
 namespace {
 
-constexpr std::string_view kDefaultSample = "ABCDE abcde 12345";
-
 // The message for a table that could not be opened.
 std::string_view OpenMessage(OpenError error) {
   switch (error) {
-    case OpenError::FileNotFound: return kNotFoundMessage;
-    case OpenError::PathNotFound: return kNoPathMessage;
+    case OpenError::kFileNotFound: return kNotFoundMessage;
+    case OpenError::kPathNotFound: return kNoPathMessage;
     default: return kOtherOpenMessage;
   }
 }
@@ -27,7 +26,7 @@ std::string_view OpenMessage(OpenError error) {
 // looked for with the extension in any letter case.
 OpenError OpenTable(const TableName& name, FileTableSource& source) {
   OpenError error = source.Open(name.path);
-  if (error == OpenError::FileNotFound && name.completed) {
+  if (error == OpenError::kFileNotFound && name.completed) {
     std::string other = FindCompletedInAnyCase(name.path);
     if (!other.empty()) error = source.Open(other);
   }
@@ -37,30 +36,30 @@ OpenError OpenTable(const TableName& name, FileTableSource& source) {
 }  // namespace
 
 int RunFacelist(const std::vector<std::string>& words, std::string& console) {
-  if (words.size() == 1 && words[0] == "--help") {
+  const CommandLine command = ParseCommandLine(words);
+  if (command.kind == CommandKind::kHelp) {
     console += UsageText();
     return 0;
   }
-  if (words.size() == 1 && words[0] == "--version") {
+  if (command.kind == CommandKind::kVersion) {
     console += VersionText();
     return 0;
   }
 
   console += BannerText();
-  if (words.empty()) {
+  if (command.kind == CommandKind::kUsage) {
     console += UsageText();
     return 1;
   }
-  std::string_view sample = words.size() > 1 ? std::string_view(words[1]) : kDefaultSample;
 
-  TableName name = CompleteTableName(words[0]);
+  TableName name = CompleteTableName(command.table);
   if (name.too_long) {
     console += kLongNameMessage;
     return 1;
   }
   FileTableSource source;
   OpenError error = OpenTable(name, source);
-  if (error != OpenError::None) {
+  if (error != OpenError::kNone) {
     console += OpenMessage(error);
     return 1;
   }
@@ -83,14 +82,14 @@ int RunFacelist(const std::vector<std::string>& words, std::string& console) {
     console += kCreateMessage;
     return 1;
   }
-  WalkResult walked = WriteSpecimen(table, sink, sample, header.continued_names);
+  WalkResult walked = WriteSpecimen(table, sink, command.sample, header.continued_names);
   // The paragraphs written before a failure stay in the file.
   bool kept = sink.Finish();
-  if (walked == WalkResult::ReadFailed) {
+  if (walked == WalkResult::kReadFailed) {
     console += kReadMessage;
     return 1;
   }
-  if (walked == WalkResult::WriteFailed || !kept) {
+  if (walked == WalkResult::kWriteFailed || !kept) {
     console += kWriteMessage;
     return 1;
   }

@@ -53,15 +53,15 @@ TEST(ListOrders, EveryStartMatchesAWalkFromItAlone) {
 }
 
 TEST(ListOrders, AppendKeepsTheFirstKindOfEachClass) {
-  StyleOrder order = StyleOrder::Of(StyleKind::OtherItalic);
-  StyleOrder later = StyleOrder::Of(StyleKind::Bold);
-  later.Append(StyleOrder::Of(StyleKind::BoldItalic));
-  later.Append(StyleOrder::Of(StyleKind::Medium));
+  StyleOrder order = StyleOrder::Of(StyleKind::kOtherItalic);
+  StyleOrder later = StyleOrder::Of(StyleKind::kBold);
+  later.Append(StyleOrder::Of(StyleKind::kBoldItalic));
+  later.Append(StyleOrder::Of(StyleKind::kMedium));
   order.Append(later);
   ASSERT_EQ(order.Count(), 3);
-  EXPECT_EQ(order.At(0), StyleKind::OtherItalic);
-  EXPECT_EQ(order.At(1), StyleKind::Bold);
-  EXPECT_EQ(order.At(2), StyleKind::Medium);
+  EXPECT_EQ(order.At(0), StyleKind::kOtherItalic);
+  EXPECT_EQ(order.At(1), StyleKind::kBold);
+  EXPECT_EQ(order.At(2), StyleKind::kMedium);
   EXPECT_EQ(StyleOrder::FromPacked(order.Packed()), order);
 }
 

@@ -3,13 +3,13 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include "in_temp_dir.h"
 #include "messages.h"
-#include "temp_dir.h"
 
 namespace facelist::testing {
 namespace {
 
-class Command : public InTempDir {
+class Program : public InTempDir {
  protected:
   // Runs the program here with `arguments` (shell words); returns its exit status.
   int Run(const std::string& arguments) {
@@ -26,17 +26,17 @@ class Command : public InTempDir {
   std::string output_;
 };
 
-TEST_F(Command, UsageHelpAndVersion) {
+TEST_F(Program, UsageHelpAndVersion) {
   EXPECT_EQ(Run(""), 1);
   EXPECT_EQ(output_, std::string(BannerText()) + std::string(UsageText()));
   EXPECT_EQ(Run("--help"), 0);
   EXPECT_EQ(output_, UsageText());
   EXPECT_EQ(Run("--version"), 0);
-  EXPECT_EQ(output_, "facelist " FACELIST_TEST_VERSION "\n");
+  EXPECT_EQ(output_, "facelist " FACELIST_VERSION "\n");
   EXPECT_FALSE(Exists("FACELIST.TXT"));
 }
 
-TEST_F(Command, QuotedSampleIsOneWord) {
+TEST_F(Program, QuotedSampleIsOneWord) {
   std::vector<uint8_t> table(80, 0);
   table[16] = table[17] = 0xFF;
   table[52] = 22;       // the first group right behind the record

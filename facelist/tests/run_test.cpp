@@ -1,18 +1,18 @@
-// The whole program in a scratch directory: words, messages, exit codes and
+// Whole runs of the library in a scratch directory: words, messages, exit codes and
 // the FACELIST.TXT it leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "facelist.h"
+#include "facelist_run.h"
+#include "in_temp_dir.h"
 #include "messages.h"
 #include "table_builder.h"
-#include "temp_dir.h"
 
 namespace facelist::testing {
 namespace {
 
-class Program : public InTempDir {
+class WholeRun : public InTempDir {
  protected:
   int Run(std::vector<std::string> words) {
     console_.clear();
@@ -30,13 +30,13 @@ class Program : public InTempDir {
   std::string console_;
 };
 
-TEST_F(Program, NoWordShowsTheUsage) {
+TEST_F(WholeRun, NoWordShowsTheUsage) {
   EXPECT_EQ(Run({}), 1);
   EXPECT_EQ(console_, std::string(BannerText()) + std::string(UsageText()));
   EXPECT_FALSE(Exists("FACELIST.TXT"));
 }
 
-TEST_F(Program, UsageTextIsByteForByte) {
+TEST_F(WholeRun, UsageTextIsByteForByte) {
   const char* lines[] = {
       "",
       "        Usage:",
@@ -64,15 +64,15 @@ TEST_F(Program, UsageTextIsByteForByte) {
   EXPECT_EQ(UsageText(), expected);
 }
 
-TEST_F(Program, HelpAndVersionTouchNoFile) {
+TEST_F(WholeRun, HelpAndVersionTouchNoFile) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_EQ(console_, UsageText());
   EXPECT_EQ(Run({"--version"}), 0);
-  EXPECT_EQ(console_, "facelist " FACELIST_TEST_VERSION "\n");
+  EXPECT_EQ(console_, "facelist " FACELIST_VERSION "\n");
   EXPECT_FALSE(Exists("FACELIST.TXT"));
 }
 
-TEST_F(Program, HelpWithOtherWordsIsATableName) {
+TEST_F(WholeRun, HelpWithOtherWordsIsATableName) {
   WriteFile("--help.WID", SmallTable());
   EXPECT_EQ(Run({"--help", "x"}), 0);
   EXPECT_NE(ReadFile("FACELIST.TXT").find("Dutch\t<F2M>x<F255D>"), std::string::npos);
@@ -81,7 +81,7 @@ TEST_F(Program, HelpWithOtherWordsIsATableName) {
   EXPECT_TRUE(Exists("FACELIST.TXT"));
 }
 
-TEST_F(Program, WritesTheSpecimen) {
+TEST_F(WholeRun, WritesTheSpecimen) {
   WriteFile("fonts.WID", SmallTable());
   struct Case {
     std::vector<std::string> words;
@@ -104,7 +104,7 @@ TEST_F(Program, WritesTheSpecimen) {
   }
 }
 
-TEST_F(Program, FindsALowerCaseExtension) {
+TEST_F(WholeRun, FindsALowerCaseExtension) {
   ASSERT_EQ(mkdir("vp", 0755), 0);
   WriteFile("vp/ps2.wid", SmallTable());
   EXPECT_EQ(Run({"vp/ps2"}), 0);
@@ -114,7 +114,7 @@ TEST_F(Program, FindsALowerCaseExtension) {
   EXPECT_EQ(console_, std::string(BannerText()) + std::string(kNotFoundMessage));
 }
 
-TEST_F(Program, MessagesBeforeTheSpecimen) {
+TEST_F(WholeRun, MessagesBeforeTheSpecimen) {
   WriteFile("empty.WID", std::string());
   WriteFile("text.WID", std::string("This is no width table, just a line of text.\r\n"));
   std::vector<uint8_t> old = SmallTable();
@@ -147,7 +147,7 @@ TEST_F(Program, MessagesBeforeTheSpecimen) {
   }
 }
 
-TEST_F(Program, OutputThatCannotBeCreatedOrWritten) {
+TEST_F(WholeRun, OutputThatCannotBeCreatedOrWritten) {
   WriteFile("fonts.WID", SmallTable());
   ASSERT_EQ(mkdir("FACELIST.TXT", 0755), 0);
   EXPECT_EQ(Run({"fonts"}), 1);

@@ -1,4 +1,4 @@
-#include "paragraph_sink.h"
+#include "specimen_sink.h"
 
 #include <fcntl.h>
 #include <unistd.h>

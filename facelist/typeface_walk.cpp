@@ -76,18 +76,18 @@ WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_vie
     AppendName(table, record + 4, 16, face);
     if (continued_names) AppendName(table, record + 22, 15, face);
     StyleOrder order = groups.OrderFrom(table.Word(record + 20) + kLinkBase, group_step);
-    if (table.Failed()) return WalkResult::ReadFailed;
+    if (table.Failed()) return WalkResult::kReadFailed;
 
     text.clear();
     for (int i = 0; i < order.Count(); ++i)
       AppendParagraph(text, face, font_id, order.At(i), sample);
-    if (!sink.Write(text)) return WalkResult::WriteFailed;
+    if (!sink.Write(text)) return WalkResult::kWriteFailed;
 
     // The chain climbs: a next record at or below this one, as signed 16-bit
     // offsets, ends it. Offsets therefore stay below 32768.
     auto here = static_cast<int16_t>(record);
     auto there = static_cast<int16_t>(static_cast<uint16_t>(next + kLinkBase));
-    if (there <= here) return WalkResult::Done;
+    if (there <= here) return WalkResult::kDone;
     record = static_cast<uint32_t>(there);
   }
 }
