@@ -1,10 +1,10 @@
-#include "system_date.h"
+#include "system_clock.h"
 
 #include <ctime>
 
 namespace calendar {
 
-std::optional<CalendarDate> ReadSystemDate() {
+std::optional<CalendarDate> SystemClock::Today() const {
   const std::time_t now = std::time(nullptr);
   if (now == static_cast<std::time_t>(-1)) return std::nullopt;
   std::tm local{};
