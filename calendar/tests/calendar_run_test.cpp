@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,23 +188,13 @@ TEST_F(RunCalendarTest, KeepsALongOutputNameWhole) {
 }
 
 TEST_F(RunCalendarTest, NamesEveryMonthInItsMonthLine) {
-  const char* const names[] = {"January",
-                               "February",
-                               "March",
-                               "April",
-                               "May",
-                               "June",
-                               "July",
-                               "August",
-                               "September",
-                               "October",
-                               "November",
-                               "December"};
-  for (long month = 1; month <= 12; ++month) {
-    SCOPED_TRACE(month);
+  std::istringstream names(
+      "January February March April May June July August September October November December");
+  std::string name;
+  for (long month = 1; names >> name; ++month) {
+    SCOPED_TRACE(name);
     ASSERT_EQ(Run({std::to_string(month), "1992"}), kSuccessStatus);
-    const std::string line = std::string("@MONTH = ") + names[month - 1] + " 1992\r\n";
-    EXPECT_EQ(ReadFile("CALENDAR.TXT").rfind(line, 0), 0u);
+    EXPECT_EQ(ReadFile("CALENDAR.TXT").rfind("@MONTH = " + name + " 1992\r\n", 0), 0u);
   }
 }
 
