@@ -1,5 +1,6 @@
 #include "typeface_walk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -46,8 +47,11 @@ TableHeader ReadTableHeader(TableReader& table) {
 
 WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample,
                          bool continued_names) {
-  ListOrders styles;
-  ListOrders groups;
+  // Past the end of the table every entry reads as zeros and so has no next
+  // link: only the entries that begin inside it need remembering.
+  const uint32_t limit = static_cast<uint32_t>(std::min<uint64_t>(table.Size(), 65568));
+  ListOrders styles(limit);
+  ListOrders groups(limit);
   auto style_step = [&table](uint32_t entry) {
     ListStep step;
     uint16_t next = table.Word(entry);
