@@ -1,0 +1,181 @@
+// VELTA's transfer on two chapters, flags and page-question keys from the
+// input, in a private temporary folder. A failed run leaves the second
+// chapter byte for byte as it was, the model too, and no temporary output (an
+// older one included); a completed one keeps the old chapter as the backup,
+// puts a chapter under the second chapter's name and leaves nothing else.
+//   byte 0   bits 0 to 2: the flags H, F, *; bit 3: written h and f;
+//            bit 4: the second chapter is also the model; bit 5: an old
+//            backup is there; bit 6: an older temporary file is there;
+//            bit 7: the second chapter's file has the extension "chp"
+//   byte 1   how many key bytes follow (at most 15), then the keys
+//   2 bytes  the model's length, low byte first, then the model's bytes;
+//            the rest is the second chapter
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "transfer/messages.h"
+#include "transfer/velta_run.h"
+
+namespace {
+
+void Check(bool promise) {
+  if (!promise) std::abort();
+}
+
+// The real file system without the flushes to disk, which would make each
+// run wait for the disk and prove nothing more here.
+class UnflushedFileSystem final : public velta::FileSystem {
+ public:
+  velta::OpenedFile OpenForReading(const std::string& path) override {
+    return real_.OpenForReading(path);
+  }
+  velta::OpenedFile CreateOutput(const std::string& path, mode_t mode) override {
+    return real_.CreateOutput(path, mode);
+  }
+  velta::IoCount Read(int fd, void* buffer, std::size_t size) override {
+    return real_.Read(fd, buffer, size);
+  }
+  velta::IoCount Write(int fd, const void* buffer, std::size_t size) override {
+    return real_.Write(fd, buffer, size);
+  }
+  velta::IoCount CopyRange(int in, int out, std::size_t size) override {
+    return real_.CopyRange(in, out, size);
+  }
+  void StartWriteback(int, std::uint64_t, std::uint64_t) override {}
+  int Sync(int) override { return 0; }
+  int Close(int fd) override { return real_.Close(fd); }
+  int Remove(const std::string& path) override { return real_.Remove(path); }
+  int Link(const std::string& from, const std::string& to) override { return real_.Link(from, to); }
+  int Rename(const std::string& from, const std::string& to) override {
+    return real_.Rename(from, to);
+  }
+  int SyncDirectoryOf(const std::string&) override { return 0; }
+  bool Exists(const std::string& path) override { return real_.Exists(path); }
+  std::vector<std::string> ListDirectory(const std::string& directory) override {
+    return real_.ListDirectory(directory);
+  }
+
+ private:
+  velta::FileSystem& real_ = velta::PosixFileSystem();
+};
+
+// Keys from the input; the end of them is the end of standard input.
+class KeyConsole final : public velta::Console {
+ public:
+  explicit KeyConsole(std::string_view keys) : keys_(keys) {}
+  void Print(std::string_view text) override { printed.append(text); }
+  void FlushKeys() override {}
+  int ReadKeyWithEcho() override {
+    if (next_ >= keys_.size()) return -1;
+    printed.push_back(keys_[next_]);
+    return static_cast<unsigned char>(keys_[next_++]);
+  }
+  std::string printed;
+
+ private:
+  std::string_view keys_;
+  std::size_t next_ = 0;
+};
+
+// The folder of this process, removed with its files at exit.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velta-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~Folder() {
+    Clear();
+    ::rmdir(path_.c_str());
+  }
+  std::string Path(const std::string& name) const { return path_ + "/" + name; }
+  void Clear() const {
+    for (const std::string& name : Names()) ::unlink(Path(name).c_str());
+  }
+  void Write(const std::string& name, std::string_view bytes) const {
+    std::ofstream(Path(name), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::vector<std::string> Names() const { return velta::PosixFileSystem().ListDirectory(path_); }
+
+ private:
+  std::string path_;
+};
+
+const Folder& TheFolder() {
+  static const Folder folder;
+  return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const uint8_t options = data[0];
+  const std::size_t key_count = std::min<std::size_t>(data[1] & 15, size - 2);
+  const std::string_view keys(reinterpret_cast<const char*>(data) + 2, key_count);
+  std::size_t at = 2 + key_count;
+  std::size_t model_size = 0;
+  if (at + 2 <= size) {
+    model_size = std::min<std::size_t>(data[at] | data[at + 1] << 8, size - at - 2);
+    at += 2;
+  }
+  const std::string_view model(reinterpret_cast<const char*>(data) + at, model_size);
+  const std::string_view second(reinterpret_cast<const char*>(data) + at + model_size,
+                                size - std::min(size, at + model_size));
+
+  const bool same = options & 16;
+  const std::string chapter = options & 128 ? "ch2.chp" : "ch2.CHP";
+  std::string flags = "/";
+  if (options & 1) flags += options & 8 ? 'h' : 'H';
+  if (options & 2) flags += options & 8 ? 'f' : 'F';
+  if (options & 4) flags += '*';
+
+  const Folder& folder = TheFolder();
+  folder.Clear();
+  if (!same) folder.Write("model.CHP", model);
+  folder.Write(chapter, second);
+  if (options & 32) folder.Write("ch2.$HP", "an old backup");
+  if (options & 64) folder.Write("ch2.$$$", "an older temporary file");
+  std::vector<std::string> before = folder.Names();
+
+  UnflushedFileSystem files;
+  KeyConsole console(keys);
+  const int code = velta::RunVelta(
+      {folder.Path(same ? "ch2" : "model"), folder.Path("ch2"), flags}, files, console);
+
+  Check(console.printed.starts_with(velta::BannerText()));
+  if (!same) Check(folder.Read("model.CHP") == model);
+  std::erase(before, std::string("ch2.$$$"));
+  if (code == 0) {
+    Check(folder.Read("ch2.$HP") == second);
+    Check(folder.Read(chapter).starts_with("#D 100"));
+    // The backup sorts first: '$' comes before every letter.
+    if (before.front() != "ch2.$HP") before.insert(before.begin(), "ch2.$HP");
+    Check(folder.Names() == before);
+  } else {
+    Check(code == 1);
+    Check(folder.Read(chapter) == second);
+    Check(folder.Names() == before);
+    if (options & 32) Check(folder.Read("ch2.$HP") == "an old backup");
+  }
+  return 0;
+}
