@@ -53,9 +53,9 @@ CalendarDate DayNumberToDate(long day_number) {
 }
 
 int DayOfWeek(long day_number) {
-  // Bringing the number into 0..28000 by steps of 28000 (a multiple of 7)
-  // keeps its remainder by 7; a floored remainder gives the same weekday
-  // without the loop.
+  // The weekday repeats every 7 days: any day number, however far from 1980,
+  // has the weekday of its remainder by 7, brought into 0 to 6 for a day
+  // before 1980 (day 1 is a Tuesday, 2).
   long remainder = day_number % 7;
   if (remainder < 0) remainder += 7;
   return static_cast<int>((remainder + 1) % 7);
