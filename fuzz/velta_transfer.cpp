@@ -114,9 +114,12 @@ class Folder {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::vector<std::string> Names() const { return velta::PosixFileSystem().ListDirectory(path_); }
+  std::vector<std::string> Names() const { return files_.ListDirectory(path_); }
 
  private:
+  // Taken first, so that the file system is made before this folder and
+  // still there when the folder is removed at exit.
+  velta::FileSystem& files_ = velta::PosixFileSystem();
   std::string path_;
 };
 
