@@ -134,7 +134,7 @@ class TableMaker {
   std::mt19937 random_;
 };
 
-TEST(Fuzz, RandomTablesEndWithThePlainWalksParagraphs) {
+TEST(RandomTables, RandomTablesEndWithThePlainWalksParagraphs) {
   TableMaker maker(20261223);
   int with_paragraphs = 0;
   for (int i = 0; i < 5000; ++i) {
@@ -150,9 +150,9 @@ TEST(Fuzz, RandomTablesEndWithThePlainWalksParagraphs) {
   EXPECT_GT(with_paragraphs, 2500);
 }
 
-class FuzzFiles : public InTempDir {};
+class RandomTableFiles : public InTempDir {};
 
-TEST_F(FuzzFiles, RandomFilesEndInOrder) {
+TEST_F(RandomTableFiles, RandomFilesEndInOrder) {
   TableMaker maker(1223);
   for (int i = 0; i < 300; ++i) {
     std::vector<uint8_t> bytes = maker.Make(i % 5);
