@@ -1,9 +1,15 @@
-// calendar's command line: up to five words and a date for today (or none),
-// from the input. A lone --help or --version gives its text and touches no
-// file; any other run either fails with one message line or writes a
-// well-formed month: the two heading lines, then weeks of seven cells whose
-// days count 1, 2, 3 ... (with October 1582's one jump from 4 to 15) to a
-// month's end, CR LF line ends and one Ctrl-Z at the very end.
+// calendar's command line: up to five words, a date for today (or none) and
+// a failing step of the output file, from the input. A lone --help or
+// --version gives its text and touches no file; any other run either fails
+// with one message line (a failed step always so) or writes a well-formed
+// month: the two heading lines, then weeks of seven cells whose days count
+// 1, 2, 3 ... (with October 1582's one jump from 4 to 15) to a month's end,
+// CR LF line ends and one Ctrl-Z at the very end.
+//   byte 0   from F0 hex up: a clock without a date; else today's month
+//   byte 1   from F0 hex up: the step that fails, by its low two bits (open,
+//            empty, write, close); else today's day
+//   byte 2   today's year after 1900; the rest: words split at zero bytes
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,23 +26,30 @@
 
 namespace {
 
+// An output file in memory whose step failing_step (0 open, 1 empty,
+// 2 write, 3 close) fails, or none when it is -1.
 class MemoryOutputFile : public calendar::OutputFile {
  public:
+  explicit MemoryOutputFile(int failing_step) : failing_step_(failing_step) {}
   int Open(const std::string&) override {
     opened = true;
-    return 0;
+    return Result(0);
   }
   int Empty() override {
     text.clear();
-    return 0;
+    return Result(1);
   }
   int Write(std::string_view bytes) override {
-    text += bytes;
-    return 0;
+    if (failing_step_ != 2) text += bytes;
+    return Result(2);
   }
-  int Close() override { return 0; }
+  int Close() override { return Result(3); }
   bool opened = false;
   std::string text;
+
+ private:
+  int Result(int step) const { return step == failing_step_ ? EIO : 0; }
+  int failing_step_;
 };
 
 class FixedClock : public calendar::Clock {
@@ -106,7 +119,6 @@ void CheckMonth(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  // A first byte from F0 hex up stands for a clock that cannot tell the date.
   std::optional<calendar::CalendarDate> today;
   if (data[0] < 0xF0)
     today = calendar::CalendarDate{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
@@ -120,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (size == 3) words.clear();
 
-  MemoryOutputFile output;
+  const int failing_step = data[1] >= 0xF0 ? data[1] & 3 : -1;
+  MemoryOutputFile output(failing_step);
   std::ostringstream out;
   const int status = calendar::RunCalendarProgram(words, FixedClock(today), output, out);
   const std::string said = out.str();
@@ -129,11 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(said == (words[0] == "--help" ? std::string(calendar::kUsageText)
                                         : std::string("calendar ") + CALENDAR_VERSION + "\n"));
   } else if (status == calendar::kSuccessStatus) {
-    Check(said.empty());
+    Check(said.empty() && (failing_step < 0 || !output.opened));
     CheckMonth(output.text);
   } else {
     Check(status == calendar::kFailureStatus);
     Check(!said.empty() && said.find('\n') == said.size() - 1);
+    if (failing_step == 0 && output.opened) {
+      Check(said == std::string(calendar::kCannotOpenMessage) + "\n");
+    }
     // Without a date nothing is opened for a month or year that is missing.
     if (!today && words.size() < 2)
       Check(!output.opened && said == std::string(calendar::kNoDateMessage) + "\n");

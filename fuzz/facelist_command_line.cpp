@@ -2,16 +2,19 @@
 // words are read as they say (a lone --help or --version, otherwise the width
 // table and the sample, or the usage text for no word), the table name is
 // completed with ".WID" exactly when its own name has no dot, and a whole run
-// on a name without "/", looked for in an empty private folder, ends with one
-// of the messages for a table that cannot be opened (so no FACELIST.TXT is
-// begun).
+// on a name without "/", looked for in a private folder that holds no width
+// table (only "fonts.wid" and "FONTS.Wid" of text and a folder "dir.wid"),
+// ends with one of the messages for a table that cannot be used, so that no
+// FACELIST.TXT is begun.
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +30,8 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// An empty folder of this process, removed at exit.
+// The folder of this process, removed at exit. Its names differ from the
+// completed ones only in the letter case of "WID".
 class Folder {
  public:
   Folder() {
@@ -35,11 +39,19 @@ class Folder {
         (std::filesystem::temp_directory_path() / "facelist-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
+    for (const char* name : kTexts) std::ofstream(path_ + "/" + name) << "not a width table\n";
+    ::mkdir((path_ + "/" + kFolder).c_str(), 0700);
   }
-  ~Folder() { ::rmdir(path_.c_str()); }
+  ~Folder() {
+    for (const char* name : kTexts) ::unlink((path_ + "/" + name).c_str());
+    ::rmdir((path_ + "/" + kFolder).c_str());
+    ::rmdir(path_.c_str());
+  }
   const std::string& Path() const { return path_; }
 
  private:
+  static constexpr const char* kTexts[] = {"fonts.wid", "FONTS.Wid"};
+  static constexpr const char* kFolder = "dir.wid";
   std::string path_;
 };
 
@@ -105,9 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(code == 1 && console.starts_with(banner));
       const std::string_view message = std::string_view(console).substr(banner.size());
       // "." and ".." are folders, which open as no table; a name too long for
-      // the system has no path.
+      // the system has no path; the two texts are no width tables.
       Check(message == facelist::kNotFoundMessage || message == facelist::kNoPathMessage ||
-            message == facelist::kLongNameMessage || message == facelist::kOtherOpenMessage);
+            message == facelist::kLongNameMessage || message == facelist::kOtherOpenMessage ||
+            message == facelist::kFormatMessage);
       break;
     }
   }

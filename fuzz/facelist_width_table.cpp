@@ -1,11 +1,13 @@
-// FACELIST's walk of a width table held in memory, with a sample text from
-// the input: byte 0 gives the sample's length (its low three bits), the
-// sample follows, the rest is the table. The walk ends (a slow input fails
-// on the fuzzer's timeout), stays in proportion to the table, and writes each
-// typeface as one to four well-formed paragraphs of one face name and font
-// ID: the name, the suffix of its style, a tab, "<F", the ID in decimal, the
-// letters of the style, ">", the sample, "<F255D>" and CR LF twice, with no
-// style class twice.
+// FACELIST's walk of a width table held in memory, with a sample text and a
+// failing read from the input: byte 0 gives the sample's length in its low
+// three bits and, in the other five, f: when f is not 0, every read that
+// reaches offset f x 1024 of the table fails. The sample follows, the rest is
+// the table. The walk ends (a slow input fails on the fuzzer's timeout),
+// stays in proportion to the table, reports a read failure exactly when one
+// happened, and writes each typeface as one to four well-formed paragraphs of
+// one face name and font ID: the name, the suffix of its style, a tab, "<F",
+// the ID in decimal, the letters of the style, ">", the sample, "<F255D>" and
+// CR LF twice, with no style class twice.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,9 +31,11 @@ void Check(bool promise) {
 
 class MemoryTable final : public facelist::TableSource {
  public:
-  explicit MemoryTable(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  MemoryTable(std::span<const uint8_t> bytes, uint64_t fail_from)
+      : bytes_(bytes), fail_from_(fail_from) {}
   uint64_t Size() const override { return bytes_.size(); }
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> into) override {
+    if (offset + into.size() > fail_from_) return -1;
     if (offset >= bytes_.size()) return 0;
     const std::size_t count = std::min<std::size_t>(into.size(), bytes_.size() - offset);
     std::memcpy(into.data(), bytes_.data() + offset, count);
@@ -40,6 +44,7 @@ class MemoryTable final : public facelist::TableSource {
 
  private:
   std::span<const uint8_t> bytes_;
+  uint64_t fail_from_;
 };
 
 // Keeps each write apart: the walk writes one typeface at a time.
@@ -132,13 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view sample(reinterpret_cast<const char*>(data) + 1, sample_size);
   const std::span<const uint8_t> bytes(data + 1 + sample_size, size - 1 - sample_size);
 
-  MemoryTable source(bytes);
+  const uint64_t fail_from = data[0] >> 3 ? 1024u * (data[0] >> 3) : ~uint64_t{0};
+  MemoryTable source(bytes, fail_from);
   facelist::TableReader table(source);
   const facelist::TableHeader header = facelist::ReadTableHeader(table);
+  if (table.Failed()) return 0;  // the program stops with its read message here
   TypefaceSink sink;
   const facelist::WalkResult result =
       facelist::WriteSpecimen(table, sink, sample, header.continued_names);
-  Check(result == facelist::WalkResult::kDone && !table.Failed());
+  Check(result ==
+        (table.Failed() ? facelist::WalkResult::kReadFailed : facelist::WalkResult::kDone));
   // Each record and each list entry is read a bounded number of times in
   // the whole walk, and records climb through the first 32 KiB.
   Check(table.ReadCount() < 48 * bytes.size() + 8 * 65568 + 64);
