@@ -9,9 +9,9 @@
 //            bit 4: the second chapter is also the model; bit 5: an old
 //            backup is there; bit 6: an older temporary file is there;
 //            bit 7: the second chapter's file has the extension "chp"
-//   byte 1   bits 0 to 3: how many key bytes follow; bits 4 and 5: 40 KiB
+//   byte 1   bits 0 to 3: how many key bytes follow; bits 4 and 5: 24 KiB
 //            of remainder that many times after the second chapter, so that
-//            it outgrows the read buffer; bit 6: no copy inside the kernel;
+//            it can outgrow the read buffer of 64 KiB; bit 6: no copy inside the kernel;
 //            bit 7: two bytes follow, the failure (see Fault) and the number
 //            of bytes, in 512s, read or written before a read or write fails
 //   then     the keys; the model's length in 2 bytes, low byte first, and
@@ -217,9 +217,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view model(reinterpret_cast<const char*>(data) + at, model_size);
   std::string second(reinterpret_cast<const char*>(data) + at + model_size,
                      size - std::min(size, at + model_size));
-  for (int filler = 0; filler < (setting >> 4 & 3) * 40 * 1024 / 32; ++filler) {
-    second += "@BODY = the remainder goes on\r\n";
-  }
+  static const std::string kFiller = [] {
+    std::string filler;
+    while (filler.size() < 24 * 1024) filler += "@BODY = the remainder goes on\r\n";
+    return filler;
+  }();
+  for (int times = setting >> 4 & 3; times > 0; --times) second += kFiller;
   const bool same = options & 16;
   const std::string chapter = options & 128 ? "ch2.chp" : "ch2.CHP";
   std::string flags = "/";
