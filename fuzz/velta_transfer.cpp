@@ -154,11 +154,17 @@ class KeyConsole final : public velta::Console {
   std::size_t next_ = 0;
 };
 
-// The folder of this process, removed with its files at exit.
+// The folder of this process, removed with its files at exit. It is made in
+// memory (/dev/shm) where the system has such a place, since every run
+// creates, links and renames files there, and elsewhere in the temporary
+// directory.
 class Folder {
  public:
   Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velta-fuzz-XXXXXX").string();
+    const std::filesystem::path root = ::access("/dev/shm", W_OK | X_OK) == 0
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (root / "velta-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
   }
