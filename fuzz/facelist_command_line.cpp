@@ -3,9 +3,9 @@
 // table and the sample, or the usage text for no word), the table name is
 // completed with ".WID" exactly when its own name has no dot, and a whole run
 // on a name without "/", looked for in a private folder that holds no width
-// table (only "fonts.wid" and "FONTS.Wid" of text and a folder "dir.wid"),
-// ends with one of the messages for a table that cannot be used, so that no
-// FACELIST.TXT is begun.
+// table (only the texts "fonts.wid", "FONTS.Wid" and "fonts.wiz" and a folder
+// "dir.wid"), ends with one of the messages for a table that cannot be used,
+// so that no FACELIST.TXT is begun.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ class Folder {
   const std::string& Path() const { return path_; }
 
  private:
-  static constexpr const char* kTexts[] = {"fonts.wid", "FONTS.Wid"};
+  static constexpr const char* kTexts[] = {"fonts.wid", "FONTS.Wid", "fonts.wiz"};
   static constexpr const char* kFolder = "dir.wid";
   std::string path_;
 };
