@@ -37,9 +37,9 @@ int RunCalendar(const std::vector<std::string>& params, const CalendarDate& toda
   }
 
   const CalendarDate current = NormalizeDate(today).date;
-  const std::string monthText = params.size() >= 1 ? params[0] : TwoWide(current.month);
-  const std::string yearText = params.size() >= 2 ? params[1] : std::to_string(current.year);
-  CalendarDate asked = ParseDate(monthText + "/1/" + yearText, '/');
+  const std::string month_text = params.size() >= 1 ? params[0] : TwoWide(current.month);
+  const std::string year_text = params.size() >= 2 ? params[1] : std::to_string(current.year);
+  CalendarDate asked = ParseDate(month_text + "/1/" + year_text, '/');
 
   // A refused calendar closes the file untouched: it keeps what it held.
   if (asked.month < 1 || asked.month > 12) {
@@ -58,8 +58,8 @@ int RunCalendar(const std::vector<std::string>& params, const CalendarDate& toda
   int error = output.Empty();
   if (error == 0) error = output.Write(text);
   // Closed even after a failed write: the partly written file stays.
-  const int closeError = output.Close();
-  if (error == 0) error = closeError;
+  const int close_error = output.Close();
+  if (error == 0) error = close_error;
   if (error != 0) {
     messages << WriteErrorMessage(error) << '\n';
     return kFailureStatus;

@@ -25,7 +25,7 @@ constexpr std::string_view kInvalidYearMessage = "** Invalid year - must be 0..3
 std::string WriteErrorMessage(int error);
 
 // Writes the calendar that params ([month [year [output name]]]) ask for,
-// with today's date (local time) filling in a missing month or year.
+// with the date today filling in a missing month or year.
 // Returns kSuccessStatus after writing it; otherwise writes one message line
 // to messages and returns kFailureStatus: more than three parameters (no file
 // touched), an output that cannot be opened, an invalid month or year (the

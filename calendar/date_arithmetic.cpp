@@ -32,13 +32,13 @@ long DateToDayNumber(const CalendarDate& date) {
   return static_cast<long>(start + 2 - century + std::floor(century / 4));
 }
 
-CalendarDate DayNumberToDate(long dayNumber) {
-  const double number = static_cast<double>(dayNumber);
-  const double julianDay = number + kJulianDayOfDayZero;
-  double a = julianDay;
+CalendarDate DayNumberToDate(long day_number) {
+  const double number = static_cast<double>(day_number);
+  const double julian_day = number + kJulianDayOfDayZero;
+  double a = julian_day;
   if (number >= kFirstGregorianDay) {
-    const double alpha = std::trunc((julianDay - 1867216.25) / 36524.25);
-    a = julianDay + 1 + alpha - std::floor(alpha / 4);
+    const double alpha = std::trunc((julian_day - 1867216.25) / 36524.25);
+    a = julian_day + 1 + alpha - std::floor(alpha / 4);
   }
   const double b = a + 1524;
   const double c = std::trunc((b - 122.1) / 365.25);
@@ -52,11 +52,11 @@ CalendarDate DayNumberToDate(long dayNumber) {
   return date;
 }
 
-int DayOfWeek(long dayNumber) {
-  // Bringing the number into 0..28000 by steps of 28000 (a multiple of 7)
-  // keeps its remainder by 7; a floored remainder gives the same weekday
-  // without the loop.
-  long remainder = dayNumber % 7;
+int DayOfWeek(long day_number) {
+  // The weekday repeats every 7 days: any day number, however far from 1980,
+  // has the weekday of its remainder by 7, brought into 0 to 6 for a day
+  // before 1980 (day 1 is a Tuesday, 2).
+  long remainder = day_number % 7;
   if (remainder < 0) remainder += 7;
   return static_cast<int>((remainder + 1) % 7);
 }

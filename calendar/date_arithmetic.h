@@ -26,10 +26,10 @@ long DateToDayNumber(const CalendarDate& date);
 
 // Returns the date of a day number, Gregorian from day -145078 (15 October
 // 1582) on and Julian before it. Meant for the day numbers of years 1 to 10^9.
-CalendarDate DayNumberToDate(long dayNumber);
+CalendarDate DayNumberToDate(long day_number);
 
 // Returns the weekday of a day number (day 1 is a Tuesday, 2); any number.
-int DayOfWeek(long dayNumber);
+int DayOfWeek(long day_number);
 
 // Returns the date brought back into its calendar and its weekday: day 32 of
 // January is 1 February, day 0 the last day of the month before, and the

@@ -58,7 +58,7 @@ long ReadField(std::string_view field) {
 CalendarDate ParseDate(std::string_view text, char separator) {
   const std::string capitals = ToCapitals(text);
   const std::string_view view = capitals;
-  const long namedMonth = FindMonthName(capitals);
+  const long named_month = FindMonthName(capitals);
 
   std::array<long, 3> fields = {0, 0, 0};
   size_t pos = 0;
@@ -67,12 +67,12 @@ CalendarDate ParseDate(std::string_view text, char separator) {
     const size_t stop = end == std::string_view::npos ? view.size() : end;
     // A named month's field is skipped whole, however long the word is, so
     // that "january/1/1992" still finds the day and the year.
-    if (!(i == 0 && namedMonth != 0) && pos < stop) {
+    if (!(i == 0 && named_month != 0) && pos < stop) {
       fields[i] = ReadField(view.substr(pos, stop - pos));
     }
     pos = end == std::string_view::npos ? view.size() : end + 1;
   }
-  if (namedMonth != 0) fields[0] = namedMonth;
+  if (named_month != 0) fields[0] = named_month;
   return CalendarDate{fields[0], fields[1], fields[2]};
 }
 

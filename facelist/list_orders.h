@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "style_class.h"
+#include "style_order.h"
 
 namespace facelist {
 

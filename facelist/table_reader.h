@@ -21,6 +21,10 @@ class TableReader {
   // The 16-bit word at `offset`, low byte first, read as two bytes.
   uint16_t Word(uint32_t offset);
 
+  // The size of the table taken when the reader was made; every byte from
+  // there on reads as 0.
+  uint64_t Size() const { return size_; }
+
   // True once any read of the source has failed.
   bool Failed() const { return failed_; }
 

@@ -3,7 +3,7 @@
 // specimen paragraph per typeface and style class.
 #include <string_view>
 
-#include "paragraph_sink.h"
+#include "specimen_sink.h"
 #include "table_reader.h"
 
 namespace facelist {
@@ -17,7 +17,7 @@ struct TableHeader {
 // Reads the header words; a failed read shows in table.Failed().
 TableHeader ReadTableHeader(TableReader& table);
 
-enum class WalkResult { Done, ReadFailed, WriteFailed };
+enum class WalkResult { kDone, kReadFailed, kWriteFailed };
 
 // Walks the chain of font records from offset 32 and writes each typeface's
 // paragraphs to `sink`: face name, suffix, a tab, "<F", the font ID, the

@@ -1,34 +1,64 @@
-// calendar's parameters: up to five words and a date for today, from the
-// input. A run either fails with one message line or writes a well-formed
+// calendar's command line: up to five words, a date for today (or none) and
+// a failing step of the output file, from the input. A lone --help or
+// --version gives its text and touches no file; any other run either fails
+// with one message line (a failed step always so) or writes a well-formed
 // month: the two heading lines, then weeks of seven cells whose days count
 // 1, 2, 3 ... (with October 1582's one jump from 4 to 15) to a month's end,
 // CR LF line ends and one Ctrl-Z at the very end.
+//   byte 0   from F0 hex up: a clock without a date; else today's month
+//   byte 1   from F0 hex up: the step that fails, by its low two bits (open,
+//            empty, write, close); else today's day
+//   byte 2   today's year after 1900; the rest: words split at zero bytes
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar_program.h"
 #include "calendar_run.h"
+#include "clock.h"
 #include "output_file.h"
 
 namespace {
 
+// An output file in memory whose step failing_step (0 open, 1 empty,
+// 2 write, 3 close) fails, or none when it is -1.
 class MemoryOutputFile : public calendar::OutputFile {
  public:
-  int Open(const std::string&) override { return 0; }
+  explicit MemoryOutputFile(int failing_step) : failing_step_(failing_step) {}
+  int Open(const std::string&) override {
+    opened = true;
+    return Result(0);
+  }
   int Empty() override {
     text.clear();
-    return 0;
+    return Result(1);
   }
   int Write(std::string_view bytes) override {
-    text += bytes;
-    return 0;
+    if (failing_step_ != 2) text += bytes;
+    return Result(2);
   }
-  int Close() override { return 0; }
+  int Close() override { return Result(3); }
+  bool opened = false;
   std::string text;
+
+ private:
+  int Result(int step) const { return step == failing_step_ ? EIO : 0; }
+  int failing_step_;
+};
+
+class FixedClock : public calendar::Clock {
+ public:
+  explicit FixedClock(std::optional<calendar::CalendarDate> today) : today_(today) {}
+  std::optional<calendar::CalendarDate> Today() const override { return today_; }
+
+ private:
+  std::optional<calendar::CalendarDate> today_;
 };
 
 void Check(bool promise) {
@@ -89,27 +119,40 @@ void CheckMonth(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  const calendar::CalendarDate today{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
-  std::vector<std::string> params(1);
-  for (size_t i = 3; i < size && params.size() <= 5; ++i) {
+  std::optional<calendar::CalendarDate> today;
+  if (data[0] < 0xF0)
+    today = calendar::CalendarDate{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
+  std::vector<std::string> words(1);
+  for (size_t i = 3; i < size && words.size() <= 5; ++i) {
     if (data[i] == 0) {
-      params.emplace_back();
+      words.emplace_back();
     } else {
-      params.back() += static_cast<char>(data[i]);
+      words.back() += static_cast<char>(data[i]);
     }
   }
-  if (size == 3) params.clear();
+  if (size == 3) words.clear();
 
-  MemoryOutputFile output;
-  std::ostringstream messages;
-  const int status = calendar::RunCalendar(params, today, output, messages);
-  if (status == calendar::kSuccessStatus) {
-    Check(messages.str().empty());
+  const int failing_step = data[1] >= 0xF0 ? data[1] & 3 : -1;
+  MemoryOutputFile output(failing_step);
+  std::ostringstream out;
+  const int status = calendar::RunCalendarProgram(words, FixedClock(today), output, out);
+  const std::string said = out.str();
+  if (words.size() == 1 && (words[0] == "--help" || words[0] == "--version")) {
+    Check(status == 0 && !output.opened);
+    Check(said == (words[0] == "--help" ? std::string(calendar::kUsageText)
+                                        : std::string("calendar ") + CALENDAR_VERSION + "\n"));
+  } else if (status == calendar::kSuccessStatus) {
+    Check(said.empty() && (failing_step < 0 || !output.opened));
     CheckMonth(output.text);
   } else {
     Check(status == calendar::kFailureStatus);
-    const std::string said = messages.str();
     Check(!said.empty() && said.find('\n') == said.size() - 1);
+    if (failing_step == 0 && output.opened) {
+      Check(said == std::string(calendar::kCannotOpenMessage) + "\n");
+    }
+    // Without a date nothing is opened for a month or year that is missing.
+    if (!today && words.size() < 2)
+      Check(!output.opened && said == std::string(calendar::kNoDateMessage) + "\n");
   }
   return 0;
 }

@@ -28,13 +28,13 @@ struct Outcome {
 // Runs the program with args in directory, with standard input closed off.
 Outcome RunProgram(const std::vector<std::string>& args, const fs::path& directory) {
   Outcome outcome;
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return outcome;
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return outcome;
   const pid_t child = ::fork();
   if (child == 0) {
-    ::dup2(pipeEnds[1], STDOUT_FILENO);
-    ::close(pipeEnds[0]);
-    ::close(pipeEnds[1]);
+    ::dup2(pipe_ends[1], STDOUT_FILENO);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     std::vector<char*> argv;
     std::string program = CALENDAR_BINARY;
@@ -45,13 +45,13 @@ Outcome RunProgram(const std::vector<std::string>& args, const fs::path& directo
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
-  ::close(pipeEnds[1]);
+  ::close(pipe_ends[1]);
   char buffer[4096];
   ssize_t got;
-  while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+  while ((got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
     outcome.output.append(buffer, static_cast<size_t>(got));
   }
-  ::close(pipeEnds[0]);
+  ::close(pipe_ends[0]);
   int wstatus = 0;
   if (child > 0 && ::waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus)) {
     outcome.status = WEXITSTATUS(wstatus);
@@ -74,7 +74,7 @@ TEST(Program, EndsWithTheStatusesTheShellSees) {
   };
   for (const StatusCase& c : cases) {
     TempDir dir;
-    const Outcome outcome = RunProgram(c.args, dir.path());
+    const Outcome outcome = RunProgram(c.args, dir.Path());
     EXPECT_EQ(outcome.status, c.status) << c.args[0];
     EXPECT_EQ(outcome.output, c.output) << c.args[0];
   }
@@ -82,27 +82,27 @@ TEST(Program, EndsWithTheStatusesTheShellSees) {
 
 TEST(Program, AnswersHelpAndVersionWithoutTouchingAFile) {
   TempDir dir;
-  const Outcome help = RunProgram({"--help"}, dir.path());
+  const Outcome help = RunProgram({"--help"}, dir.Path());
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.output.rfind("usage: calendar [month [year [outputfile]]]\n", 0), 0u)
       << help.output;
 
-  const Outcome version = RunProgram({"--version"}, dir.path());
+  const Outcome version = RunProgram({"--version"}, dir.Path());
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, std::string("calendar ") + CALENDAR_VERSION + "\n");
-  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 TEST(Program, TakesHelpAnywhereElseAsAnOrdinaryParameter) {
   TempDir dir;
   // As a month word it is no month; as the third parameter it is a file name.
-  const Outcome month = RunProgram({"--help", "1992"}, dir.path());
+  const Outcome month = RunProgram({"--help", "1992"}, dir.Path());
   EXPECT_EQ(month.status, 231);
   EXPECT_EQ(month.output, std::string(kInvalidMonthMessage) + "\n");
 
-  const Outcome file = RunProgram({"1", "1992", "--version"}, dir.path());
+  const Outcome file = RunProgram({"1", "1992", "--version"}, dir.Path());
   EXPECT_EQ(file.status, 0);
-  EXPECT_EQ(ReadFile(dir.path() / "--version"), FormatMonth(1, 1992));
+  EXPECT_EQ(ReadFile(dir.Path() / "--version"), FormatMonth(1, 1992));
 }
 
 CalendarDate LocalToday() {
@@ -113,31 +113,16 @@ CalendarDate LocalToday() {
 }
 
 TEST(Program, WritesThisMonthToCalendarTxtWithoutParameters) {
-  static constexpr const char* kNames[] = {"January",
-                                           "February",
-                                           "March",
-                                           "April",
-                                           "May",
-                                           "June",
-                                           "July",
-                                           "August",
-                                           "September",
-                                           "October",
-                                           "November",
-                                           "December"};
   TempDir dir;
   const CalendarDate before = LocalToday();
-  const Outcome outcome = RunProgram({}, dir.path());
+  const Outcome outcome = RunProgram({}, dir.Path());
   const CalendarDate after = LocalToday();
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  const std::string written = ReadFile(dir.path() / "CALENDAR.TXT");
+  const std::string written = ReadFile(dir.Path() / "CALENDAR.TXT");
   // Midnight at the end of a month may fall between the two readings.
   bool matched = false;
   for (const CalendarDate& today : {before, after}) {
-    const std::string monthLine = std::string("@MONTH = ") + kNames[today.month - 1] + " " +
-                                  std::to_string(today.year) + "\r\n";
-    matched = matched ||
-              (written.rfind(monthLine, 0) == 0 && written == FormatMonth(today.month, today.year));
+    matched = matched || written == FormatMonth(today.month, today.year);
   }
   EXPECT_TRUE(matched) << written;
 }

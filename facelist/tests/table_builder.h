@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "paragraph_sink.h"
+#include "specimen_sink.h"
 #include "table_source.h"
 #include "typeface_walk.h"
 
@@ -71,7 +71,7 @@ class StringSink : public SpecimenSink {
 };
 
 struct WalkOutcome {
-  WalkResult result = WalkResult::Done;
+  WalkResult result = WalkResult::kDone;
   std::string text;
   uint64_t reads = 0;  // bytes asked of the table
 };

@@ -60,9 +60,9 @@ bool ChapterOutput::PutAll(std::string_view bytes) {
 }
 
 StreamOutcome ChapterOutput::CopyRest(ChapterInput& input) {
-  if (!Flush()) return StreamOutcome::WriteFailed;
+  if (!Flush()) return StreamOutcome::kWriteFailed;
   const std::string_view ahead = input.TakeBuffered();
-  if (!WriteRaw(ahead.data(), ahead.size())) return StreamOutcome::WriteFailed;
+  if (!WriteRaw(ahead.data(), ahead.size())) return StreamOutcome::kWriteFailed;
 
   // The kernel copies the bulk of a large chapter without passing it
   // through this process, in slices whose writing to disk starts at once, so
@@ -71,7 +71,7 @@ StreamOutcome ChapterOutput::CopyRest(ChapterInput& input) {
   // same offsets and meets the end, or the failure of a read or write, itself.
   constexpr std::size_t kSlice = std::size_t{16} << 20;
   for (;;) {
-    const IoCount moved = files_.CopyRange(input.fd(), fd_, kSlice);
+    const IoCount moved = files_.CopyRange(input.Descriptor(), fd_, kSlice);
     if (moved.count <= 0) break;
     files_.StartWriteback(fd_, written_, static_cast<std::uint64_t>(moved.count));
     written_ += static_cast<std::uint64_t>(moved.count);
@@ -79,24 +79,24 @@ StreamOutcome ChapterOutput::CopyRest(ChapterInput& input) {
   for (;;) {
     const int first = input.Next();
     if (first == ChapterInput::kEnd)
-      return Flush() ? StreamOutcome::Ok : StreamOutcome::WriteFailed;
-    if (first == ChapterInput::kFailed) return StreamOutcome::ReadFailed;
-    if (!Put(static_cast<std::uint8_t>(first))) return StreamOutcome::WriteFailed;
+      return Flush() ? StreamOutcome::kOk : StreamOutcome::kWriteFailed;
+    if (first == ChapterInput::kFailed) return StreamOutcome::kReadFailed;
+    if (!Put(static_cast<std::uint8_t>(first))) return StreamOutcome::kWriteFailed;
     const std::string_view block = input.TakeBuffered();
-    if (!Flush() || !WriteRaw(block.data(), block.size())) return StreamOutcome::WriteFailed;
+    if (!Flush() || !WriteRaw(block.data(), block.size())) return StreamOutcome::kWriteFailed;
   }
 }
 
 StreamOutcome ReadByte(ChapterInput& input, std::uint8_t& byte) {
   const int next = input.Next();
-  if (next == ChapterInput::kEnd) return StreamOutcome::Ended;
-  if (next == ChapterInput::kFailed) return StreamOutcome::ReadFailed;
+  if (next == ChapterInput::kEnd) return StreamOutcome::kEnded;
+  if (next == ChapterInput::kFailed) return StreamOutcome::kReadFailed;
   byte = static_cast<std::uint8_t>(next);
-  return StreamOutcome::Ok;
+  return StreamOutcome::kOk;
 }
 
 StreamOutcome WriteByte(ChapterOutput& output, std::uint8_t byte) {
-  return output.Put(byte) ? StreamOutcome::Ok : StreamOutcome::WriteFailed;
+  return output.Put(byte) ? StreamOutcome::kOk : StreamOutcome::kWriteFailed;
 }
 
 namespace {
@@ -109,9 +109,9 @@ StreamOutcome Through(ChapterInput& input, ChapterOutput* output, std::uint8_t s
   for (;;) {
     std::uint8_t byte = 0;
     const StreamOutcome read = ReadByte(input, byte);
-    if (read != StreamOutcome::Ok) return read;
-    if (output != nullptr && !output->Put(byte)) return StreamOutcome::WriteFailed;
-    if (test && byte == stop) return StreamOutcome::Ok;
+    if (read != StreamOutcome::kOk) return read;
+    if (output != nullptr && !output->Put(byte)) return StreamOutcome::kWriteFailed;
+    if (test && byte == stop) return StreamOutcome::kOk;
     test = true;
   }
 }
@@ -119,9 +119,9 @@ StreamOutcome Through(ChapterInput& input, ChapterOutput* output, std::uint8_t s
 StreamOutcome HfBlock(ChapterInput& input, ChapterOutput* output) {
   for (int line = 0; line < 6; ++line) {
     const StreamOutcome outcome = Through(input, output, '\n', false);
-    if (outcome != StreamOutcome::Ok) return outcome;
+    if (outcome != StreamOutcome::kOk) return outcome;
   }
-  return StreamOutcome::Ok;
+  return StreamOutcome::kOk;
 }
 
 }  // namespace
@@ -156,9 +156,9 @@ char HexDigitCharacter(int value) { return "0123456789ABCDEF"[value & 15]; }
 StreamOutcome ReadHexDigit(ChapterInput& input, int& value) {
   std::uint8_t byte = 0;
   const StreamOutcome read = ReadByte(input, byte);
-  if (read != StreamOutcome::Ok) return read;
+  if (read != StreamOutcome::kOk) return read;
   value = HexDigitValue(byte);
-  return value < 0 ? StreamOutcome::Format : StreamOutcome::Ok;
+  return value < 0 ? StreamOutcome::kFormat : StreamOutcome::kOk;
 }
 
 StreamOutcome WriteHexDigit(ChapterOutput& output, int value) {
@@ -168,10 +168,10 @@ StreamOutcome WriteHexDigit(ChapterOutput& output, int value) {
 StreamOutcome WriteDefaultBlock(ChapterOutput& output, std::string_view tag) {
   for (int line = 0; line < 6; ++line) {
     if (!output.Put('#') || !output.PutAll(tag) || !output.PutAll(" \"\" \r\n")) {
-      return StreamOutcome::WriteFailed;
+      return StreamOutcome::kWriteFailed;
     }
   }
-  return StreamOutcome::Ok;
+  return StreamOutcome::kOk;
 }
 
 }  // namespace velta

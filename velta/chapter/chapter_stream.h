@@ -11,9 +11,9 @@
 
 namespace velta {
 
-// What an operation met. Ended: the input had no byte left when one was
-// needed. Format: a hexadecimal digit read negative.
-enum class StreamOutcome { Ok, Ended, ReadFailed, WriteFailed, Format };
+// What an operation met. kEnded: the input had no byte left when one was
+// needed. kFormat: a hexadecimal digit read negative.
+enum class StreamOutcome { kOk, kEnded, kReadFailed, kWriteFailed, kFormat };
 
 inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
@@ -24,15 +24,15 @@ class ChapterInput {
   ChapterInput(const ChapterInput&) = delete;
   ChapterInput& operator=(const ChapterInput&) = delete;
 
-  // The next byte (0 to 255), or kEnd, or kFailed (error() tells the errno).
+  // The next byte (0 to 255), or kEnd, or kFailed (Error() tells the errno).
   static constexpr int kEnd = -1;
   static constexpr int kFailed = -2;
   int Next() {
     if (position_ < filled_) return buffer_[position_++];
     return Refill();
   }
-  int error() const { return error_; }
-  int fd() const { return fd_; }
+  int Error() const { return error_; }
+  int Descriptor() const { return fd_; }
 
   // Hands over the bytes read ahead but not yet taken, and forgets them;
   // the file offset then stands right after them.
@@ -58,7 +58,7 @@ class ChapterOutput {
   ChapterOutput(const ChapterOutput&) = delete;
   ChapterOutput& operator=(const ChapterOutput&) = delete;
 
-  // False once any write has failed (error() tells the errno; a write that
+  // False once any write has failed (Error() tells the errno; a write that
   // moved no byte counts as a full disk, ENOSPC).
   bool Put(std::uint8_t byte) {
     if (used_ == buffer_.size() && !Flush()) return false;
@@ -68,8 +68,8 @@ class ChapterOutput {
   bool PutAll(std::string_view bytes);
   // Writes out everything buffered; false after any failure.
   bool Flush();
-  int error() const { return error_; }
-  int fd() const { return fd_; }
+  int Error() const { return error_; }
+  int Descriptor() const { return fd_; }
 
   // Appends the rest of input, up to its end, reading it forward.
   StreamOutcome CopyRest(ChapterInput& input);

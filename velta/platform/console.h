@@ -20,6 +20,8 @@ class Console {
 
 // Standard output and input of this process. A terminal on standard input is
 // read one key at a time without Enter; otherwise the next byte is the key.
+// From the first call on, a standard output that is closed by its reader
+// makes writes fail instead of ending the process.
 Console& TerminalConsole();
 
 // Sends what Print has buffered to standard output; the real console does

@@ -4,21 +4,21 @@
 
 namespace velta {
 
-int DosErrorCode(int error_number, bool missing_directory) {
+DosCode DosErrorCode(int error_number, bool missing_directory) {
   switch (error_number) {
-    case ENOENT: return missing_directory ? 3 : 2;
+    case ENOENT: return missing_directory ? DosCode::kPathNotFound : DosCode::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return 3;
+    case ELOOP: return DosCode::kPathNotFound;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE: return DosCode::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case ETXTBSY:
-    case EROFS: return 5;
-    case ENOMEM: return 8;
-    default: return 31;
+    case EROFS: return DosCode::kAccessDenied;
+    case ENOMEM: return DosCode::kInsufficientMemory;
+    default: return DosCode::kGeneralFailure;
   }
 }
 

@@ -37,6 +37,10 @@ extern "C" void RestoreAndReraise(int signal_number) {
 
 class RealConsole final : public Console {
  public:
+  // A reader of standard output that goes away must not end a run halfway;
+  // a failed write of a message is ignored and the exit code still tells.
+  RealConsole() { ::signal(SIGPIPE, SIG_IGN); }
+
   void Print(std::string_view text) override {
     pending_.append(text);
     if (pending_.size() >= 4096) Flush();

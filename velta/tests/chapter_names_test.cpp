@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "scratch_dir.h"
 
 namespace velta {
 namespace {

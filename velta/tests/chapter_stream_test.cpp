@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include "chapter/page_names.h"
-#include "test_support.h"
+#include "faulty_file_system.h"
+#include "scratch_dir.h"
 
 namespace velta {
 namespace {
@@ -79,45 +80,45 @@ TEST(HexDigit, ReadsDigitsAndRejectsWhatReadsNegative) {
 TEST_F(StreamTest, ReadHexDigitReportsFormatAndEnd) {
   Open("B/");
   int value = -1;
-  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::Ok);
+  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::kOk);
   EXPECT_EQ(value, 11);
-  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::Format);
-  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::Ended);
-  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::Ended);  // an ended input stays ended
+  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::kFormat);
+  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::kEnded);
+  EXPECT_EQ(ReadHexDigit(*input_, value), StreamOutcome::kEnded);  // an ended input stays ended
 }
 
 TEST_F(StreamTest, LinesEndAtTheLineFeedOnly) {
   Open("one\r\ntwo\rstill two\nthree\n\nlast without end");
-  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::Ok);
-  EXPECT_EQ(SkipLine(*input_), StreamOutcome::Ok);
-  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::Ok);
-  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::Ok);  // an empty line: the bare line feed
-  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::Ended);
+  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::kOk);
+  EXPECT_EQ(SkipLine(*input_), StreamOutcome::kOk);
+  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::kOk);
+  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::kOk);  // an empty line: the bare line feed
+  EXPECT_EQ(CopyLine(*input_, *output_), StreamOutcome::kEnded);
   EXPECT_EQ(Written(), "one\r\nthree\n\nlast without end");
 }
 
 TEST_F(StreamTest, HfBlocksAreSixLines) {
   Open("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n");
-  EXPECT_EQ(SkipHfBlock(*input_), StreamOutcome::Ok);
-  EXPECT_EQ(CopyHfBlock(*input_, *output_), StreamOutcome::Ok);
+  EXPECT_EQ(SkipHfBlock(*input_), StreamOutcome::kOk);
+  EXPECT_EQ(CopyHfBlock(*input_, *output_), StreamOutcome::kOk);
   EXPECT_EQ(Written(), "7\n8\n9\n10\n11\n12\n");
-  EXPECT_EQ(SkipHfBlock(*input_), StreamOutcome::Ended);
+  EXPECT_EQ(SkipHfBlock(*input_), StreamOutcome::kEnded);
 }
 
 TEST_F(StreamTest, RecordsTakeTheFirstByteFreelyThenThroughTheNextHash) {
   // The first piece opens with "#"; a later one may begin with "#" too and
   // still runs to the next "#".
   Open("#head#foot##x#rest");
-  EXPECT_EQ(CopyRecord(*input_, *output_), StreamOutcome::Ok);
-  EXPECT_EQ(SkipRecord(*input_), StreamOutcome::Ok);
-  EXPECT_EQ(CopyRecord(*input_, *output_), StreamOutcome::Ok);
+  EXPECT_EQ(CopyRecord(*input_, *output_), StreamOutcome::kOk);
+  EXPECT_EQ(SkipRecord(*input_), StreamOutcome::kOk);
+  EXPECT_EQ(CopyRecord(*input_, *output_), StreamOutcome::kOk);
   EXPECT_EQ(Written(), "#head##x#");
-  EXPECT_EQ(SkipRecord(*input_), StreamOutcome::Ended);
+  EXPECT_EQ(SkipRecord(*input_), StreamOutcome::kEnded);
 }
 
 TEST_F(StreamTest, DefaultBlockIsSixNineByteLines) {
   Open("");
-  EXPECT_EQ(WriteDefaultBlock(*output_, "LH"), StreamOutcome::Ok);
+  EXPECT_EQ(WriteDefaultBlock(*output_, "LH"), StreamOutcome::kOk);
   const std::string line = "\x23\x4C\x48\x20\x22\x22\x20\x0D\x0A";
   EXPECT_EQ(Written(), line + line + line + line + line + line);
 }
@@ -131,27 +132,27 @@ TEST_F(StreamTest, CopyRestMovesEveryByteWithOrWithoutTheKernelCopy) {
     TearDown();
     files_.kernel_copy = kernel;
     Open("ab\n" + big);
-    ASSERT_EQ(CopyLine(*input_, *output_), StreamOutcome::Ok);  // leaves read-ahead bytes behind
-    EXPECT_EQ(output_->CopyRest(*input_), StreamOutcome::Ok);
+    ASSERT_EQ(CopyLine(*input_, *output_), StreamOutcome::kOk);  // leaves read-ahead bytes behind
+    EXPECT_EQ(output_->CopyRest(*input_), StreamOutcome::kOk);
     EXPECT_EQ(Written(), "ab\n" + big);
   }
 }
 
 TEST_F(StreamTest, FailuresAreReportedAndStick) {
-  files_.fault = FaultyFileSystem::Fault::Read;
+  files_.fault = FaultyFileSystem::Fault::kRead;
   files_.fault_after = 3;
   Open("abc\ndef\n");
-  EXPECT_EQ(SkipLine(*input_), StreamOutcome::ReadFailed);
-  EXPECT_EQ(input_->error(), EIO);
-  EXPECT_EQ(SkipLine(*input_), StreamOutcome::ReadFailed);
+  EXPECT_EQ(SkipLine(*input_), StreamOutcome::kReadFailed);
+  EXPECT_EQ(input_->Error(), EIO);
+  EXPECT_EQ(SkipLine(*input_), StreamOutcome::kReadFailed);
 }
 
 TEST_F(StreamTest, AWriteThatMovesNothingIsAFullDisk) {
-  files_.fault = FaultyFileSystem::Fault::ShortWrite;
+  files_.fault = FaultyFileSystem::Fault::kShortWrite;
   files_.fault_after = 10;
   Open(std::string(3 * kStreamBufferSize, 'x'));
-  EXPECT_EQ(output_->CopyRest(*input_), StreamOutcome::WriteFailed);
-  EXPECT_EQ(output_->error(), ENOSPC);
+  EXPECT_EQ(output_->CopyRest(*input_), StreamOutcome::kWriteFailed);
+  EXPECT_EQ(output_->Error(), ENOSPC);
   EXPECT_FALSE(output_->Put('y'));
   EXPECT_FALSE(output_->Flush());
 }

@@ -5,44 +5,62 @@
 namespace velta {
 namespace {
 
-TEST(CommandWords, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
+TEST(CommandLine, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
+  constexpr CommandKind kTransfer = CommandKind::kTransfer;
+  constexpr CommandKind kUsage = CommandKind::kUsage;
   struct Case {
     std::vector<std::string> words;
-    bool accepted;
+    CommandKind kind;
     bool headers, footers, footnotes;
   } const cases[] = {
-      {{"a", "b", "/"}, true, false, false, false},
-      {{"a", "b", "/H"}, true, true, false, false},
-      {{"a", "b", "/hH"}, true, true, false, false},
-      {{"a", "b", "/F"}, true, false, true, false},
-      {{"a", "b", "/f"}, true, false, true, false},
-      {{"a", "b", "/*"}, true, false, false, true},
-      {{"a", "b", "/HF*"}, true, true, true, true},
-      {{"a", "b", "/**fh"}, true, true, true, true},
-      {{"a", "b", "/H", "more", "words"}, true, true, false, false},
-      {{"a", "b", "HF"}, false, false, false, false},
-      {{"a", "b", "/X"}, false, false, false, false},
-      {{"a", "b", "/H F"},
-       false,
-       false,
-       false,
-       false},  // a space inside one word is a flag character
-      {{"a", "b", ""}, false, false, false, false},
-      {{"a", "b"}, false, false, false, false},
-      {{}, false, false, false, false},
+      {{"a", "b", "/"}, kTransfer, false, false, false},
+      {{"a", "b", "/H"}, kTransfer, true, false, false},
+      {{"a", "b", "/hH"}, kTransfer, true, false, false},
+      {{"a", "b", "/F"}, kTransfer, false, true, false},
+      {{"a", "b", "/f"}, kTransfer, false, true, false},
+      {{"a", "b", "/*"}, kTransfer, false, false, true},
+      {{"a", "b", "/HF*"}, kTransfer, true, true, true},
+      {{"a", "b", "/**fh"}, kTransfer, true, true, true},
+      {{"a", "b", "/H", "more", "words"}, kTransfer, true, false, false},
+      {{"a", "b", "HF"}, kUsage, false, false, false},
+      {{"a", "b", "/X"}, kUsage, false, false, false},
+      // A space inside one word is a flag character.
+      {{"a", "b", "/H F"}, kUsage, false, false, false},
+      {{"a", "b", ""}, kUsage, false, false, false},
+      {{"a", "b"}, kUsage, false, false, false},
+      {{}, kUsage, false, false, false},
   };
   for (const Case& c : cases) {
-    CommandWords parsed;
     std::string shown;
     for (const std::string& w : c.words) shown += "[" + w + "]";
-    ASSERT_EQ(ParseCommandWords(c.words, parsed), c.accepted) << shown;
-    if (!c.accepted) continue;
+    const CommandLine parsed = ParseCommandLine(c.words);
+    ASSERT_EQ(parsed.kind, c.kind) << shown;
+    if (c.kind != kTransfer) continue;
     EXPECT_EQ(parsed.model, "a") << shown;
     EXPECT_EQ(parsed.second, "b") << shown;
     EXPECT_EQ(parsed.switches.headers, c.headers) << shown;
     EXPECT_EQ(parsed.switches.footers, c.footers) << shown;
     EXPECT_EQ(parsed.switches.footnotes, c.footnotes) << shown;
   }
+}
+
+TEST(CommandLine, HelpAndVersionOnlyAsTheOneWord) {
+  struct Case {
+    std::vector<std::string> words;
+    CommandKind kind;
+  } const cases[] = {
+      {{"--help"}, CommandKind::kHelp},
+      {{"--version"}, CommandKind::kVersion},
+      {{"--help", "x"}, CommandKind::kUsage},
+      {{"-h"}, CommandKind::kUsage},
+      {{"--HELP"}, CommandKind::kUsage},
+      {{"--help", "ch2", "/H"}, CommandKind::kTransfer},  // a chapter named --help
+      {{"ch1", "--version", "/"}, CommandKind::kTransfer},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.words).kind, c.kind) << c.words[0];
+  }
+  EXPECT_EQ(ParseCommandLine({"--help", "ch2", "/H"}).model, "--help");
 }
 
 }  // namespace

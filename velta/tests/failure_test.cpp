@@ -5,7 +5,10 @@
 
 #include <functional>
 
-#include "test_support.h"
+#include "chapter_builder.h"
+#include "faulty_file_system.h"
+#include "scratch_dir.h"
+#include "scripted_console.h"
 #include "transfer/messages.h"
 #include "transfer/velta_run.h"
 
@@ -34,7 +37,7 @@ struct FailureCase {
   std::function<void(const ScratchDir&, Chapter& model, Chapter& second)> arrange;
   std::vector<std::string> words;  // names are taken inside the scratch directory
   std::string message;
-  Fault fault = Fault::None;
+  Fault fault = Fault::kNone;
   long fault_after = 0;
 };
 
@@ -55,25 +58,25 @@ std::vector<FailureCase> Cases() {
       {"model is a directory",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
        {"dir", "ch2", "/H"},
-       OpenFailureText(5)},
+       OpenFailureText(DosCode::kAccessDenied)},
       {"second is a directory",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
        {"model", "dir", "/H"},
-       OpenFailureText(5)},
+       OpenFailureText(DosCode::kAccessDenied)},
       {"second is a pipe",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkfifo(d.Path("fifo.CHP").c_str(), 0644); },
        {"model", "fifo", "/H"},
-       OpenFailureText(5)},
+       OpenFailureText(DosCode::kAccessDenied)},
       {"output cannot be created",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$$$").c_str(), 0755); },
        {"model", "ch2", "/H"},
-       CreateFailureText(5)},
+       CreateFailureText(DosCode::kAccessDenied)},
       {"output name is a link",
        [](const ScratchDir& d, Chapter&, Chapter&) {
          ::symlink("model.CHP", d.Path("ch2.$$$").c_str());
        },
        {"model", "ch2", "/H"},
-       CreateFailureText(3)},
+       CreateFailureText(DosCode::kPathNotFound)},
       {"empty model",
        [](const ScratchDir&, Chapter& m, Chapter&) {
          m = Chapter{};
@@ -137,36 +140,45 @@ std::vector<FailureCase> Cases() {
        },
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
-      {"a read fails", none, {"model", "ch2", "/H"}, std::string(kReadErrorText), Fault::Read, 700},
+      {"a read fails",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kReadErrorText),
+       Fault::kRead,
+       700},
       {"a write fails",
        none,
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText),
-       Fault::Write,
+       Fault::kWrite,
        0},
       {"the disk fills",
        none,
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText),
-       Fault::ShortWrite,
+       Fault::kShortWrite,
        300},
-      {"the flush fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Sync},
-      {"the close fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::Close},
+      {"the flush fails", none, {"model", "ch2", "/H"}, std::string(kWriteErrorText), Fault::kSync},
+      {"the close fails",
+       none,
+       {"model", "ch2", "/H"},
+       std::string(kWriteErrorText),
+       Fault::kClose},
       {"old backup cannot go",
        none,
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText),
-       Fault::Remove},
+       Fault::kRemove},
       {"backup cannot be made",
        none,
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText),
-       Fault::Link},
+       Fault::kLink},
       {"output cannot take the name",
        none,
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText),
-       Fault::Rename},
+       Fault::kRename},
       {"a directory as the backup",
        [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$HP").c_str(), 0755); },
        {"model", "ch2", "/H"},
@@ -207,7 +219,7 @@ TEST(Failures, EachPrintsItsMessageAndLosesNothing) {
     EXPECT_EQ(console.printed, BannerText() + c.message);
     EXPECT_EQ(dir.Read("ch2.CHP"), second_before);
     std::vector<std::string> after = dir.Names();
-    if (c.fault == Fault::Link || c.fault == Fault::Rename || c.fault == Fault::Remove) {
+    if (c.fault == Fault::kLink || c.fault == Fault::kRename || c.fault == Fault::kRemove) {
       // Finishing got as far as the backup; only a copy of the old chapter can have appeared.
       std::erase(after, std::string("ch2.$HP"));
       if (dir.Has("ch2.$HP")) {
@@ -227,12 +239,12 @@ TEST(Failures, WhenTheModelCannotBeOpenedNothingElseIsTouched) {
 }
 
 TEST(Failures, OpenFailureCodesShowAsOneCharacter) {
-  EXPECT_EQ(OpenFailureText(5),
+  EXPECT_EQ(OpenFailureText(DosCode::kAccessDenied),
             "VELTA couldn't open the specified input file, but not for any\r\n"
             " of the usual reasons.  Kindly report this message to author.  [AX] = 5");
-  EXPECT_EQ(CreateFailureText(4),
+  EXPECT_EQ(CreateFailureText(DosCode::kTooManyOpenFiles),
             "VELTA couldn't create the output file.  (Write protected maybe?)  [AX] = 4");
-  EXPECT_EQ(OpenFailureText(31).back(), 'O');
+  EXPECT_EQ(OpenFailureText(DosCode::kGeneralFailure).back(), 'O');
 }
 
 // A chapter cut anywhere before its remainder is not taken for a chapter,

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-#include "test_support.h"
+#include "chapter_builder.h"
+#include "scratch_dir.h"
+#include "scripted_console.h"
 #include "transfer/messages.h"
 #include "transfer/velta_run.h"
 

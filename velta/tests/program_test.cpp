@@ -10,7 +10,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "test_support.h"
+#include "chapter_builder.h"
+#include "scratch_dir.h"
 #include "transfer/messages.h"
 
 namespace velta {
@@ -36,6 +37,27 @@ Outcome Shell(const testing::ScratchDir& dir, const std::string& arguments,
   const int status = ::pclose(pipe);
   outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+// Starts the program with args, its standard input on in and its output and
+// error on out; with own_session, in a session of its own. Returns the
+// child's pid, or -1 when it cannot start.
+pid_t StartVelta(const std::vector<std::string>& args, int in, int out, bool own_session) {
+  std::vector<std::string> words = args;
+  std::vector<char*> argv{const_cast<char*>(VELTA_BINARY)};
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (own_session) ::setsid();
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::close_range(3, ~0u, 0);
+    ::execv(VELTA_BINARY, argv.data());
+    ::_exit(127);
+  }
+  return child;
 }
 
 TEST(Program, HelpAndVersionAloneAnswerAndTouchNothing) {
@@ -101,9 +123,31 @@ TEST(Program, APipeUnderTheTemporaryNameIsRefusedAtOnce) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_EQ(out, BannerText() + CreateFailureText(5));
+  EXPECT_EQ(out, BannerText() + CreateFailureText(DosCode::kAccessDenied));
   EXPECT_EQ(dir.Read("ch2.CHP"), second);
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{".stdin", "ch2.$$$", "ch2.CHP", "model.CHP"}));
+}
+
+// A reader of standard output that goes away does not end the run halfway.
+TEST(Program, AClosedStandardOutputDoesNotStopTheTransfer) {
+  testing::ScratchDir dir;
+  dir.Write("model.CHP", testing::MakeChapter("model", '5', '0').Bytes());
+  const std::string second = testing::MakeChapter("second", '5', '0').Bytes();
+  dir.Write("ch2.CHP", second);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const int nothing = ::open("/dev/null", O_RDONLY);
+  const pid_t child =
+      StartVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, nothing, ends[1], false);
+  ASSERT_GE(child, 0);
+  ::close(ends[1]);
+  ::close(nothing);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(dir.Read("ch2.$HP"), second);
+  EXPECT_FALSE(dir.Has("ch2.$$$"));
 }
 
 // On a terminal one key answers, without Enter; the terminal gets its
@@ -123,23 +167,8 @@ TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
   ASSERT_EQ(::tcgetattr(slave, &before), 0);
   before.c_oflag &= static_cast<tcflag_t>(~OPOST);  // CR LF arrive as written
   ASSERT_EQ(::tcsetattr(slave, TCSANOW, &before), 0);
-  const std::string model = dir.Path("model"), chapter = dir.Path("ch2");
-  const pid_t child = ::fork();
+  const pid_t child = StartVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, slave, slave, true);
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::setsid();
-    ::dup2(slave, 0);
-    ::dup2(slave, 1);
-    ::dup2(slave, 2);
-    ::close(master);
-    ::execl(VELTA_BINARY,
-            VELTA_BINARY,
-            model.c_str(),
-            chapter.c_str(),
-            "/H",
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   // Reads what the program shows until text appears or a few seconds pass.
   std::string out;
   const auto read_until = [&](const std::string& text) {
@@ -182,22 +211,9 @@ TEST(Program, ASignalAtThePageQuestionRemovesTheTemporaryOutput) {
     int to_child[2], from_child[2];
     ASSERT_EQ(::pipe(to_child), 0);
     ASSERT_EQ(::pipe(from_child), 0);
-    const std::string model = dir.Path("model"), chapter = dir.Path("ch2");
-    const pid_t child = ::fork();
+    const pid_t child =
+        StartVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, to_child[0], from_child[1], false);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(to_child[0], 0);
-      ::dup2(from_child[1], 1);
-      ::close(to_child[1]);
-      ::close(from_child[0]);
-      ::execl(VELTA_BINARY,
-              VELTA_BINARY,
-              model.c_str(),
-              chapter.c_str(),
-              "/H",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
     ::close(to_child[0]);
     ::close(from_child[1]);
     std::string out;

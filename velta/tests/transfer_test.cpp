@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "test_support.h"
+#include "chapter_builder.h"
+#include "faulty_file_system.h"
+#include "scratch_dir.h"
+#include "scripted_console.h"
 #include "transfer/messages.h"
 #include "transfer/velta_run.h"
 
@@ -252,13 +255,26 @@ TEST(Transfer, ABackupIsCopiedWhereHardLinksAreNotToBeHad) {
   dir.Write("model.CHP", Model('5', '0').Bytes());
   dir.Write("ch2.CHP", second.Bytes());
   testing::FaultyFileSystem files;
-  files.fault = testing::FaultyFileSystem::Fault::LinkUnsupported;
+  files.fault = testing::FaultyFileSystem::Fault::kLinkUnsupported;
   ScriptedConsole console;
   ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, files, console), 0)
       << console.printed;
   EXPECT_EQ(dir.Read("ch2.$HP"), second.Bytes());
   EXPECT_NE(dir.Read("ch2.CHP"), second.Bytes());
   EXPECT_FALSE(dir.Has("ch2.$$$"));
+}
+
+// Without the banner: the text alone, for a reader of --help or a script.
+TEST(Transfer, ALoneHelpOrVersionPrintsOnlyItsText) {
+  struct Case {
+    const char* word;
+    std::string printed;
+  } const cases[] = {{"--help", UsageText()}, {"--version", "velta " VELTA_VERSION "\n"}};
+  for (const Case& c : cases) {
+    ScriptedConsole console;
+    EXPECT_EQ(RunVelta({c.word}, PosixFileSystem(), console), 0) << c.word;
+    EXPECT_EQ(console.printed, c.printed) << c.word;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,19 @@
 
 namespace velta {
 
-bool ParseCommandWords(const std::vector<std::string>& words, CommandWords& parsed) {
-  if (words.size() < 3) return false;
+CommandLine ParseCommandLine(const std::vector<std::string>& words) {
+  CommandLine command;
+  if (words.size() == 1 && words[0] == "--help") {
+    command.kind = CommandKind::kHelp;
+    return command;
+  }
+  if (words.size() == 1 && words[0] == "--version") {
+    command.kind = CommandKind::kVersion;
+    return command;
+  }
+  if (words.size() < 3) return command;
   const std::string& flags = words[2];
-  if (flags.empty() || flags[0] != '/') return false;
+  if (flags.empty() || flags[0] != '/') return command;
   FeatureSwitches switches;
   for (std::size_t i = 1; i < flags.size(); ++i) {
     switch (flags[i]) {
@@ -14,11 +23,11 @@ bool ParseCommandWords(const std::vector<std::string>& words, CommandWords& pars
       case 'F':
       case 'f': switches.footers = true; break;
       case '*': switches.footnotes = true; break;
-      default: return false;
+      default: return command;
     }
   }
-  parsed = {words[0], words[1], switches};
-  return true;
+  command = {CommandKind::kTransfer, words[0], words[1], switches};
+  return command;
 }
 
 }  // namespace velta

@@ -1,4 +1,5 @@
-// The three words of VELTA's command line and the flags they switch on.
+// VELTA's command line: the three words of a transfer and the flags they
+// switch on, or a lone --help or --version.
 #pragma once
 
 #include <string>
@@ -12,15 +13,25 @@ struct FeatureSwitches {
   bool footnotes = false;
 };
 
-struct CommandWords {
+enum class CommandKind {
+  kTransfer,  // the model, the second chapter and the switches are given
+  kUsage,     // the words do not make a transfer: the usage text, exit code 1
+  kHelp,      // the usage text alone, exit code 0
+  kVersion,   // the program's name and version, exit code 0
+};
+
+struct CommandLine {
+  CommandKind kind = CommandKind::kUsage;
   std::string model;   // chpname1 as typed
   std::string second;  // chpname2 as typed
   FeatureSwitches switches;
 };
 
-// Takes the first three words (further words are ignored). Returns false,
-// meaning the usage text, for fewer than three words, a third word that does
-// not begin with "/", or a flag other than H, h, F, f and *.
-bool ParseCommandWords(const std::vector<std::string>& words, CommandWords& parsed);
+// Reads the words after the program name. "--help" or "--version" as the
+// only word asks for that text; anywhere else they are ordinary words. A
+// transfer takes the first three words (further words are ignored); fewer
+// than three words, a third word that does not begin with "/", or a flag
+// other than H, h, F, f and * give kUsage.
+CommandLine ParseCommandLine(const std::vector<std::string>& words);
 
 }  // namespace velta

@@ -17,7 +17,7 @@ bool CopyToBackup(FileSystem& files, const FinishNames& names) {
   }
   ChapterInput input(files, source.fd);
   ChapterOutput copy(files, backup.fd);
-  const bool copied = copy.CopyRest(input) == StreamOutcome::Ok && files.Sync(backup.fd) == 0;
+  const bool copied = copy.CopyRest(input) == StreamOutcome::kOk && files.Sync(backup.fd) == 0;
   const bool closed = files.Close(backup.fd) == 0;
   files.Close(source.fd);
   if (copied && closed) return true;
@@ -35,8 +35,8 @@ bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd,
                     const FinishNames& names) {
   if (second_fd >= 0) files.Close(second_fd);
   // A close can be the first to report a failed write (NFS, quotas).
-  const bool written = output.Flush() && files.Sync(output.fd()) == 0;
-  const bool closed = files.Close(output.fd()) == 0;
+  const bool written = output.Flush() && files.Sync(output.Descriptor()) == 0;
+  const bool closed = files.Close(output.Descriptor()) == 0;
   if (!written || !closed) return false;
 
   const int removed = files.Remove(names.backup_name);

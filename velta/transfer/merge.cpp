@@ -10,7 +10,7 @@ namespace {
 
 // Holds the first failure; once there is one, every read, write and copy
 // does nothing, so the steps below read straight through without checks and
-// test failed() only where a loop or a question depends on what was read.
+// test Failed() only where a loop or a question depends on what was read.
 class Merge {
  public:
   Merge(ChapterInput& model, ChapterInput& second, ChapterOutput& output,
@@ -24,56 +24,56 @@ class Merge {
   }
 
  private:
-  bool failed() const { return fault_ != MergeFault::None; }
+  bool Failed() const { return fault_ != MergeFault::kNone; }
   void Fail(MergeFault fault) {
-    if (!failed()) fault_ = fault;
+    if (!Failed()) fault_ = fault;
   }
   void Note(StreamOutcome outcome) {
     switch (outcome) {
-      case StreamOutcome::Ok: break;
-      case StreamOutcome::Ended:  // a chapter cut short is no chapter
-      case StreamOutcome::Format: Fail(MergeFault::Format); break;
-      case StreamOutcome::ReadFailed: Fail(MergeFault::ReadFailed); break;
-      case StreamOutcome::WriteFailed: Fail(MergeFault::WriteFailed); break;
+      case StreamOutcome::kOk: break;
+      case StreamOutcome::kEnded:  // a chapter cut short is no chapter
+      case StreamOutcome::kFormat: Fail(MergeFault::kFormat); break;
+      case StreamOutcome::kReadFailed: Fail(MergeFault::kReadFailed); break;
+      case StreamOutcome::kWriteFailed: Fail(MergeFault::kWriteFailed); break;
     }
   }
 
   std::uint8_t Read(ChapterInput& input) {
     std::uint8_t byte = 0;
-    if (!failed()) Note(ReadByte(input, byte));
+    if (!Failed()) Note(ReadByte(input, byte));
     return byte;
   }
   int Digit(ChapterInput& input, std::uint8_t* as_read = nullptr) {
     std::uint8_t byte = Read(input);
     if (as_read != nullptr) *as_read = byte;
-    if (failed()) return 0;
+    if (Failed()) return 0;
     const int value = HexDigitValue(byte);
-    if (value < 0) Fail(MergeFault::Format);
+    if (value < 0) Fail(MergeFault::kFormat);
     return value < 0 ? 0 : value;
   }
   void Write(std::uint8_t byte) {
-    if (!failed()) Note(WriteByte(output_, byte));
+    if (!Failed()) Note(WriteByte(output_, byte));
   }
   void WriteDigit(int value) {
-    if (!failed()) Note(WriteHexDigit(output_, value));
+    if (!Failed()) Note(WriteHexDigit(output_, value));
   }
   void Expect(std::uint8_t byte, char wanted, MergeFault fault) {
-    if (!failed() && byte != static_cast<std::uint8_t>(wanted)) Fail(fault);
+    if (!Failed() && byte != static_cast<std::uint8_t>(wanted)) Fail(fault);
   }
   template <typename Operation>
   void Do(Operation operation) {
-    if (!failed()) Note(operation());
+    if (!Failed()) Note(operation());
   }
 
   // One byte of each until the second chapter's byte is a space, which the
   // model's byte of that turn must be too; the second chapter's bytes are kept.
   void CopyAlignedField() {
-    while (!failed()) {
+    while (!Failed()) {
       const std::uint8_t model_byte = Read(model_);
       const std::uint8_t second_byte = Read(second_);
       Write(second_byte);
-      if (failed() || second_byte == ' ') {
-        Expect(model_byte, ' ', MergeFault::Format);
+      if (Failed() || second_byte == ' ') {
+        Expect(model_byte, ' ', MergeFault::kFormat);
         return;
       }
     }
@@ -82,15 +82,15 @@ class Merge {
   // The first line, up to and including its header/footer digit.
   void FirstLine() {
     for (const char mark : {'#', 'D', ' '}) {
-      Expect(Read(model_), mark, MergeFault::Format);
+      Expect(Read(model_), mark, MergeFault::kFormat);
       const std::uint8_t byte = Read(second_);
-      Expect(byte, mark, MergeFault::Format);
+      Expect(byte, mark, MergeFault::kFormat);
       Write(byte);
     }
     for (const char mark : {'1', '0', '0'}) {
-      Expect(Read(model_), mark, MergeFault::Version);
+      Expect(Read(model_), mark, MergeFault::kVersion);
       const std::uint8_t byte = Read(second_);
-      Expect(byte, mark, MergeFault::Version);
+      Expect(byte, mark, MergeFault::kVersion);
       Write(byte);
     }
     Write(Read(model_));  // the seventh byte comes from the model
@@ -103,23 +103,23 @@ class Merge {
     second_footnotes_ = Digit(second_);
     if (!switches_.footnotes) {
       WriteDigit(second_footnotes_);
-    } else if (!failed() && !(model_footnotes_ & 2)) {
-      Fail(MergeFault::FootnotesMissing);
+    } else if (!Failed() && !(model_footnotes_ & 2)) {
+      Fail(MergeFault::kFootnotesMissing);
     } else {
       WriteDigit(second_footnotes_ | 2);
     }
 
     PageByte();
 
-    Expect(Read(model_), ' ', MergeFault::Format);
+    Expect(Read(model_), ' ', MergeFault::kFormat);
     Write(' ');
-    Expect(Read(second_), ' ', MergeFault::Format);
+    Expect(Read(second_), ' ', MergeFault::kFormat);
 
     model_count_ = LineCount(model_, false);
-    Expect(Read(model_), ' ', MergeFault::Format);
+    Expect(Read(model_), ' ', MergeFault::kFormat);
     second_count_ = LineCount(second_, true);
     const std::uint8_t space = Read(second_);
-    Expect(space, ' ', MergeFault::Format);
+    Expect(space, ' ', MergeFault::kFormat);
     Write(space);
 
     for (int field = 0; field < 5; ++field) CopyAlignedField();
@@ -129,8 +129,8 @@ class Merge {
     }
 
     model_hf_ = Digit(model_);
-    if (!failed() && switches_.headers && !(model_hf_ & 5)) Fail(MergeFault::HeadersMissing);
-    if (!failed() && switches_.footers && !(model_hf_ & 10)) Fail(MergeFault::FootersMissing);
+    if (!Failed() && switches_.headers && !(model_hf_ & 5)) Fail(MergeFault::kHeadersMissing);
+    if (!Failed() && switches_.footers && !(model_hf_ & 10)) Fail(MergeFault::kFootersMissing);
     std::uint8_t as_read = 0;
     second_hf_ = Digit(second_, &as_read);
     if (!switches_.headers && !switches_.footers) {
@@ -146,14 +146,15 @@ class Merge {
     const std::uint8_t model_page = static_cast<std::uint8_t>(model_high * 16 + Digit(model_));
     const int second_high = Digit(second_);
     std::uint8_t page = static_cast<std::uint8_t>(second_high * 16 + Digit(second_));
-    if (failed()) return;
+    if (Failed()) return;
     if (((model_page ^ page) & kPageShapeMask) != 0) {
       const char answer = AskPageQuestion(model_page, page);
       if (answer == 'a') {
-        Fail(MergeFault::Quit);
+        Fail(MergeFault::kQuit);
         return;
       }
-      if (answer == 'c') page = static_cast<std::uint8_t>((model_page & 0x71) | (page & 0x8E));
+      if (answer == 'c')
+        page = static_cast<std::uint8_t>((model_page & kPageShapeMask) | (page & ~kPageShapeMask));
       console_.Print(kAfterAnswerText);
     }
     WriteDigit(page >> 4);
@@ -190,7 +191,7 @@ class Merge {
   void CountedLines(std::int16_t count, MoveLine move) {
     for (;;) {
       count = static_cast<std::int16_t>(static_cast<std::uint16_t>(count) - 1u);
-      if (count < 0 || failed()) return;
+      if (count < 0 || Failed()) return;
       Do(move);
     }
   }
@@ -261,7 +262,7 @@ class Merge {
   ChapterOutput& output_;
   const FeatureSwitches& switches_;
   Console& console_;
-  MergeFault fault_ = MergeFault::None;
+  MergeFault fault_ = MergeFault::kNone;
 
   int model_footnotes_ = 0;
   int second_footnotes_ = 0;

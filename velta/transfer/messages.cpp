@@ -5,6 +5,9 @@
 namespace velta {
 namespace {
 
+// The one character a message shows for a DOS code.
+char CodeCharacter(DosCode code) { return static_cast<char>('0' + static_cast<int>(code)); }
+
 std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (const std::string_view line : lines) {
@@ -35,16 +38,18 @@ std::string UsageText() {
                 "  version 2.0 or 3.0."});
 }
 
-std::string OpenFailureText(int dos_code) {
+std::string VersionText() { return "velta " VELTA_VERSION "\n"; }
+
+std::string OpenFailureText(DosCode code) {
   return std::string(
              "VELTA couldn't open the specified input file, but not for any\r\n"
              " of the usual reasons.  Kindly report this message to author.  [AX] = ") +
-         static_cast<char>(48 + dos_code);
+         CodeCharacter(code);
 }
 
-std::string CreateFailureText(int dos_code) {
+std::string CreateFailureText(DosCode code) {
   return std::string("VELTA couldn't create the output file.  (Write protected maybe?)  [AX] = ") +
-         static_cast<char>(48 + dos_code);
+         CodeCharacter(code);
 }
 
 std::string MissingFeatureText(std::string_view feature, std::string_view enabled_what) {

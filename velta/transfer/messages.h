@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_codes.h"
+
 namespace velta {
 
 // The empty line and the banner printed at start.
 std::string BannerText();
 std::string UsageText();
+// "velta" and the version, for --version.
+std::string VersionText();
 
 inline constexpr std::string_view kNotFoundText =
     "\r\n  Error:  Specified .CHP file not found in current directory.\r\n";
@@ -25,9 +29,10 @@ inline constexpr std::string_view kWriteErrorText =
 inline constexpr std::string_view kPromptText = "\r\n    (Please type a, b, or c) ...";
 inline constexpr std::string_view kAfterAnswerText = "\r\n\r\n";
 
-// An open failure other than not found: the code character is 48 + code.
-std::string OpenFailureText(int dos_code);
-std::string CreateFailureText(int dos_code);
+// An open failure other than not found or no such directory, and a failed
+// create: each ends with the code character, '0' plus the code.
+std::string OpenFailureText(DosCode code);
+std::string CreateFailureText(DosCode code);
 // The missing-feature error; feature is "footnote", "header" or "footer",
 // enabled_what is "footnotes", "headers" or "footers".
 std::string MissingFeatureText(std::string_view feature, std::string_view enabled_what);

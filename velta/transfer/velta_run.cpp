@@ -19,10 +19,10 @@ OpenedFile OpenChapter(FileSystem& files, Console& console, const std::string& p
   const OpenedFile opened = files.OpenForReading(path);
   if (opened.fd >= 0) return opened;
   const bool missing_directory = opened.error == ENOENT && !files.Exists(DirectoryOf(path));
-  const int code = DosErrorCode(opened.error, missing_directory);
-  if (code == 2) {
+  const DosCode code = DosErrorCode(opened.error, missing_directory);
+  if (code == DosCode::kFileNotFound) {
     console.Print(kNotFoundText);
-  } else if (code == 3) {
+  } else if (code == DosCode::kPathNotFound) {
     console.Print(kNoDirectoryText);
   } else {
     console.Print(OpenFailureText(code));
@@ -32,26 +32,34 @@ OpenedFile OpenChapter(FileSystem& files, Console& console, const std::string& p
 
 void PrintMergeFault(Console& console, MergeFault fault) {
   switch (fault) {
-    case MergeFault::None:
-    case MergeFault::Quit: break;
-    case MergeFault::Format: console.Print(kFormatText); break;
-    case MergeFault::Version: console.Print(kVersionText); break;
-    case MergeFault::FootnotesMissing:
+    case MergeFault::kNone:
+    case MergeFault::kQuit: break;
+    case MergeFault::kFormat: console.Print(kFormatText); break;
+    case MergeFault::kVersion: console.Print(kVersionText); break;
+    case MergeFault::kFootnotesMissing:
       console.Print(MissingFeatureText("footnote", "footnotes"));
       break;
-    case MergeFault::HeadersMissing: console.Print(MissingFeatureText("header", "headers")); break;
-    case MergeFault::FootersMissing: console.Print(MissingFeatureText("footer", "footers")); break;
-    case MergeFault::ReadFailed: console.Print(kReadErrorText); break;
-    case MergeFault::WriteFailed: console.Print(kWriteErrorText); break;
+    case MergeFault::kHeadersMissing: console.Print(MissingFeatureText("header", "headers")); break;
+    case MergeFault::kFootersMissing: console.Print(MissingFeatureText("footer", "footers")); break;
+    case MergeFault::kReadFailed: console.Print(kReadErrorText); break;
+    case MergeFault::kWriteFailed: console.Print(kWriteErrorText); break;
   }
 }
 
 }  // namespace
 
 int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& console) {
+  const CommandLine command = ParseCommandLine(words);
+  if (command.kind == CommandKind::kHelp) {
+    console.Print(UsageText());
+    return 0;
+  }
+  if (command.kind == CommandKind::kVersion) {
+    console.Print(VersionText());
+    return 0;
+  }
   console.Print(BannerText());
-  CommandWords command;
-  if (!ParseCommandWords(words, command)) {
+  if (command.kind == CommandKind::kUsage) {
     console.Print(UsageText());
     return 1;
   }
@@ -79,7 +87,7 @@ int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& 
   }
   ArmInterruptCleanup(names.temporary_name);
 
-  MergeFault fault = MergeFault::None;
+  MergeFault fault = MergeFault::kNone;
   bool finished = false;
   {
     ChapterInput model(files, model_file.fd);
@@ -87,9 +95,9 @@ int RunVelta(const std::vector<std::string>& words, FileSystem& files, Console& 
     ChapterOutput output(files, output_file.fd);
     fault = MergeChapters(model, second, output, command.switches, console);
     files.Close(model_file.fd);
-    if (fault == MergeFault::None) {
+    if (fault == MergeFault::kNone) {
       finished = FinishTransfer(files, output, second_file.fd, names);
-      if (!finished) fault = MergeFault::WriteFailed;
+      if (!finished) fault = MergeFault::kWriteFailed;
     } else {
       files.Close(second_file.fd);
       files.Close(output_file.fd);

@@ -1,0 +1,15 @@
+#include "system_clock.h"
+
+#include <ctime>
+
+namespace calendar {
+
+std::optional<CalendarDate> SystemClock::Today() const {
+  const std::time_t now = std::time(nullptr);
+  if (now == static_cast<std::time_t>(-1)) return std::nullopt;
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) return std::nullopt;
+  return CalendarDate{local.tm_mon + 1L, static_cast<long>(local.tm_mday), local.tm_year + 1900L};
+}
+
+}  // namespace calendar

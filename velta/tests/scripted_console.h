@@ -1,0 +1,34 @@
+// A console whose keys come from a script and which keeps what is printed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/console.h"
+
+namespace velta::testing {
+
+// Keys from a script; everything printed is kept.
+class ScriptedConsole final : public Console {
+ public:
+  explicit ScriptedConsole(std::string keys = "") : keys_(std::move(keys)) {}
+  void Print(std::string_view text) override { printed.append(text); }
+  void FlushKeys() override { ++flushes; }
+  int ReadKeyWithEcho() override {
+    if (next_ >= keys_.size()) return -1;
+    const char key = keys_[next_++];
+    printed.push_back(key);
+    return static_cast<unsigned char>(key);
+  }
+  std::size_t KeysRead() const { return next_; }
+
+  std::string printed;
+  int flushes = 0;
+
+ private:
+  std::string keys_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace velta::testing
