@@ -1,5 +1,6 @@
 #include "shell/document_report.h"
 
+#include "engine/comment.h"
 #include "engine/figures.h"
 #include "platform/dos_codes.h"
 #include "platform/io_result.h"
@@ -20,14 +21,14 @@ Text FileErrorMessage(const std::string& path, int code) {
   return IoErrorMessage(code, name + ext, Text(), dir);
 }
 
-KindReport RatedKind(EvaluationKind kind, const EngineState& engine) {
+KindReport RatedKind(EvaluationKind kind, const EngineState& engine,
+                     const EvaluationComment& comment) {
   KindReport report;
   report.kind = kind;
   const KindRating rating = RatingOf(kind, engine.figures);
   report.score = rating.score;
   report.rating = rating.rating;
   report.category = rating.category;
-  const EvaluationComment& comment = engine.comment;
   report.comment.assign(comment.CommentLines.begin(),
                         comment.CommentLines.begin() + comment.CommentLineCount);
   const SampleCounts& counts = engine.counts;
@@ -41,6 +42,15 @@ KindReport RatedKind(EvaluationKind kind, const EngineState& engine) {
   return report;
 }
 
+// The reading ease report of a sample scanned for another kind. That scan
+// counts the same words, sentences and syllables and rates all three
+// scores; only the comment is the kind's own.
+KindReport EaseFrom(const EngineState& engine) {
+  EvaluationComment comment;
+  ComposeComment(EvaluationKind::ReadingEase, engine.counts, engine.figures, comment);
+  return RatedKind(EvaluationKind::ReadingEase, engine, comment);
+}
+
 }  // namespace
 
 DocumentReport ReportDocument(const std::string& file, const std::array<bool, kKindCount>& kinds,
@@ -51,7 +61,10 @@ DocumentReport ReportDocument(const std::string& file, const std::array<bool, kK
   TextFile text(io, files);
   text.Assign(file);
   EngineState engine;
-  for (int k = 0; k < kKindCount; ++k) {
+  // Reading ease counts nothing of its own: with another kind it needs no
+  // scan of its own, which saves a third of the work of a full report.
+  const bool ease_from_other = kinds[0] && (kinds[1] || kinds[2]);
+  for (int k = ease_from_other ? 1 : 0; k < kKindCount; ++k) {
     if (!kinds[k]) continue;
     const auto kind = static_cast<EvaluationKind>(k);
     if (!text.Reset()) {
@@ -73,7 +86,8 @@ DocumentReport ReportDocument(const std::string& file, const std::array<bool, kK
       report.error = OutcomeAlert(outcome);
       return report;
     }
-    report.kinds.push_back(RatedKind(kind, engine));
+    if (ease_from_other && report.kinds.empty()) report.kinds.push_back(EaseFrom(engine));
+    report.kinds.push_back(RatedKind(kind, engine, engine.comment));
   }
   const SampleCounts& counts = engine.counts;
   report.words = counts.Words;

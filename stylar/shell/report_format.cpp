@@ -1,5 +1,6 @@
 #include "shell/report_format.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/cp437.h"
@@ -38,6 +39,9 @@ std::string Dump(const nlohmann::ordered_json& object) {
 }  // namespace
 
 std::string Utf8FromCp437(const Text& text) {
+  // Printable ASCII is the same in both; the report's own texts are all of it.
+  const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+  if (std::all_of(text.begin(), text.end(), printable)) return text;
   std::string out;
   out.reserve(text.size());
   char bytes[4];

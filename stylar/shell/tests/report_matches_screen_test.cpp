@@ -1,8 +1,9 @@
 // The report mode against the screen: for every document of the tests and
-// every kind, what `stylar --report` prints (both forms) is what the report
-// screen of the headless console shows for the same file: the title, the
-// rating and category, the bar of the score, each comment line and the
-// figures; and a document the screen cannot rate gets the screen's message.
+// every kind, what `stylar --report` prints (both forms, for the kind alone
+// and among all three) is what the report screen of the headless console
+// shows for the same file: the title, the rating and category, the bar of the
+// score, each comment line and the figures; and a document the screen cannot
+// rate gets the screen's message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -141,6 +142,15 @@ class ReportMatchesScreen : public ::testing::Test {
       if (k < comment.size()) expected_text += "    " + line + "\n";
     }
     EXPECT_EQ(text.out, expected_text);
+
+    // Every kind at once gives each kind's report as the kind alone does.
+    const Printed all = Report({"--report", "--json", path}, RealFileServices());
+    const nlohmann::json all_kinds = nlohmann::json::parse(all.out, nullptr, false);
+    ASSERT_TRUE(all_kinds.is_object()) << all.out;
+    EXPECT_EQ(all_kinds[JsonMember(kind)], rated);
+    for (const char* figure : {"words", "sentences", "syllables", "words_per_sentence"}) {
+      EXPECT_EQ(all_kinds[figure], object[figure]) << figure;
+    }
   }
 
   // Checks that the report names the message the screen's first box shows.
