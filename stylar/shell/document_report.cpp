@@ -21,6 +21,7 @@ Text FileErrorMessage(const std::string& path, int code) {
   return IoErrorMessage(code, name + ext, Text(), dir);
 }
 
+// The report of `kind` from a rated sample and the comment composed for it.
 KindReport RatedKind(EvaluationKind kind, const EngineState& engine,
                      const EvaluationComment& comment) {
   KindReport report;

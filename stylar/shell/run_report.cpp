@@ -9,10 +9,18 @@ namespace stylar {
 
 namespace {
 
+// True when a score reported is below `gate` (never for kNoGate).
 bool BelowGate(const DocumentReport& report, int gate) {
   for (const KindReport& kind : report.kinds) {
     if (kind.score < gate) return true;
   }
+  return false;
+}
+
+// Flushes `out`; when it has failed, says so on `err` and returns false.
+bool Flushed(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return true;
+  err << "stylar: cannot write the report\n";
   return false;
 }
 
@@ -41,11 +49,7 @@ int RunReport(const ReportOptions& options, FileServices& files, int standard_in
       written = true;
     }
   }
-  if (!out.flush()) {
-    err << "stylar: cannot write the report\n";
-    return kReportFileFailed;
-  }
-  if (failed) return kReportFileFailed;
+  if (!Flushed(out, err) || failed) return kReportFileFailed;
   return gate_failed ? kReportGateFailed : kReportDone;
 }
 
@@ -55,10 +59,10 @@ int RunReportCommand(const std::vector<std::string>& words, FileServices& files,
   switch (parsed.command) {
     case ReportCommand::kShowHelp:
       out << UsageText();
-      return out.flush() ? kReportDone : kReportFileFailed;
+      return Flushed(out, err) ? kReportDone : kReportFileFailed;
     case ReportCommand::kShowVersion:
       out << VersionText();
-      return out.flush() ? kReportDone : kReportFileFailed;
+      return Flushed(out, err) ? kReportDone : kReportFileFailed;
     case ReportCommand::kUsageError:
       err << "stylar: " << parsed.reason << "\n" << UsageLines();
       return kReportUsageError;

@@ -279,10 +279,12 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
 }
 
 TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
-  std::ostringstream out, err;
-  out.setstate(std::ios::badbit);
-  EXPECT_EQ(RunReportCommand({"--report", cats}, files, -1, out, err), kReportFileFailed);
-  EXPECT_EQ(err.str(), "stylar: cannot write the report\n");
+  for (const std::string& what : {cats, std::string("--help")}) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunReportCommand({"--report", what}, files, -1, out, err), kReportFileFailed);
+    EXPECT_EQ(err.str(), "stylar: cannot write the report\n") << what;
+  }
 }
 
 }  // namespace

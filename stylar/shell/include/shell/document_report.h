@@ -34,10 +34,11 @@ struct DocumentReport {
 
 // Evaluates `file` ("-" for standard input) for each of `kinds` through a
 // TextFile on `files`, reopened for every kind as the screen's evaluation
-// reopens its SampleFile. The first failure decides: a file that cannot be
-// opened, a read that fails (its DOS message, naming the file's own name), a
-// text refused as prose or shorter than 100 words (their alerts); the other
-// kinds are then not evaluated.
+// reopens its SampleFile; reading ease chosen with another kind is composed
+// from that kind's scan, which counts all it needs. The first failure
+// decides: a file that cannot be opened, a read that fails (its DOS message,
+// naming the file's own name), a text refused as prose or shorter than 100
+// words (their alerts); the other kinds are then not evaluated.
 DocumentReport ReportDocument(const std::string& file, const std::array<bool, kKindCount>& kinds,
                               FileServices& files);
 
