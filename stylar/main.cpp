@@ -1,5 +1,8 @@
 // stylar: the writing-style evaluator, run on this terminal.
+#include <unistd.h>
+
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "platform/file_services.h"
 #include "platform/terminal.h"
 #include "shell/command_line.h"
+#include "shell/run_report.h"
 #include "shell/run_stylar.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +18,9 @@ int main(int argc, char** argv) {
   switch (stylar::ParseCommandLine(words)) {
     case stylar::Command::kShowHelp: std::fputs(stylar::UsageText().c_str(), stdout); return 0;
     case stylar::Command::kShowVersion: std::fputs(stylar::VersionText().c_str(), stdout); return 0;
+    case stylar::Command::kReport:
+      return stylar::RunReportCommand(
+          words, stylar::RealFileServices(), STDIN_FILENO, std::cout, std::cerr);
     case stylar::Command::kRun: break;
   }
   std::string error;

@@ -36,9 +36,32 @@ int16_t SaturatedAdd(int16_t total, int amount) {
   return static_cast<int16_t>(std::clamp(total + amount, -32768, 32767));
 }
 
+// The words of a text one after the other, each as NthWord gives it, so that
+// a counter walks a sentence once instead of from its start for every word.
+class WordCursor {
+ public:
+  explicit WordCursor(const Text& text) : text_(text) {}
+  // The next word, cut to its last 35 characters; empty after the last.
+  Text Next() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ' ') ++pos_;
+    const std::size_t keep = std::min(pos_ - start, kNthWordMax);
+    return text_.substr(pos_ - keep, keep);
+  }
+
+ private:
+  const Text& text_;
+  std::size_t pos_ = 0;
+};
+
 }  // namespace
 
-bool IsVowel(char c) { return c != '\0' && std::strchr("AEIOUYaeiouy", c) != nullptr; }
+bool IsVowel(char c) {
+  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  return upper == 'A' || upper == 'E' || upper == 'I' || upper == 'O' || upper == 'U' ||
+         upper == 'Y';
+}
 
 int SyllableCount(const Text& word) {
   if (word.size() == 1) return 1;
@@ -55,21 +78,13 @@ int SyllableCount(const Text& word) {
 }
 
 Text NthWord(const Text& text, int n) {
-  int seen = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    if (pos == text.size()) break;
-    std::size_t end = text.find(' ', pos);
-    if (end == Text::npos) end = text.size();
-    if (++seen == n) {
-      const std::size_t length = end - pos;
-      const std::size_t keep = std::min(length, kNthWordMax);
-      return text.substr(end - keep, keep);
-    }
-    pos = end;
+  WordCursor cursor(text);
+  Text word;
+  for (int i = 0; i < n; ++i) {
+    word = cursor.Next();
+    if (word.empty()) break;
   }
-  return Text();
+  return n >= 1 ? word : Text();
 }
 
 bool SampleScanner::EscPolled() {
@@ -216,9 +231,10 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
     words = SaturatedAdd(words, -1);  // the dash is no word
   }
   int sentence_syllables = 0;
+  WordCursor words_of(buffer);
   for (int i = 1; i <= buffer_words; ++i) {
     if (EscPolled()) return;
-    const Text word = NthWord(buffer, i);
+    const Text word = words_of.Next();
     if (word.size() > kLongestWord) {
       counts_.Rejected = true;
       counts_.StopScan = true;
@@ -238,19 +254,21 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
   if (input_.AtEnd()) counts_.StopScan = true;
 }
 
-bool SampleScanner::CountListWords(const Text& buffer, const char* const* list, int list_size,
+bool SampleScanner::CountListWords(const Text& buffer, const std::string_view* list, int list_size,
                                    int16_t& list_words, bool& matched) {
   const int n = WordCount(buffer);
   int found = 0;
   matched = false;
+  WordCursor words_of(buffer);
   for (int i = 1; i <= n; ++i) {
     if (EscPolled()) return false;
-    Text word = NthWord(buffer, i);
+    Text word = words_of.Next();
     // A sentence's last word may carry its end mark: "me." and "never!" match.
     if (i == n && !word.empty() && std::strchr(".?!:;", word.back()) != nullptr) word.pop_back();
     for (int entry = 0; entry < list_size; ++entry) {
       if (EscPolled()) return false;
-      if (EqualIgnoreCase(word, list[entry])) {
+      // Only an entry of the word's length can match; most are passed over at once.
+      if (list[entry].size() == word.size() && EqualIgnoreCase(word, list[entry])) {
         ++found;
         matched = true;
         break;  // the entries are distinct
@@ -271,9 +289,8 @@ void SampleScanner::CountPersonal(const Text& buffer, int16_t& personal_words,
   if (!CountListWords(buffer, kPersonalWordList, kPersonalWordCount, personal_words, personal)) {
     return;
   }
-  for (const char* mark = kPersonalMarks; *mark != '\0'; ++mark) {
-    if (FindIgnoreCase(buffer, Text(1, *mark), 1) > 0) personal = true;
-  }
+  // The marks are no letters: a plain search finds what FindIgnoreCase finds.
+  if (buffer.find_first_of(kPersonalMarks) != Text::npos) personal = true;
   if (personal) personal_sentences = SaturatedAdd(personal_sentences, 1);
 }
 

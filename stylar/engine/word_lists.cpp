@@ -2,7 +2,7 @@
 
 namespace stylar {
 
-const char* const kPersonalWordList[kPersonalWordCount] = {
+const std::string_view kPersonalWordList[kPersonalWordCount] = {
     "i",        "me",       "you",     "he",        "she",     "we",       "us",     "her",
     "father",   "mother",   "sister",  "brother",   "son",     "daughter", "my",     "aunt",
     "uncle",    "cousin",   "wife",    "husband",   "lover",   "mate",     "mine",   "yours",
@@ -11,7 +11,7 @@ const char* const kPersonalWordList[kPersonalWordCount] = {
     "friend",   "enemy",    "friends", "friend's",  "enemies", "I'm",      "you're",
 };
 
-const char* const kNegativeWordList[kNegativeWordCount] = {
+const std::string_view kNegativeWordList[kNegativeWordCount] = {
     "no",      "not",    "isn't", "don't",  "can't",    "cannot", "wouldn't",
     "mustn't", "never",  "none",  "nor",    "doesn't",  "won't",  "shouldn't",
     "nothing", "naught", "zilch", "didn't", "couldn't",

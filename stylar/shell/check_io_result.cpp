@@ -16,8 +16,10 @@ constexpr int kBoxRow = 11;
 }  // namespace
 
 Text IoErrorMessage(const ShellState& shell, int code) {
-  const Text& file = shell.SelectedName;
-  const Text& drive = shell.DriveName;
+  return IoErrorMessage(code, shell.SelectedName, shell.DriveName, shell.PathDir);
+}
+
+Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& dir) {
   Text message;
   switch (code) {
     case kDosFileNotFound: message = "File " + file + " Not Found!"; break;
@@ -43,7 +45,7 @@ Text IoErrorMessage(const ShellState& shell, int code) {
     case kDosSectorNotFound: message = drive + "Drive Disk Sector Not Found!"; break;
     case kDosPrinterOutOfPaper: message = "Printer OUT of Paper!"; break;
     case kDosDeviceNotReady: message = "Printer/Peripheral Device NOT Ready!"; break;
-    case kDosDirectoryFull: message = shell.PathDir + " Directory Full!"; break;
+    case kDosDirectoryFull: message = dir + " Directory Full!"; break;
     case kDosFileSizeOverflow: message = "File Size Overflow!"; break;
     default: {
       char number[16];

@@ -1,11 +1,10 @@
 #include "shell/evaluate.h"
 
-#include "engine/evaluate_sample.h"
 #include "shell/check_io_result.h"
+#include "shell/evaluate_document.h"
 #include "shell/evaluation_report.h"
 #include "shell/help.h"
 #include "shell/path_parts.h"
-#include "shell/sample_file_source.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -53,20 +52,19 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
              SingleFrame,
              true);
 
-  SampleFileSource source(shell.SampleFile, [&shell] { return CheckIoResult(shell); });
-  const SampleOutcome outcome =
-      EvaluateSample(engine, kind, source, [&s] { return PollKey(s) == kKeyEsc; });
+  const SampleOutcome outcome = EvaluateDocument(
+      engine,
+      kind,
+      shell.SampleFile,
+      [&shell] { return CheckIoResult(shell); },
+      [&s] { return PollKey(s) == kKeyEsc; });
 
   RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
 
-  switch (outcome) {
-    case SampleOutcome::kRejected:
-      ShowEvaluationAlert(shell, "No Punctuation or not an ASCII file suitable for evaluation!");
-      break;
-    case SampleOutcome::kRated: ShowEvaluation(shell, engine, kind); break;
-    case SampleOutcome::kTooShort:
-      ShowEvaluationAlert(shell, "File sampleless than 100 words!  Cannot Evaluate.");
-      break;
+  if (outcome == SampleOutcome::kRated) {
+    ShowEvaluation(shell, engine, kind);
+  } else {
+    ShowEvaluationAlert(shell, OutcomeAlert(outcome));
   }
 }
 

@@ -22,7 +22,8 @@ constexpr int kCommentRows = 7;
 constexpr uint8_t kFullBlock = 0xDB;
 constexpr uint8_t kMediumShade = 0xB2;
 
-// The title shown after the document's name on row 6.
+}  // namespace
+
 Text EvaluationTitle(EvaluationKind kind) {
   switch (kind) {
     case EvaluationKind::ReadingEase: return " Rudolf Flesch Reading Ease";
@@ -31,8 +32,6 @@ Text EvaluationTitle(EvaluationKind kind) {
   }
   return " Approximate Negativity";
 }
-
-}  // namespace
 
 void ClearReport(Screen& s) {
   const uint8_t work = s.palette.WorkAttr;

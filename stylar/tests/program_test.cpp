@@ -1,6 +1,7 @@
-// The program as a user starts it: --help and --version, the refusal of
-// anything but a terminal, and a run on a pseudo-terminal of 80 x 25 from
-// the title screen to the exit screen. tests/e2e.sh goes further, in tmux.
+// The program as a user starts it: --help and --version, the report mode in
+// a script, the refusal of anything but a terminal otherwise, and a run on a
+// pseudo-terminal of 80 x 25 from the title screen to the exit screen.
+// tests/e2e.sh goes further, in tmux.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -54,25 +57,31 @@ std::vector<char*> Argv(std::vector<std::string>& words) {
   return argv;
 }
 
-// Runs the program with `args`, standard input from /dev/null and the two
-// output streams into pipes.
-Outcome RunWithoutTerminal(std::vector<std::string> args) {
+// Runs the program with `args`, standard input from /dev/null or, when
+// `input` is given, from a pipe that holds it (no more than a pipe buffers),
+// and the two output streams into pipes, or standard output into the file
+// `out_path`.
+Outcome RunWithoutTerminal(std::vector<std::string> args, const std::string& input = "",
+                           const char* out_path = nullptr) {
   Outcome outcome;
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return outcome;
+  int in[2], out[2], err[2];
+  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return outcome;
   args.insert(args.begin(), STYLAR_BINARY);
   std::vector<char*> argv = Argv(args);
   const pid_t child = ::fork();
   if (child == 0) {
-    const int null = ::open("/dev/null", O_RDONLY);
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
+    const int source = input.empty() ? ::open("/dev/null", O_RDONLY) : in[0];
+    ::dup2(source, STDIN_FILENO);
+    ::dup2(out_path != nullptr ? ::open(out_path, O_WRONLY) : out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
+  if (!input.empty() && ::write(in[1], input.data(), input.size()) < 0) outcome.err = "no input";
+  ::close(in[1]);
   const auto until_end = [](const std::string&) { return false; };
   ReadUntil(out[0], outcome.out, std::chrono::seconds(30), until_end);
   ReadUntil(err[0], outcome.err, std::chrono::seconds(30), until_end);
@@ -100,6 +109,81 @@ TEST(Program, NeedsATerminalAndSaysSoInOneLine) {
     EXPECT_EQ(run.out, "") << args.size();
     EXPECT_EQ(run.err, "stylar: needs a terminal on standard input and output\n");
   }
+}
+
+// A document of prose, as a user would write one.
+std::string Prose() {
+  std::string prose;
+  for (int i = 0; i < 40; ++i) {
+    prose += "The boats came home late. Did you see them? We never saw the storm.\r\n";
+  }
+  return prose;
+}
+
+TEST(Program, ReportsFilesAndStandardInputWithoutATerminal) {
+  TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  const Outcome run = RunWithoutTerminal({"--report", "--json", "--kind=negativity", doc, "-"},
+                                         Prose() + Prose() + Prose());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // 14 words a line: the sample ends in the eighth line, at 103 words.
+  const std::string expected_tail =
+      R"("words":103,"sentences":22,"syllables":115,"words_per_sentence":4,)"
+      R"("negativity":{"score":44,"rating":"Mildly Affirmitive","category":"Mostly Negative",)"
+      R"("comment":["  The 100 word sample contained 7 negative words and 7 negative ",)"
+      R"("sentences.  It is rated Mildly Affirmitive in a five element range ",)"
+      R"("from Negative to Affirmative.  It would probably be viewed as ",)"
+      R"("Mostly Negative by an average audience.  Reduce negativity by ",)"
+      R"("substituting words like 'disinterested' for phrases like 'not ",)"
+      R"("interested,' and substituting phrases like 'please stay' for those ",)"
+      R"("like 'don't go.'"],"negative_words":7,"negative_sentences":7}})";
+  EXPECT_EQ(run.out,
+            R"({"file":")" + doc + "\"," + expected_tail + "\n" + R"({"file":"-",)" +
+                expected_tail + "\n");
+}
+
+TEST(Program, ReportExitStatusesAndMessages) {
+  TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* out_start;
+    const char* err_start;
+  } cases[] = {
+      {{"--report", "--kind=ease", doc}, 0, "/", ""},
+      {{"--report", "--fail-under=50", doc}, 3, "/", ""},
+      {{"--report", dir / "none.txt", doc}, 1, "/", "stylar: /"},
+      {{"--report", "--json", dir.Path()}, 1, "{\"file\":", "stylar: /"},
+      {{"--report"},
+       2,
+       "",
+       "stylar: no FILE to report on (- reads standard input)\nUsage: stylar\n"},
+      {{"--report", "--kind=all,some", doc}, 2, "", "stylar: unknown kind 'some'"},
+      {{"--report", "--help"}, 0, "Usage: stylar\n", ""},
+      {{"--version", "--report"}, 0, "stylar 1.2\n", ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunWithoutTerminal(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back();
+    EXPECT_TRUE(run.out.starts_with(c.out_start)) << c.args.back() << ": " << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.err_start)) << c.args.back() << ": " << run.err;
+    if (*c.out_start == '\0') {
+      EXPECT_EQ(run.out, "") << c.args.back();
+    }
+    if (*c.err_start == '\0') {
+      EXPECT_EQ(run.err, "") << c.args.back();
+    }
+  }
+}
+
+TEST(Program, AReportThatCannotBeWrittenFails) {
+  TempFolder dir;
+  const Outcome run =
+      RunWithoutTerminal({"--report", dir.Write("doc.txt", Prose())}, "", "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stylar: cannot write the report\n");
 }
 
 TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {

@@ -87,7 +87,7 @@ void UpperCaseAscii(Text& text) {
   for (char& c : text) c = FoldAscii(c);
 }
 
-bool EqualIgnoreCase(const Text& a, const Text& b) {
+bool EqualIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;

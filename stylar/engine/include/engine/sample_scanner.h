@@ -60,7 +60,7 @@ class SampleScanner {
   bool ReadOverflow(uint8_t& c);
   // Counts the words of `buffer` found in `list`; false when Esc ends it, with
   // nothing added.
-  bool CountListWords(const Text& buffer, const char* const* list, int list_size,
+  bool CountListWords(const Text& buffer, const std::string_view* list, int list_size,
                       int16_t& list_words, bool& matched);
 
   SampleCounts& counts_;

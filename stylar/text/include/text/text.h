@@ -4,6 +4,7 @@
 // case folding touches only the ASCII letters.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace stylar {
 
@@ -31,7 +32,8 @@ void DeleteCharRange(Text& text, uint8_t low, uint8_t high);
 // Changes a to z into A to Z; every other byte stays.
 void UpperCaseAscii(Text& text);
 // Same length and the same characters, ASCII letters without regard to case.
-bool EqualIgnoreCase(const Text& a, const Text& b);
+// Views, so that the word lists compare without a copy of each entry.
+bool EqualIgnoreCase(std::string_view a, std::string_view b);
 // At most `count` characters from position `index` (0 counts as 1); empty
 // when the index is past the end or count is 0.
 Text SubText(const Text& text, uint8_t index, uint8_t count);

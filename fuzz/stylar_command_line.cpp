@@ -1,0 +1,111 @@
+// Stylar's command line: words from the input, split at NUL bytes. Checked:
+// only a lone --help or --version is an option without --report; with it,
+// a refusal is a usage error whose reason is one line without control
+// characters, printed with the usage and nothing else, status 2; an accepted
+// report has a FILE and a kind, a gate of none or 0 to 100, and the same
+// options come back from a command line written out from them.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_services.h"
+#include "shell/command_line.h"
+#include "shell/report_options.h"
+#include "shell/run_report.h"
+
+namespace {
+
+void Check(bool promise) {
+  if (!promise) std::abort();
+}
+
+// The words of a report command line that asks for `options`.
+std::vector<std::string> WordsOf(const stylar::ReportOptions& options) {
+  std::vector<std::string> words = {"--report"};
+  const char* names[] = {"ease", "interest", "negativity"};
+  std::string kinds;
+  for (int k = 0; k < stylar::kKindCount; ++k) {
+    if (options.kinds[k]) kinds += std::string(kinds.empty() ? "" : ",") + names[k];
+  }
+  words.push_back("--kind=" + kinds);
+  if (options.json) words.push_back("--json");
+  if (options.fail_under != stylar::kNoGate) {
+    words.push_back("--fail-under=" + std::to_string(options.fail_under));
+  }
+  words.push_back("--");
+  words.insert(words.end(), options.files.begin(), options.files.end());
+  return words;
+}
+
+// Refuses to open or read anything: a usage error must not touch a file.
+class NoFiles : public stylar::FileServices {
+ public:
+  int FindFirst(const std::string&, uint8_t, stylar::SearchRecord&) override { return Refuse(); }
+  int FindNext(stylar::SearchRecord&) override { return Refuse(); }
+  int GetCurrentDir(std::string&) override { return Refuse(); }
+  int ChangeDir(const std::string&) override { return Refuse(); }
+  int SelectDrive(char) override { return Refuse(); }
+  int OpenForReading(const std::string&, int&) override { return Refuse(); }
+  int Read(int, uint8_t*, int, int&) override { return Refuse(); }
+  void Close(int) override { Refuse(); }
+
+ private:
+  static int Refuse() {
+    std::abort();
+    return 0;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> words;
+  if (size > 0) words.emplace_back();
+  for (size_t i = 0; i < size && words.size() <= 32; ++i) {
+    if (data[i] == 0) {
+      words.emplace_back();
+    } else {
+      words.back() += static_cast<char>(data[i]);
+    }
+  }
+
+  const stylar::Command command = stylar::ParseCommandLine(words);
+  if (command != stylar::Command::kReport) {
+    const bool lone = words.size() == 1;
+    Check((command == stylar::Command::kShowHelp) == (lone && words[0] == "--help"));
+    Check((command == stylar::Command::kShowVersion) == (lone && words[0] == "--version"));
+    return 0;
+  }
+
+  const stylar::ParsedReport parsed = stylar::ParseReportOptions(words);
+  switch (parsed.command) {
+    case stylar::ReportCommand::kShowHelp:
+    case stylar::ReportCommand::kShowVersion: return 0;
+    case stylar::ReportCommand::kUsageError: {
+      Check(!parsed.reason.empty());
+      for (const char c : parsed.reason) {
+        Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+      }
+      NoFiles files;
+      std::ostringstream out, err;
+      Check(stylar::RunReportCommand(words, files, -1, out, err) == stylar::kReportUsageError);
+      Check(out.str().empty());
+      Check(err.str() == "stylar: " + parsed.reason + "\n" + stylar::UsageLines());
+      return 0;
+    }
+    case stylar::ReportCommand::kReport: break;
+  }
+  const stylar::ReportOptions& options = parsed.options;
+  Check(!options.files.empty());
+  Check(options.kinds[0] || options.kinds[1] || options.kinds[2]);
+  Check(options.fail_under == stylar::kNoGate ||
+        (options.fail_under >= 0 && options.fail_under <= 100));
+  const stylar::ParsedReport again = stylar::ParseReportOptions(WordsOf(options));
+  Check(again.command == stylar::ReportCommand::kReport);
+  Check(again.options.kinds == options.kinds && again.options.json == options.json &&
+        again.options.fail_under == options.fail_under && again.options.files == options.files);
+  return 0;
+}

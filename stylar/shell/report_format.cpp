@@ -1,0 +1,100 @@
+#include "shell/report_format.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/cp437.h"
+#include "shell/evaluation_report.h"
+
+namespace stylar {
+
+namespace {
+
+// The title of a kind without its leading space.
+std::string KindTitle(EvaluationKind kind) {
+  return Utf8FromCp437(EvaluationTitle(kind).substr(1));
+}
+
+// The JSON member of a kind, and the names of its two extra counts.
+struct KindMembers {
+  const char* name;
+  const char* words;
+  const char* sentences;
+};
+KindMembers MembersOf(EvaluationKind kind) {
+  switch (kind) {
+    case EvaluationKind::ReadingEase: return {"reading_ease", nullptr, nullptr};
+    case EvaluationKind::HumanInterest:
+      return {"human_interest", "personal_words", "personal_sentences"};
+    case EvaluationKind::Negativity: break;
+  }
+  return {"negativity", "negative_words", "negative_sentences"};
+}
+
+std::string Dump(const nlohmann::ordered_json& object) {
+  // Replacing bytes that are not UTF-8 keeps the dump from failing on a name.
+  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+std::string Utf8FromCp437(const Text& text) {
+  // Printable ASCII is the same in both; the report's own texts are all of it.
+  const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+  if (std::all_of(text.begin(), text.end(), printable)) return text;
+  std::string out;
+  out.reserve(text.size());
+  char bytes[4];
+  for (const char c : text) {
+    out.append(
+        bytes,
+        static_cast<std::size_t>(EncodeUtf8(Cp437ToUnicode(static_cast<uint8_t>(c)), bytes)));
+  }
+  return out;
+}
+
+std::string ReportText(const DocumentReport& report) {
+  if (!report.rated) return std::string();
+  std::string out = report.file + "\n";
+  for (const KindReport& kind : report.kinds) {
+    out += "  " + KindTitle(kind.kind) + ": " + std::to_string(kind.score) + "  " +
+           Utf8FromCp437(kind.rating) + "..." + Utf8FromCp437(kind.category) + "\n";
+    for (const Text& line : kind.comment) out += "    " + Utf8FromCp437(line) + "\n";
+  }
+  return out;
+}
+
+std::string ReportJson(const DocumentReport& report) {
+  nlohmann::ordered_json object;
+  object["file"] = report.file;
+  if (!report.rated) {
+    object["error"] = Utf8FromCp437(report.error);
+    return Dump(object);
+  }
+  object["words"] = report.words;
+  object["sentences"] = report.sentences;
+  object["syllables"] = report.syllables;
+  object["words_per_sentence"] = report.words_per_sentence;
+  for (const KindReport& kind : report.kinds) {
+    const KindMembers members = MembersOf(kind.kind);
+    nlohmann::ordered_json rated;
+    rated["score"] = kind.score;
+    rated["rating"] = Utf8FromCp437(kind.rating);
+    rated["category"] = Utf8FromCp437(kind.category);
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const Text& line : kind.comment) lines.push_back(Utf8FromCp437(line));
+    rated["comment"] = std::move(lines);
+    if (members.words != nullptr) {
+      rated[members.words] = kind.list_words;
+      rated[members.sentences] = kind.list_sentences;
+    }
+    object[members.name] = std::move(rated);
+  }
+  return Dump(object);
+}
+
+std::string ReportErrorLine(const DocumentReport& report) {
+  return "stylar: " + report.file + ": " + Utf8FromCp437(report.error) + "\n";
+}
+
+}  // namespace stylar

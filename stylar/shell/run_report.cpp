@@ -1,0 +1,74 @@
+#include "shell/run_report.h"
+
+#include "shell/command_line.h"
+#include "shell/document_report.h"
+#include "shell/kept_file_services.h"
+#include "shell/report_format.h"
+
+namespace stylar {
+
+namespace {
+
+// True when a score reported is below `gate` (never for kNoGate).
+bool BelowGate(const DocumentReport& report, int gate) {
+  for (const KindReport& kind : report.kinds) {
+    if (kind.score < gate) return true;
+  }
+  return false;
+}
+
+// Flushes `out`; when it has failed, says so on `err` and returns false.
+bool Flushed(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return true;
+  err << "stylar: cannot write the report\n";
+  return false;
+}
+
+}  // namespace
+
+int RunReport(const ReportOptions& options, FileServices& files, int standard_input,
+              std::ostream& out, std::ostream& err) {
+  KeptFileServices kept(files, standard_input);
+  bool failed = false, gate_failed = false, written = false;
+  for (const std::string& file : options.files) {
+    const DocumentReport report = ReportDocument(file, options.kinds, kept);
+    kept.Release();
+    if (!report.rated) {
+      failed = true;
+      err << ReportErrorLine(report);
+      if (options.json) out << ReportJson(report);
+      continue;
+    }
+    gate_failed = gate_failed || BelowGate(report, options.fail_under);
+    if (options.json) {
+      out << ReportJson(report);
+    } else {
+      // A blank line between files.
+      if (written) out << '\n';
+      out << ReportText(report);
+      written = true;
+    }
+  }
+  if (!Flushed(out, err) || failed) return kReportFileFailed;
+  return gate_failed ? kReportGateFailed : kReportDone;
+}
+
+int RunReportCommand(const std::vector<std::string>& words, FileServices& files, int standard_input,
+                     std::ostream& out, std::ostream& err) {
+  const ParsedReport parsed = ParseReportOptions(words);
+  switch (parsed.command) {
+    case ReportCommand::kShowHelp:
+      out << UsageText();
+      return Flushed(out, err) ? kReportDone : kReportFileFailed;
+    case ReportCommand::kShowVersion:
+      out << VersionText();
+      return Flushed(out, err) ? kReportDone : kReportFileFailed;
+    case ReportCommand::kUsageError:
+      err << "stylar: " << parsed.reason << "\n" << UsageLines();
+      return kReportUsageError;
+    case ReportCommand::kReport: break;
+  }
+  return RunReport(parsed.options, files, standard_input, out, err);
+}
+
+}  // namespace stylar

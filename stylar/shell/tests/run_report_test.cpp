@@ -1,0 +1,291 @@
+// The report mode as a script sees it: the two forms, the order of files,
+// the exit statuses, standard input, and files that cannot be evaluated
+// among others that can.
+#include "shell/run_report.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report_documents.h"
+#include "support/failing_file_services.h"
+#include "support/temp_folder.h"
+
+namespace stylar {
+namespace {
+
+struct Printed {
+  int status = -1;
+  std::string out, err;
+};
+
+class RunReportTest : public ::testing::Test {
+ protected:
+  RunReportTest() {
+    harbour = dir.Write("harbour.txt", HarbourProse());
+    cats = dir.Write("cats.txt", kCatProse);
+    refused = dir.Write("dashes.txt", Times("-", 200) + "\r\n");
+  }
+  ~RunReportTest() override {
+    if (stdin_handle >= 0) files.Close(stdin_handle);
+  }
+
+  // Standard input from the bytes given, through `files`.
+  void StandardInput(const std::string& bytes) {
+    ASSERT_EQ(files.OpenForReading(dir.Write("stdin.bin", bytes), stdin_handle), kDosOk);
+  }
+  Printed Report(std::vector<std::string> words) {
+    words.insert(words.begin(), "--report");
+    std::ostringstream out, err;
+    Printed printed;
+    printed.status = RunReportCommand(words, files, stdin_handle, out, err);
+    printed.out = out.str();
+    printed.err = err.str();
+    return printed;
+  }
+  // Each line of `text` parsed as JSON.
+  static std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
+      EXPECT_FALSE(lines.back().is_discarded()) << line;
+    }
+    return lines;
+  }
+
+  TempFolder dir;
+  FailingFileServices files;
+  int stdin_handle = -1;
+  std::string harbour, cats, refused;
+};
+
+TEST_F(RunReportTest, TheTextFormOfEveryKindChosenInItsOrder) {
+  const Printed printed = Report({"--kind=negativity,ease", harbour});
+  EXPECT_EQ(printed.status, kReportDone);
+  EXPECT_EQ(printed.err, "");
+  EXPECT_EQ(printed.out,
+            harbour +
+                "\n"
+                "  Rudolf Flesch Reading Ease: 92  Very Easy...Comic Book Level\n"
+                "       The 100 word sample contained 13 sentences and 127 syllables, \n"
+                "    averaging 8 words per sentence.  It is rated Very Easy in an eight \n"
+                "    element range from Very Easy to Ultra Difficult.  It falls into the \n"
+                "    category of material written at the Comic Book Level.  To target \n"
+                "    an audience of greater sophistication, compound sentences and use \n"
+                "    complex words with more syllables.\n"
+                "  Approximate Negativity: 90  Affirmative...Optimistic\n"
+                "      The 100 word sample contained 0 negative words and 0 negative \n"
+                "    sentences.  It is rated Affirmative in a five element range from \n"
+                "    Negative to Affirmative.  It would probably be viewed as \n"
+                "    Optimistic by an average audience.  This is at or above the 65 % \n"
+                "    range of positivity, and is probably agreeable to the average \n"
+                "    reader.\n");
+}
+
+TEST_F(RunReportTest, ABlankLineBetweenFilesAndNothingForOneNotRated) {
+  const Printed printed = Report({harbour, refused, cats});
+  EXPECT_EQ(printed.status, kReportFileFailed);
+  EXPECT_EQ(printed.out, Report({harbour}).out + "\n" + Report({cats}).out);
+  EXPECT_EQ(
+      printed.err,
+      "stylar: " + refused + ": No Punctuation or not an ASCII file suitable for evaluation!\n");
+}
+
+TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
+  const Printed printed = Report({"--json", harbour, dir / "notes.txt", cats});
+  EXPECT_EQ(printed.status, kReportFileFailed);
+  EXPECT_EQ(printed.err, "stylar: " + dir / "notes.txt" + ": File notes.txt Not Found!\n");
+  const auto lines = JsonLines(printed.out);
+  ASSERT_EQ(lines.size(), 3u);
+
+  const nlohmann::ordered_json& first = lines[0];
+  std::vector<std::string> members;
+  for (const auto& [key, value] : first.items()) members.push_back(key);
+  EXPECT_EQ(members,
+            (std::vector<std::string>{"file",
+                                      "words",
+                                      "sentences",
+                                      "syllables",
+                                      "words_per_sentence",
+                                      "reading_ease",
+                                      "human_interest",
+                                      "negativity"}));
+  EXPECT_EQ(first["file"], harbour);
+  EXPECT_EQ(first["words"], 106);
+  EXPECT_EQ(first["sentences"], 13);
+  EXPECT_EQ(first["syllables"], 127);
+  EXPECT_EQ(first["words_per_sentence"], 8);
+  const struct {
+    const char* member;
+    std::vector<std::string> keys;
+    int score;
+    const char* rating;
+    const char* category;
+    int extra_words, extra_sentences;
+  } kinds[] = {
+      {"reading_ease",
+       {"score", "rating", "category", "comment"},
+       92,
+       "Very Easy",
+       "Comic Book Level",
+       -1,
+       -1},
+      {"human_interest",
+       {"score", "rating", "category", "comment", "personal_words", "personal_sentences"},
+       38,
+       "Interesting",
+       "Trade Level",
+       7,
+       6},
+      {"negativity",
+       {"score", "rating", "category", "comment", "negative_words", "negative_sentences"},
+       90,
+       "Affirmative",
+       "Optimistic",
+       0,
+       0},
+  };
+  for (const auto& kind : kinds) {
+    const nlohmann::ordered_json& rated = first[kind.member];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : rated.items()) keys.push_back(key);
+    EXPECT_EQ(keys, kind.keys) << kind.member;
+    EXPECT_EQ(rated["score"], kind.score) << kind.member;
+    EXPECT_EQ(rated["rating"], kind.rating) << kind.member;
+    EXPECT_EQ(rated["category"], kind.category) << kind.member;
+    ASSERT_TRUE(rated["comment"].is_array()) << kind.member;
+    EXPECT_EQ(rated["comment"].size(), 6u) << kind.member;
+    if (kind.extra_words >= 0) {
+      EXPECT_EQ(rated[kind.keys[4]], kind.extra_words) << kind.member;
+      EXPECT_EQ(rated[kind.keys[5]], kind.extra_sentences) << kind.member;
+    }
+  }
+  EXPECT_EQ(first["human_interest"]["comment"][0],
+            "  The 100 word sample contained 7 personal words and 6 personal ");
+
+  EXPECT_EQ(lines[1],
+            nlohmann::ordered_json::parse(R"({"file":")" + dir / "notes.txt" +
+                                          R"(","error":"File notes.txt Not Found!"})"));
+  EXPECT_EQ(lines[2]["file"], cats);
+  EXPECT_EQ(lines[2]["words"], 100);
+}
+
+TEST_F(RunReportTest, ExitStatuses) {
+  const struct {
+    std::vector<std::string> words;
+    int status;
+  } cases[] = {
+      {{harbour, cats}, kReportDone},
+      {{harbour, refused}, kReportFileFailed},
+      {{"--fail-under=50", harbour}, kReportGateFailed},  // human interest 38
+      {{"--fail-under=38", harbour}, kReportDone},        // not below
+      {{"--fail-under=39", "--kind=interest", harbour}, kReportGateFailed},
+      {{"--fail-under=90", "--kind=ease,negativity", harbour}, kReportDone},
+      {{"--fail-under=100", "--kind=negativity", harbour}, kReportGateFailed},
+      {{"--fail-under=0", harbour}, kReportDone},
+      {{"--fail-under=50", harbour, refused}, kReportFileFailed},
+      {{"--fail-under=50", refused}, kReportFileFailed},
+      {{"--json", "--fail-under=95", cats}, kReportGateFailed},
+      {{"--kind=bogus", harbour}, kReportUsageError},
+      {{}, kReportUsageError},
+      {{"--help"}, kReportDone},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& word : c.words) shown += " " + word;
+    EXPECT_EQ(Report(c.words).status, c.status) << shown;
+  }
+}
+
+TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
+  const Printed printed = Report({"--fail-under=200", harbour});
+  EXPECT_EQ(printed.status, kReportUsageError);
+  EXPECT_EQ(printed.out, "");
+  EXPECT_EQ(printed.err,
+            "stylar: --fail-under needs a whole number from 0 to 100, not '200'\n"
+            "Usage: stylar\n"
+            "       stylar --help | --version\n"
+            "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n");
+  EXPECT_EQ(files.BytesRead(), 0);
+}
+
+TEST_F(RunReportTest, HelpAndVersionOnStandardOutput) {
+  const Printed help = Report({"--help", harbour});
+  EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
+  EXPECT_NE(help.out.find("--fail-under=N"), std::string::npos);
+  const Printed version = Report({"--version"});
+  EXPECT_EQ(version.out, "stylar 1.2\n");
+  EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST_F(RunReportTest, StandardInputLongerThanTheSampleIsReadOnlyAsFarAsNeeded) {
+  StandardInput(Times(HarbourProse(), 4000));  // about 2.6 MB
+  const Printed from_stdin = Report({"--json", "-"});
+  EXPECT_EQ(from_stdin.status, kReportDone) << from_stdin.err;
+  // The encoding of a document is chosen from its first 64 KiB at most.
+  EXPECT_LE(files.BytesRead(), 72 * 1024);
+  auto line = JsonLines(from_stdin.out).at(0);
+  EXPECT_EQ(line["file"], "-");
+  line["file"] = harbour;
+  EXPECT_EQ(line, JsonLines(Report({"--json", harbour}).out).at(0));
+}
+
+TEST_F(RunReportTest, StandardInputIsReadOnceForEveryKindAndEveryDash) {
+  StandardInput(kCatProse);
+  const Printed printed = Report({"-", cats, "-"});
+  EXPECT_EQ(printed.status, kReportDone) << printed.err;
+  const std::string one = Report({cats}).out;
+  const std::string from_stdin = "-" + one.substr(cats.size());
+  EXPECT_EQ(printed.out, from_stdin + "\n" + one + "\n" + from_stdin);
+}
+
+TEST_F(RunReportTest, StandardInputThatIsRefusedOrFails) {
+  StandardInput(Times("no end ", 30));
+  const Printed refused_stdin = Report({"--json", "-", cats});
+  EXPECT_EQ(refused_stdin.status, kReportFileFailed);
+  EXPECT_EQ(refused_stdin.err,
+            "stylar: -: No Punctuation or not an ASCII file suitable for evaluation!\n");
+  const auto lines = JsonLines(refused_stdin.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["error"], "No Punctuation or not an ASCII file suitable for evaluation!");
+  EXPECT_EQ(lines[1]["words"], 100);
+
+  files.Close(stdin_handle);
+  StandardInput(kCatProse);
+  files.read_fails_after = files.BytesRead() + 50;
+  const Printed failing = Report({"-"});
+  EXPECT_EQ(failing.status, kReportFileFailed);
+  EXPECT_EQ(failing.err, "stylar: -: Drive Disk Read Error!\n");
+}
+
+TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
+  // Sentences of 252 bytes ending in " --", which is no word: the scan reads
+  // on through 500 KB of them, past the part of standard input kept in
+  // memory, to the prose.
+  const std::string document = Times(std::string(248, '\r') + " --x", 2000) + HarbourProse();
+  StandardInput(document);
+  const Printed from_stdin = Report({"--json", "-"});
+  EXPECT_EQ(from_stdin.status, kReportDone) << from_stdin.err;
+  auto line = JsonLines(from_stdin.out).at(0);
+  EXPECT_EQ(line["sentences"], 2013);
+  EXPECT_EQ(line["human_interest"]["personal_words"], 7);
+  const std::string path = dir.Write("long.txt", document);
+  line["file"] = path;
+  EXPECT_EQ(line, JsonLines(Report({"--json", path}).out).at(0));
+}
+
+TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
+  for (const std::string& what : {cats, std::string("--help")}) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunReportCommand({"--report", what}, files, -1, out, err), kReportFileFailed);
+    EXPECT_EQ(err.str(), "stylar: cannot write the report\n") << what;
+  }
+}
+
+}  // namespace
+}  // namespace stylar
