@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/dos_codes.h"
+#include "platform/drawn_name.h"
 #include "toolkit/keys.h"
 #include "toolkit/windows.h"
 
@@ -16,7 +17,7 @@ constexpr int kBoxRow = 11;
 }  // namespace
 
 Text IoErrorMessage(const ShellState& shell, int code) {
-  const Text& file = shell.SelectedName;
+  const Text file = DrawnName(shell.SelectedName);
   const Text& drive = shell.DriveName;
   Text message;
   switch (code) {
@@ -43,7 +44,7 @@ Text IoErrorMessage(const ShellState& shell, int code) {
     case kDosSectorNotFound: message = drive + "Drive Disk Sector Not Found!"; break;
     case kDosPrinterOutOfPaper: message = "Printer OUT of Paper!"; break;
     case kDosDeviceNotReady: message = "Printer/Peripheral Device NOT Ready!"; break;
-    case kDosDirectoryFull: message = shell.PathDir + " Directory Full!"; break;
+    case kDosDirectoryFull: message = DrawnName(shell.PathDir) + " Directory Full!"; break;
     case kDosFileSizeOverflow: message = "File Size Overflow!"; break;
     default: {
       char number[16];
