@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cp437_of.h"
+#include "platform/utf8_sequence.h"
+
 namespace stylar {
 
 HeadlessConsole::HeadlessConsole(int display_code, uint16_t startup_shape, uint16_t normal_shape)
@@ -25,6 +28,20 @@ HeadlessConsole& HeadlessConsole::Key(uint8_t byte) {
 HeadlessConsole& HeadlessConsole::Extended(uint8_t scan_code) {
   Key(kExtendedKey);
   return Key(scan_code);
+}
+
+HeadlessConsole& HeadlessConsole::Typed(const std::string& character) {
+  const Utf8Sequence sequence =
+      ReadUtf8Sequence(reinterpret_cast<const uint8_t*>(character.data()), character.size());
+  if (character.empty() || sequence.form != Utf8Form::kValid || sequence.length < 2 ||
+      static_cast<std::size_t>(sequence.length) != character.size()) {
+    return Keys(character);
+  }
+  Step step;
+  step.byte = Cp437KeyOf(sequence.code);
+  step.typed = character;
+  script_.push_back(std::move(step));
+  return *this;
 }
 
 HeadlessConsole& HeadlessConsole::Check(std::function<void()> check) {
@@ -54,9 +71,11 @@ uint8_t HeadlessConsole::ReadKeyByte() {
                    overruns_);
       std::abort();
     }
+    typed_.clear();
     return kKeyEsc;
   }
   uint8_t byte = script_.front().byte;
+  typed_ = std::move(script_.front().typed);
   script_.pop_front();
   return byte;
 }

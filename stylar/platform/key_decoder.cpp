@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/cp437_of.h"
 #include "platform/key_codes.h"
+#include "platform/utf8_sequence.h"
 
 namespace stylar {
 namespace {
@@ -96,14 +98,25 @@ void KeyDecoder::Feed(const std::string& bytes) {
 void KeyDecoder::GiveUpWaiting() { Decode(true); }
 
 uint8_t KeyDecoder::TakeKey() {
-  uint8_t key = keys_.front();
+  const uint8_t key = keys_.front().byte;
+  taken_ = std::move(keys_.front().typed);
   keys_.pop_front();
   return key;
 }
 
 void KeyDecoder::EmitScan(uint8_t scan) {
-  keys_.push_back(kExtendedKey);
-  keys_.push_back(scan);
+  EmitByte(kExtendedKey);
+  EmitByte(scan);
+}
+
+KeyDecoder::CharacterTaken KeyDecoder::TakeCharacter(bool give_up) {
+  const Utf8Sequence sequence =
+      ReadUtf8Sequence(reinterpret_cast<const uint8_t*>(input_.data()), input_.size());
+  if (sequence.form == Utf8Form::kCut && !give_up) return CharacterTaken::kWaiting;
+  if (sequence.form != Utf8Form::kValid) return CharacterTaken::kNone;
+  keys_.push_back({Cp437KeyOf(sequence.code), input_.substr(0, sequence.length)});
+  input_.erase(0, sequence.length);
+  return CharacterTaken::kTaken;
 }
 
 int KeyDecoder::ControlSequenceLength() const {
@@ -149,8 +162,15 @@ void KeyDecoder::Decode(bool give_up) {
       input_.erase(0, 1);
       continue;
     }
+    if (first >= 0x80) {
+      // A character's continuation bytes may still be on their way, as the
+      // rest of an escape sequence may.
+      const CharacterTaken taken = TakeCharacter(give_up);
+      if (taken == CharacterTaken::kWaiting) return;
+      if (taken == CharacterTaken::kTaken) continue;
+    }
     if (first != kKeyEsc) {
-      keys_.push_back(first == kDelByte ? kKeyBackspace : first);
+      EmitByte(first == kDelByte ? kKeyBackspace : first);
       input_.erase(0, 1);
       continue;
     }
@@ -182,7 +202,7 @@ void KeyDecoder::Decode(bool give_up) {
       continue;
     }
     // A lone Esc, or Esc followed by a plain key.
-    keys_.push_back(kKeyEsc);
+    EmitByte(kKeyEsc);
     input_.erase(0, 1);
   }
 }

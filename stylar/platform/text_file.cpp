@@ -9,7 +9,7 @@ TextFile::~TextFile() { CloseHandle(); }
 void TextFile::CloseHandle() {
   if (handle_ >= 0) files_.Close(handle_);
   handle_ = -1;
-  pos_ = len_ = 0;
+  decoder_.Stop();
 }
 
 void TextFile::Assign(const std::string& path) {
@@ -33,6 +33,9 @@ bool TextFile::Reset() {
     return false;
   }
   handle_ = handle;
+  decoder_.Start([this](uint8_t* buffer, int size, int& count) {
+    return files_.Read(handle_, buffer, size, count);
+  });
   return true;
 }
 
@@ -44,18 +47,17 @@ void TextFile::Close() {
   CloseHandle();
 }
 
-bool TextFile::Fill() {
-  if (handle_ < 0 || failed_) return false;
-  int count = 0;
-  const int code = files_.Read(handle_, buffer_, sizeof buffer_, count);
-  if (code != kDosOk) {
-    failed_ = true;
-    result_.Set(code);
-    return false;
+int TextFile::Peek() {
+  if (failed_) return -1;
+  const int c = decoder_.Peek();
+  if (c < 0) {
+    const int code = decoder_.TakeFailure();
+    if (code != kDosOk) {
+      failed_ = true;
+      result_.Set(code);
+    }
   }
-  pos_ = 0;
-  len_ = count;
-  return count > 0;
+  return c;
 }
 
 uint8_t TextFile::ReadChar() {
@@ -63,14 +65,16 @@ uint8_t TextFile::ReadChar() {
     result_.Set(kDosFileNotOpen);
     return kCtrlZ;
   }
-  if (pos_ >= len_ && !Fill()) return kCtrlZ;
-  return buffer_[pos_++];
+  const int c = Peek();
+  if (c < 0) return kCtrlZ;
+  decoder_.Next();
+  return static_cast<uint8_t>(c);
 }
 
 bool TextFile::AtEnd() {
   if (handle_ < 0 || failed_) return true;
-  if (pos_ >= len_ && !Fill()) return true;
-  return buffer_[pos_] == kCtrlZ;
+  const int c = Peek();
+  return c < 0 || c == kCtrlZ;
 }
 
 }  // namespace stylar

@@ -2,6 +2,7 @@
 
 #include "platform/dos_codes.h"
 #include "shell/check_io_result.h"
+#include "shell/edit_text.h"
 #include "shell/line_editor.h"
 #include "shell/refresh_dir.h"
 #include "shell/screens.h"
@@ -47,10 +48,13 @@ void ChangeDirectory(ShellState& shell) {
 
   Text previous = WithoutTrailingSlash(shell.CurrentDir);
   // A directory longer than the field is shown cut; left as shown, it stays
-  // in force whole, so the program never changes to a path cut short.
-  bool cut = static_cast<int>(shell.CurrentDir.size()) > kEditMax;
-  Text shown = Fit(shell.CurrentDir, kEditMax);
-  Text edited = shown;
+  // in force whole, so the program never changes to a path cut short. Each
+  // character keeps the bytes it was drawn from, so that an edit changes to
+  // the names the directory holds, UTF-8 or not.
+  EditText shown = PathEditText(shell.CurrentDir);
+  const bool cut = static_cast<int>(shown.shown.size()) > kEditMax;
+  CutEditText(shown, kEditMax);
+  EditText edited = shown;
   EditLine(shell, edited, kEditMax, 11, 14);
 
   HideCursor(s);
@@ -62,7 +66,7 @@ void ChangeDirectory(ShellState& shell) {
     return;
   }
 
-  shell.CurrentDir = WithoutTrailingSlash(edited);
+  shell.CurrentDir = WithoutTrailingSlash(EditedBytes(edited));
   if (!shell.CurrentDir.empty()) ChangeTo(shell, shell.CurrentDir);
   bool failed = CheckIoResult(shell);
   if (shell.LastEditKey == kKeyEsc) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/dos_codes.h"
+#include "platform/drawn_name.h"
 #include "toolkit/keys.h"
 #include "toolkit/windows.h"
 
@@ -16,7 +17,8 @@ constexpr int kBoxRow = 11;
 }  // namespace
 
 Text IoErrorMessage(const ShellState& shell, int code) {
-  return IoErrorMessage(code, shell.SelectedName, shell.DriveName, shell.PathDir);
+  return IoErrorMessage(
+      code, DrawnName(shell.SelectedName), shell.DriveName, DrawnName(shell.PathDir));
 }
 
 Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& dir) {

@@ -3,6 +3,7 @@
 #include "engine/comment.h"
 #include "engine/figures.h"
 #include "platform/dos_codes.h"
+#include "platform/drawn_name.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 #include "shell/check_io_result.h"
@@ -18,7 +19,7 @@ namespace {
 Text FileErrorMessage(const std::string& path, int code) {
   Text dir, name, ext;
   SplitPath(path, dir, name, ext);
-  return IoErrorMessage(code, name + ext, Text(), dir);
+  return IoErrorMessage(code, DrawnName(name + ext), Text(), DrawnName(dir));
 }
 
 // The report of `kind` from a rated sample and the comment composed for it.

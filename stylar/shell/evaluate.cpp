@@ -1,5 +1,6 @@
 #include "shell/evaluate.h"
 
+#include "platform/drawn_name.h"
 #include "shell/check_io_result.h"
 #include "shell/evaluate_document.h"
 #include "shell/evaluation_report.h"
@@ -48,7 +49,7 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
              kBoxRow,
              s.palette.DialogFrame,
              static_cast<uint8_t>(s.palette.DialogText + 0x80),
-             "Please wait while evaluating " + shell.SelectedName,
+             "Please wait while evaluating " + DrawnName(shell.SelectedName),
              SingleFrame,
              true);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/figures.h"
+#include "platform/drawn_name.h"
 #include "shell/check_io_result.h"
 #include "shell/help.h"
 #include "shell/menu_bar.h"
@@ -52,7 +53,7 @@ void ShowEvaluation(ShellState& shell, const EngineState& engine, EvaluationKind
 
   // A long file name gives way to the title so that both stay in the field.
   const Text title = EvaluationTitle(kind);
-  const Text name = Fit(shell.PathName + shell.PathExt, kFieldWidth - title.size());
+  const Text name = Fit(DrawnName(shell.PathName + shell.PathExt), kFieldWidth - title.size());
   WriteAt(s, 6, kFieldColumn, p.WorkAttr, name);
   WriteOn(s, p.LabelAttr, title);
 

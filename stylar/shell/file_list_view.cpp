@@ -1,5 +1,7 @@
 #include "shell/file_list_view.h"
 
+#include "platform/drawn_name.h"
+
 namespace stylar {
 namespace {
 
@@ -17,7 +19,8 @@ std::string SlotName(const std::string& name) {
 }
 
 void WriteEntry(ShellState& shell, const FileList& list, int entry, int x, int y, uint8_t attr) {
-  WriteAt(shell.screen, kListTop + y - 1, kListLeft + x - 1, attr, SlotName(list[entry]));
+  WriteAt(
+      shell.screen, kListTop + y - 1, kListLeft + x - 1, attr, SlotName(DrawnName(list[entry])));
 }
 
 void WriteRow(ShellState& shell, const FileList& list, int first, int y) {

@@ -1,6 +1,9 @@
 #include "shell/line_editor.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/help.h"
 #include "toolkit/toolkit.h"
@@ -15,14 +18,23 @@ constexpr uint8_t kShade = 0xB0;
 // next key, which repaints all but its last cell.
 constexpr uint8_t kClearedAttr = 0x07;
 
-bool IsPrintable(const Key& key) { return !key.extended && key.value >= 32 && key.value <= 126; }
+// A printable ASCII key, or a character typed in UTF-8.
+bool IsCharacter(const Key& key) {
+  return !key.extended && ((key.value >= 32 && key.value <= 126) || !key.typed.empty());
+}
 
 // The field of `width` cells at (row, col) and the text edited in it; the
 // cursor position counts the characters before the cursor.
 class LineEditor {
  public:
-  LineEditor(ShellState& shell, Text& text, int width, int col, int row)
-      : shell_(shell), s_(shell.screen), text_(text), width_(width), col_(col), row_(row) {}
+  LineEditor(ShellState& shell, EditText& text, int width, int col, int row)
+      : shell_(shell),
+        s_(shell.screen),
+        text_(text.shown),
+        bytes_(text.bytes),
+        width_(width),
+        col_(col),
+        row_(row) {}
 
   void Run();
 
@@ -32,7 +44,7 @@ class LineEditor {
   int Length() const { return static_cast<int>(text_.size()); }
 
   // One rule per key; each returns with the field redrawn where it changed.
-  void Type(char ch);
+  void Type(char ch, std::string bytes);
   void Backspace();
   void Delete();
   void Left();
@@ -47,10 +59,13 @@ class LineEditor {
   void DrawFrom(int from);
   // Removes character `at`, draws the rest moved left and shades the cell it freed.
   void CloseUp(int at);
+  // Keeps the first `count` characters, with their bytes.
+  void Cut(int count);
 
   ShellState& shell_;
   Screen& s_;
   Text& text_;
+  std::vector<std::string>& bytes_;  // what each character of text_ stands for
   const int width_;
   const int col_;
   const int row_;
@@ -65,8 +80,9 @@ void LineEditor::Run() {
     PlaceCursor(s_, row_, col_ + pos_);
     SetWritePos(s_, row_, col_ + pos_);
     const Key key = ReadKey(s_);
-    if (IsPrintable(key)) {
-      Type(static_cast<char>(key.value));
+    if (IsCharacter(key)) {
+      const char ch = static_cast<char>(key.value);
+      Type(ch, key.typed.empty() ? std::string(1, ch) : key.typed);
     } else if (!key.extended) {
       switch (key.value) {
         case kKeyBackspace: Backspace(); break;
@@ -105,17 +121,19 @@ void LineEditor::ShadeTail() {
   WriteAt(s_, row_, col_ + Length(), kFieldAttr, PadLine(width_ - 1 - Length(), kShade));
 }
 
-void LineEditor::Type(char ch) {
+void LineEditor::Type(char ch, std::string bytes) {
   if (pos_ < width_ - 1) {
     text_.insert(text_.begin() + pos_, ch);
-    if (Length() > width_) text_.resize(width_);
+    bytes_.insert(bytes_.begin() + pos_, std::move(bytes));
+    Cut(width_);
     DrawFrom(pos_);
     ++pos_;
     return;
   }
   // The last cell takes the character but the cursor cannot pass it.
-  text_.resize(std::min(Length(), width_ - 1));
+  Cut(width_ - 1);
   text_.push_back(ch);
+  bytes_.push_back(std::move(bytes));
   WriteAt(s_, row_, col_ + width_ - 1, kFieldAttr, Text(1, ch));
   ErrorBeep(s_);
 }
@@ -148,7 +166,7 @@ void LineEditor::Right() {
 }
 
 void LineEditor::ClearLine() {
-  text_.clear();
+  Cut(0);
   FillArea(s_, row_, col_, 1, width_, kClearedAttr, kShade);
   pos_ = 0;
 }
@@ -172,8 +190,14 @@ void LineEditor::DrawFrom(int from) {
   WriteAt(s_, row_, col_ + from, kFieldAttr, text_.substr(std::min(from, Length())));
 }
 
+void LineEditor::Cut(int count) {
+  if (Length() > count) text_.resize(count);
+  bytes_.resize(text_.size());
+}
+
 void LineEditor::CloseUp(int at) {
   text_.erase(at, 1);
+  bytes_.erase(bytes_.begin() + at);
   DrawFrom(at);
   WriteOn(s_, kFieldAttr, Text(1, static_cast<char>(kShade)));
 }
@@ -182,10 +206,18 @@ void LineEditor::CloseUp(int at) {
 
 Text PadLine(int n, uint8_t ch) { return Text(std::clamp(n, 0, kEditMax), static_cast<char>(ch)); }
 
-void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
+void EditLine(ShellState& shell, EditText& text, int width, int col, int row) {
   if (width < 1) width = 1;
-  if (static_cast<int>(text.size()) > width) text.resize(width);
+  for (std::size_t k = text.bytes.size(); k < text.shown.size(); ++k)
+    text.bytes.emplace_back(1, text.shown[k]);
+  CutEditText(text, static_cast<std::size_t>(width));
   LineEditor(shell, text, width, col, row).Run();
+}
+
+void EditLine(ShellState& shell, Text& text, int width, int col, int row) {
+  EditText edit = PlainEditText(text);
+  EditLine(shell, edit, width, col, row);
+  text = edit.shown;
 }
 
 }  // namespace stylar

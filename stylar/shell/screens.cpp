@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "platform/drawn_name.h"
 #include "shell/help.h"
 #include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
@@ -108,7 +109,7 @@ void DrawMainScreen(ShellState& shell) {
 void ShowStatusLine(ShellState& shell) {
   Screen& s = shell.screen;
   FillArea(s, 24, 2, 1, 78, s.palette.BarAttr, ' ');
-  WriteAt(s, 24, 7, s.palette.BarAttr, "Current File : " + Fit(shell.SelectedPath, 58));
+  WriteAt(s, 24, 7, s.palette.BarAttr, "Current File : " + Fit(DrawnName(shell.SelectedPath), 58));
 }
 
 void ShowVersion(ShellState& shell) {

@@ -1,5 +1,6 @@
 #include "shell/view_file.h"
 
+#include "platform/drawn_name.h"
 #include "shell/check_io_result.h"
 #include "shell/help.h"
 #include "shell/menu_bar.h"
@@ -19,19 +20,24 @@ bool ShowSample(ShellState& shell) {
   Screen& s = shell.screen;
   TextFile& file = shell.SampleFile;
   int lines = 0, words = 0;
+  uint8_t ch = 0;
   do {
     Text line;
     int characters = 0;
     ++lines;
-    uint8_t ch = 0;
+    bool line_ended = false;
     do {
       if (PollKey(s) == kKeyEsc) return false;
       ++characters;
+      // Most files here end a line with a line feed alone; one after a
+      // carriage return begins the next line instead.
+      const uint8_t before = ch;
       ch = file.ReadChar();
       if (CheckIoResult(shell)) return false;
+      line_ended = ch == '\r' || (ch == '\n' && before != '\r');
       if (line.size() < kLineMax) line.push_back(static_cast<char>(ch));
       DeleteCharRange(line, 0, 31);
-    } while (characters < kLineReads && ch != '\r' && !file.AtEnd());
+    } while (characters < kLineReads && !line_ended && !file.AtEnd());
     // A read that fails while AtEnd looks ahead ends the data as well: its
     // message is due now, not at some later operation, and the display ends.
     if (CheckIoResult(shell)) return false;
@@ -50,7 +56,11 @@ void ViewFile(ShellState& shell) {
 
   SaveArea(s, 2, 1, 24, 80, shell.buffers.large);
   FillArea(s, 5, 2, 17, 78, s.palette.WorkAttr, ' ');
-  WriteAt(s, 5, 3, s.palette.LabelAttr, Fit("Evaluation Sample of " + shell.SelectedPath, 76));
+  WriteAt(s,
+          5,
+          3,
+          s.palette.LabelAttr,
+          Fit("Evaluation Sample of " + DrawnName(shell.SelectedPath), 76));
 
   if (ShowSample(shell)) {
     ShowContinueItem(shell);

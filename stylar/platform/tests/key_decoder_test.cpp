@@ -97,6 +97,74 @@ TEST(KeyDecoder, AnEndlessSequenceIsDroppedWithoutWaitingForIt) {
   EXPECT_EQ(keys.back(), 'x');
 }
 
+// Each key with the UTF-8 bytes it was typed as, "|" between keys.
+std::string DecodeTyped(const std::vector<std::string>& reads) {
+  KeyDecoder decoder;
+  std::string keys;
+  auto take = [&] {
+    while (decoder.HasKey()) {
+      const uint8_t key = decoder.TakeKey();
+      keys += std::string(1, static_cast<char>(key)) + decoder.TakenCharacter() + "|";
+    }
+  };
+  for (const std::string& read : reads) {
+    decoder.Feed(read);
+    take();
+  }
+  decoder.GiveUpWaiting();
+  take();
+  return keys;
+}
+
+TEST(KeyDecoder, ACharacterTypedInUtf8IsOneKeyHoweverItsBytesCome) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string keys;  // each key byte, then the bytes it was typed as
+  } cases[] = {
+      {"an accent", "\xC3\xA9", "\x82\xC3\xA9|"},
+      {"a character code page 437 lacks", "\xE6\x97\xA5", "\xFE\xE6\x97\xA5|"},
+      {"a typographic mark", "\xE2\x80\x99", "\xFE\xE2\x80\x99|"},
+      {"an arrow, never Esc", "\xE2\x86\x90", "\xFE\xE2\x86\x90|"},
+      {"between ASCII",
+       "a\xC2\xA3"
+       "b",
+       "a|\x9C\xC2\xA3|b|"},
+      {"four bytes", "\xF0\x9F\x98\x80", "\xFE\xF0\x9F\x98\x80|"},
+      {"C3 alone", "\xC3", "\xC3|"},
+      {"E2 80, then the delay ran out", "\xE2\x80", "\xE2|\x80|"},
+      {"a continuation alone", "\x80", "\x80|"},
+      {"overlong C0 AF", "\xC0\xAF", "\xC0|\xAF|"},
+      {"surrogate", "\xED\xA0\x80", "\xED|\xA0|\x80|"},
+      {"broken by a plain key", "\xC3x", "\xC3|x|"},
+      // Then Up: the zero byte of an extended key and its scan code.
+      {"broken by an escape sequence", "\xC3\033[A", std::string("\xC3|\0|H|", 6)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeTyped({c.bytes}), c.keys) << c.name;
+    // A byte at a time, as a slow terminal may send them.
+    std::vector<std::string> bytes;
+    for (char b : c.bytes) bytes.emplace_back(1, b);
+    EXPECT_EQ(DecodeTyped(bytes), c.keys) << c.name << ", a byte at a time";
+  }
+}
+
+TEST(KeyDecoder, WaitsForTheRestOfACharacter) {
+  KeyDecoder decoder;
+  decoder.Feed("\xE2");
+  decoder.Feed("\x80");
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_TRUE(decoder.Waiting());
+  decoder.Feed("\x94");
+  ASSERT_TRUE(decoder.HasKey());
+  EXPECT_EQ(decoder.TakeKey(), 0xFE);
+  EXPECT_EQ(decoder.TakenCharacter(), "\xE2\x80\x94");
+  EXPECT_FALSE(decoder.Waiting());
+  decoder.Feed("q");
+  EXPECT_EQ(decoder.TakeKey(), 'q');
+  EXPECT_EQ(decoder.TakenCharacter(), "") << "a plain key was typed as no character";
+}
+
 TEST(KeyDecoder, TheTerminalsOwnSequencesAreKnownToo) {
   EXPECT_EQ(Decode("\033[Zq", {{"\033[Zq", kScanCtrlEnd}}), Ext(kScanCtrlEnd));
   EXPECT_EQ(Decode("\033[11~", {{"\033[11~", 60}}), Ext(kScanF2)) << "the description wins";

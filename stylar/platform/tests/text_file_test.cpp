@@ -140,6 +140,36 @@ TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
   EXPECT_EQ(io.Take(), kDosDiskReadError);
 }
 
+// The file reads as the PC would have read the same text: a UTF-8 document
+// as code page 437 characters, Ctrl-Z still ending it for AtEnd.
+TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
+  TempFolder dir;
+  IoResult io;
+  TextFile file(io, RealFileServices());
+  file.Assign(dir.Write("utf8.txt", "Don\xE2\x80\x99t \xE2\x80\x94 caf\xC3\xA9\x1A\x1Ax"));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(ReadAll(file), "Don't -- caf\x82");
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(file.ReadChar(), kCtrlZ);
+  EXPECT_EQ(file.ReadChar(), 'x');
+  EXPECT_EQ(io.Take(), kDosOk);
+}
+
+TEST(TextFile, AReadErrorMetWhileLookingAheadComesAfterTheCharactersBeforeIt) {
+  TempFolder dir;
+  IoResult io;
+  FailingFileServices files;
+  files.read_fails_after = 5000;
+  TextFile file(io, files);
+  file.Assign(dir.Write("long.txt", "\xE2\x80\x99" + std::string(9000, 'x')));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(io.Take(), kDosOk);
+  EXPECT_EQ(ReadAll(file), "'" + std::string(4997, 'x'));
+  EXPECT_EQ(io.Take(), kDosDiskReadError);
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(io.Take(), kDosOk) << "reported once";
+}
+
 TEST(IoResult, KeepsTheFirstUnreadFailure) {
   IoResult io;
   io.Set(kDosOk);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless_console.h"
+#include "repeat.h"
 #include "shell/evaluation_report.h"
 #include "support/failing_file_services.h"
 #include "support/temp_folder.h"
@@ -29,12 +30,6 @@ class RecordingConsole : public HeadlessConsole {
 
 std::string Row(const std::string& dump, int row) {
   return dump.substr(static_cast<std::size_t>(row - 1) * 81, 80);
-}
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
 }
 
 class EvaluateTest : public ::testing::Test {

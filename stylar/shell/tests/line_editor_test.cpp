@@ -137,6 +137,50 @@ TEST(LineEditorTest, F1ShowsEditorHelpWithCursorHidden) {
   EXPECT_EQ(pc.Tones(), 0);
 }
 
+// Every edit keeps each character's bytes beside it: typed in UTF-8, drawn
+// from a name, inserted, deleted or replaced in the last cell.
+TEST(LineEditorTest, EachCharacterKeepsTheBytesItStandsFor) {
+  const std::string e_acute = "\xC3\xA9", nihon = "\xE6\x97\xA5";
+  struct Case {
+    const char* name;
+    std::string start;  // a path, drawn
+    int width;
+    std::vector<std::string> typed;  // one key each; "<" is Left, "~" Del, "^" Home
+    std::string shown;
+    std::string bytes;
+  } cases[] = {
+      {"typed between drawn ones",
+       "/" + nihon,
+       10,
+       {"<", e_acute},
+       "/\x82\xFE",
+       "/" + e_acute + nihon},
+      {"a drawn one deleted", "a" + e_acute + "b", 10, {"^", "~", "~"}, "b", "b"},
+      {"backspace over a typed one", "x", 10, {nihon, "\b", "y"}, "xy", "xy"},
+      {"the last cell replaced", "abc", 4, {"d", nihon}, "abc\xFE", "abc" + nihon},
+      {"a full field loses its last", "ab" + e_acute, 3, {"^", "z"}, "zab", "zab"},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole pc;
+    ShellState shell(pc, RealFileServices());
+    for (const std::string& key : c.typed) {
+      if (key == "<")
+        pc.Extended(kScanLeft);
+      else if (key == "~")
+        pc.Extended(kScanDel);
+      else if (key == "^")
+        pc.Extended(kScanHome);
+      else
+        pc.Typed(key);
+    }
+    pc.Key(kKeyEsc);
+    EditText text = PathEditText(c.start);
+    EditLine(shell, text, c.width, kCol, kRow);
+    EXPECT_EQ(text.shown, c.shown) << c.name;
+    EXPECT_EQ(EditedBytes(text), c.bytes) << c.name;
+  }
+}
+
 TEST(LineEditorTest, PadLine) {
   EXPECT_EQ(PadLine(-3, 'x'), "");
   EXPECT_EQ(PadLine(0, 'x'), "");

@@ -61,6 +61,12 @@ inline std::vector<NamedDocument> RatedDocuments() {
              6)},
       {"words of 31 letters", Times("a " + std::string(31, 'w') + " b. ", 40)},
       {"negative sentences", Times("I have never seen it. ", 20)},
+      {"typographic marks in UTF-8",
+       Times("\xE2\x80\x9CWe don\xE2\x80\x99t know,\xE2\x80\x9D she said\xE2\x80\xA6 "
+             "It wasn\xE2\x80\x99t late \xE2\x80\x94 the road lay empty. ",
+             10)},
+      {"box lines and accents in code page 437",
+       Times("\xC9\xCD\xCD\xCD\xBB Caf\x82 cr\x8Ame is here.\r\n", 30)},
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pull_down_fixture.h"
+#include "repeat.h"
 #include "shell/menu_bar.h"
 #include "toolkit/toolkit.h"
 
@@ -121,6 +122,47 @@ TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
          "one\ttwo three\r\n\x01"
          "four\x1f\r\n");
   ExpectLines({"onetwo three", "four"});
+  pc.Key(kKeyEsc);
+  ViewFile(shell);
+}
+
+// A line feed that follows no carriage return ends its line as a carriage
+// return does, so a file with either kind of line end shows the same lines.
+TEST_F(ViewFileTest, LineFeedsAloneEndLinesAsCarriageReturnsDo) {
+  const std::vector<std::string> lines = {
+      "Free and open for", "software designed to", "", "   indented", "last line"};
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string content;
+    for (const std::string& line : lines) content += line + end;
+    Choose("lines.txt", content);
+    ExpectLines(lines);
+    pc.Key(kKeyEsc);
+    ViewFile(shell);
+  }
+}
+
+// Every character read counts towards the 76 of a line: a line feed that
+// begins a line in a CR LF file counts there, so a long line breaks apart
+// where the same line of an LF file does not.
+TEST_F(ViewFileTest, WhereTheCarriageReturnChangesTheCount) {
+  const std::string x75(75, 'x');
+  Choose("lf.txt", "a\n" + x75 + "\nb\n");
+  ExpectLines({"a", x75, "b"});
+  pc.Key(kKeyEsc);
+  ViewFile(shell);
+  Choose("crlf.txt", "a\r\n" + x75 + "\r\nb\r\n");
+  ExpectLines({"a", x75, "", "b"});
+  pc.Key(kKeyEsc);
+  ViewFile(shell);
+}
+
+TEST_F(ViewFileTest, AUtf8DocumentIsShownInCodePage437Characters) {
+  Choose("utf8.txt",
+         "\xE2\x80\x9C"
+         "Don\xE2\x80\x99t\xE2\x80\x9D \xE2\x80\x94 caf\xC3\xA9 \xE2\x80\xA6\n" +
+             Repeat("\xC3\xA9", 100) + "\n");
+  // The 76 characters of a line are characters, not bytes.
+  ExpectLines({"\"Don't\" -- caf\x82 ...", std::string(76, '\x82'), std::string(24, '\x82')});
   pc.Key(kKeyEsc);
   ViewFile(shell);
 }

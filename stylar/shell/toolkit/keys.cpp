@@ -4,8 +4,8 @@ namespace stylar {
 
 Key ReadKey(Screen& s) {
   uint8_t byte = s.pc.ReadKeyByte();
-  if (byte != kExtendedKey) return Key{byte, false};
-  return Key{s.pc.ReadKeyByte(), true};
+  if (byte != kExtendedKey) return Key{byte, false, s.pc.TypedCharacter()};
+  return Key{s.pc.ReadKeyByte(), true, std::string()};
 }
 
 uint8_t ReadKeyValue(Screen& s) { return ReadKey(s).value; }

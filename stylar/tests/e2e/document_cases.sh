@@ -144,3 +144,38 @@ case_directory_view_evaluate() {
   keys Escape Escape y
   expect_exit_screen
 }
+
+# A document and its name in UTF-8, with line feeds alone: the list, the
+# status line, the viewer and the report show them as code page 437 text.
+case_utf8_document() {
+  local name="résumé.txt"
+  printf '%s\n' \
+    "“We don’t know,” my mother said… It wasn’t late — the garden was quiet." \
+    "Nobody came; the road lay empty – and I’m glad of it. Did you see it?" \
+    "They were lit along the street, one by one, all the way home. Father" \
+    "bought bread for the morning, and we walked back slowly under the" \
+    "trees. The boats came in at dusk. My brother counted them aloud; he" \
+    "always did. You can’t tell what the sea will do. We never knew. It lay" \
+    "calm that night. In the morning the boats went out again before the" \
+    "sun was up, and the gulls followed them out over the grey water." \
+    >"$WORK/$name"
+  start_stylar
+  keys Enter
+  expect_main_screen
+  keys Enter Down Enter
+  expect_at 5 30 " Select Document File "
+  expect_at 6 12 "$name    "
+  keys Enter
+  expect_at 24 7 "Current File : $WORK/$name"
+  keys Down Enter
+  expect_at 5 3 "Evaluation Sample of $WORK/$name"
+  expect_at 6 3 "\"We don't know,\" my mother said... It wasn't late -- the garden was quiet."
+  expect_at 7 3 "Nobody came; the road lay empty - and I'm glad of it. Did you see it?"
+  expect_at 8 3 "They were lit along"
+  keys Escape
+  expect_at 5 7 " CHANGE DIRECTORY "
+  keys Escape Right Enter
+  read_three_reports "$name"
+  keys Escape Escape y
+  expect_exit_screen
+}

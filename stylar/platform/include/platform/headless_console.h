@@ -28,6 +28,10 @@ class HeadlessConsole : public Pc {
   HeadlessConsole& Keys(const std::string& bytes);
   HeadlessConsole& Key(uint8_t byte);
   HeadlessConsole& Extended(uint8_t scan_code);  // 0 followed by the scan code
+  // A character typed in UTF-8: one key, its code page 437 code (FEh where
+  // it has none), read with TypedCharacter giving its bytes. An ASCII byte
+  // or bytes that are no such character are queued as Keys.
+  HeadlessConsole& Typed(const std::string& character);
   HeadlessConsole& Check(std::function<void()> check);
   bool ScriptDone() const { return script_.empty(); }
   // Keys read past the end of the script (each was answered with Esc).
@@ -58,6 +62,7 @@ class HeadlessConsole : public Pc {
   uint8_t ReadKeyByte() override;
   // True while a key byte is queued before the next check or the end.
   bool KeyWaiting() override;
+  std::string TypedCharacter() const override { return typed_; }
 
   void Tone(int hertz, int millis) override;
   void Bell() override { ++bells_; }
@@ -67,6 +72,7 @@ class HeadlessConsole : public Pc {
   struct Step {
     bool is_check = false;
     uint8_t byte = 0;
+    std::string typed;
     std::function<void()> check;
   };
   void RunChecks();
@@ -81,6 +87,7 @@ class HeadlessConsole : public Pc {
   int bells_ = 0;
   int last_hertz_ = 0;
   int last_millis_ = 0;
+  std::string typed_;
 };
 
 }  // namespace stylar

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the bytes a terminal sends into DOS key bytes: plain bytes as typed
 // (Backspace's 127 as 8), extended keys as 0 followed by their PC scan code
-// (Ctrl-@ among them, as 3).
+// (Ctrl-@ among them, as 3), a character typed in UTF-8 as one key byte, its
+// code page 437 code (Cp437KeyOf).
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -21,25 +22,41 @@ class KeyDecoder {
   // Queues bytes read from the terminal and decodes what is complete.
   void Feed(const std::string& bytes);
   // The input ended or paused (the escape delay ran out): a lone or
-  // unfinished escape sequence is taken as Esc followed by its bytes.
+  // unfinished escape sequence is taken as Esc followed by its bytes, an
+  // unfinished UTF-8 character as its bytes, each the key it stands for.
   void GiveUpWaiting();
   // True while the queued bytes could still be the start of a sequence.
   bool Waiting() const { return !input_.empty(); }
 
   bool HasKey() const { return !keys_.empty(); }
   uint8_t TakeKey();
+  // The UTF-8 bytes of the character that the key byte taken last was typed
+  // as; empty when it was no character typed in two bytes or more.
+  const std::string& TakenCharacter() const { return taken_; }
 
  private:
+  struct DecodedKey {
+    uint8_t byte;
+    std::string typed;  // the character's UTF-8 bytes, for a character key
+  };
+
   void Decode(bool give_up);
   // Length of a complete CSI or SS3 sequence at the start of the input, 0 when
   // incomplete, -1 when the input does not start with one.
   int ControlSequenceLength() const;
   void EmitControlSequence(const std::string& seq);
   void EmitScan(uint8_t scan);
+  void EmitByte(uint8_t byte) { keys_.push_back({byte, std::string()}); }
+  enum class CharacterTaken { kTaken, kWaiting, kNone };
+  // Takes a UTF-8 character of two bytes or more from the input's start as
+  // one key; kWaiting while a cut one may still be completed, kNone when
+  // none starts there (its first byte stays a key of its own).
+  CharacterTaken TakeCharacter(bool give_up);
 
   std::vector<Sequence> table_;
   std::string input_;
-  std::deque<uint8_t> keys_;
+  std::deque<DecodedKey> keys_;
+  std::string taken_;
 };
 
 }  // namespace stylar

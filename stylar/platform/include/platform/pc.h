@@ -4,6 +4,7 @@
 // this interface knows about terminals. Two machines implement it: the real
 // terminal and the headless console used by tests.
 #include <cstdint>
+#include <string>
 
 #include "platform/io_result.h"
 
@@ -62,6 +63,10 @@ class Pc {
   // followed, on the next call, by its scan code. ReadKeyByte waits.
   virtual uint8_t ReadKeyByte() = 0;
   virtual bool KeyWaiting() = 0;
+  // The UTF-8 bytes of the character that the key byte read last was typed
+  // as, when the terminal sent it as a sequence of two to four bytes; empty
+  // for every other key byte.
+  virtual std::string TypedCharacter() const { return std::string(); }
 
   // Speaker: the error tone and the console bell (both are the terminal bell).
   virtual void Tone(int hertz, int millis) = 0;

@@ -29,6 +29,9 @@ class Terminal : public Pc {
   // read here ends the program as Ctrl-Break does ("^C", a line end).
   uint8_t ReadKeyByte() override;
   bool KeyWaiting() override;
+  std::string TypedCharacter() const override {
+    return decoder_ ? decoder_->TakenCharacter() : std::string();
+  }
 
   void Tone(int hertz, int millis) override;
   void Bell() override;

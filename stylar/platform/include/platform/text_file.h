@@ -1,11 +1,13 @@
 #pragma once
 // A DOS text file opened for reading, as the shell's SampleFile: bound to a
-// name, reopened from its start, read one byte at a time through the file
-// services. Failures leave a DOS code in the pending I/O result instead of
-// returning it.
+// name, reopened from its start, read one character at a time through the
+// file services, as the PC would have read the same text (DocumentDecoder: a
+// UTF-8 document reads as code page 437). Failures leave a DOS code in the
+// pending I/O result instead of returning it.
 #include <cstdint>
 #include <string>
 
+#include "platform/document_decoder.h"
 #include "platform/file_services.h"
 #include "platform/io_result.h"
 
@@ -35,17 +37,20 @@ class TextFile {
   void Close();
   bool IsOpen() const { return handle_ >= 0; }
 
-  // The next byte. At the end (no byte left) returns 26 without advancing; a
-  // 26 in the file is returned as read. Not open: kDosFileNotOpen and 26. A
-  // read error: its code (kDosDiskReadError for EIO), 26 returned, and the
+  // The next character. At the end (none left) returns 26 without
+  // advancing; a 26 in the file is returned as read. Not open:
+  // kDosFileNotOpen and 26. A read error: its code (kDosDiskReadError for
+  // EIO) once the characters before it have been read, 26 returned, and the
   // file reads as ended.
   uint8_t ReadChar();
-  // True when no byte is left, the next byte is 26, the file is not open or a
-  // read has failed. May read ahead; a read error is reported as in ReadChar.
+  // True when no character is left, the next one is 26, the file is not open
+  // or a read has failed. May read ahead; a read error is reported as in
+  // ReadChar.
   bool AtEnd();
 
  private:
-  bool Fill();  // refills the buffer; false at the end or on an error
+  // The next character, or -1 at the end; reports a failed read it comes to.
+  int Peek();
   void CloseHandle();
 
   IoResult& result_;
@@ -54,9 +59,7 @@ class TextFile {
   bool assigned_ = false;
   int handle_ = -1;
   bool failed_ = false;
-  uint8_t buffer_[4096];
-  int pos_ = 0;
-  int len_ = 0;
+  DocumentDecoder decoder_;
 };
 
 }  // namespace stylar

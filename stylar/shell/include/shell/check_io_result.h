@@ -7,7 +7,8 @@
 namespace stylar {
 
 // The message for a DOS code, naming SelectedName as the file, DriveName as
-// the drive and PathDir as the directory, cut to 50 characters.
+// the drive and PathDir as the directory, the names drawn (DrawnName), cut
+// to 50 characters.
 Text IoErrorMessage(const ShellState& shell, int code);
 // The same message naming `file`, `drive` and `dir`.
 Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& dir);

@@ -21,11 +21,12 @@ constexpr int kLastSlotX = 1 + 3 * kSlotWidth;
 // Entries of one page of the window.
 constexpr int kPageEntries = 4 * kListLines;
 
-// The name as a list slot shows it: whole when it fits 14 cells, else its
-// first 13 characters and a "»" (AFh) that marks it cut.
+// A drawn name as a list slot shows it: whole when it fits 14 cells, else
+// its first 13 characters and a "»" (AFh) that marks it cut.
 std::string SlotName(const std::string& name);
 
-// Writes entry `entry` in the slot at window column `x`, line `y`, in attr.
+// Writes entry `entry`, drawn (DrawnName), in the slot at window column `x`,
+// line `y`, in attr.
 void WriteEntry(ShellState& shell, const FileList& list, int entry, int x, int y, uint8_t attr);
 // Writes the list row whose first entry is `first` on window line `y`, in
 // ListAttr, blanking the line first.

@@ -10,7 +10,8 @@ namespace stylar {
 void ShowTitle(ShellState& shell);
 // Menu bar, work area with its labels and comment box, status line.
 void DrawMainScreen(ShellState& shell);
-// "Current File : " and SelectedPath cut to 58 characters on row 24.
+// "Current File : " and SelectedPath, drawn (DrawnName) and cut to 58
+// characters, on row 24.
 void ShowStatusLine(ShellState& shell);
 // The version box on the cleared exit screen.
 void ShowVersion(ShellState& shell);

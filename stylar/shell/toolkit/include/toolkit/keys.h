@@ -1,6 +1,7 @@
 #pragma once
 // Keys as DOS delivers them: a byte, or 0 followed by a scan code.
 #include <cstdint>
+#include <string>
 
 #include "platform/key_codes.h"
 #include "toolkit/screen.h"
@@ -10,6 +11,7 @@ namespace stylar {
 struct Key {
   uint8_t value = 0;      // the byte, or the scan code of an extended key
   bool extended = false;  // announced by a zero byte
+  std::string typed;      // the UTF-8 bytes of a character typed as several
 };
 
 // Waits for a key and returns it.

@@ -1,0 +1,70 @@
+#pragma once
+// A document's bytes as the PC would have seen the same text typed on it.
+// Code page 437 text often holds byte pairs that happen to be valid UTF-8
+// ("═╗" is CD BB), so the choice is made once for the whole document: it is
+// UTF-8 when its first 64 KiB (all of it when shorter) hold at least one
+// valid sequence of two to four bytes and no byte of 80h or more outside one
+// (a sequence cut by the end of those 64 KiB counts as valid). A UTF-8
+// document then reads as code page 437 characters (Cp437TextOf), a byte
+// outside a valid sequence as itself; any other document reads as its bytes.
+//
+// Read forward: the choice is made when the first byte of 80h or more comes
+// (before it, both readings agree), by looking ahead to the end of the first
+// 64 KiB. A document without such a byte is read only as far as it is read.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace stylar {
+
+// The part of a document that decides how it is read.
+constexpr std::size_t kLookAheadBytes = 64 * 1024;
+
+class DocumentDecoder {
+ public:
+  // Reads up to `size` raw bytes of the document into `buffer`, setting
+  // `count` (0 at its end); returns a DOS result code, kDosOk on success.
+  using RawRead = std::function<int(uint8_t* buffer, int size, int& count)>;
+
+  // Starts on the document `read` gives, from its first byte.
+  void Start(RawRead read);
+  // Forgets the document.
+  void Stop();
+
+  // The next character, without taking it: a code page 437 byte, or -1 once
+  // the document has ended or a read has failed.
+  int Peek();
+  // Takes the next character; nothing once the document has ended.
+  void Next();
+  // The DOS code of the read that failed, once Peek has come to it (the
+  // characters before it come first, even when the look-ahead met it);
+  // kDosOk otherwise. Taking it clears it.
+  int TakeFailure();
+
+ private:
+  enum class Reading { kUndecided, kUtf8, kCp437 };
+
+  // Makes at least `wanted` raw bytes available from pos_ unless the raw
+  // reads end first; false when fewer are there.
+  bool Fill(std::size_t wanted);
+  // At the first byte of 80h or more: what the rest of the first 64 KiB says.
+  Reading Decide();
+  // Puts the next character's code page 437 text into out_ (nothing at the end).
+  void DecodeNext();
+
+  RawRead read_;
+  std::vector<uint8_t> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  uint64_t buffer_offset_ = 0;  // the document's offset of buffer_[0]
+  bool raw_ended_ = false;
+  int failure_ = 0;
+  bool reached_end_ = false;
+  Reading reading_ = Reading::kUndecided;
+  uint8_t out_[3] = {};
+  int out_pos_ = 0;
+  int out_len_ = 0;
+};
+
+}  // namespace stylar
