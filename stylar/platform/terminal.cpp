@@ -61,6 +61,9 @@ bool Terminal::Start(std::string& error) {
   std::setlocale(LC_ALL, "");
   // The glyphs of code page 437 need a Unicode character set.
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  // Refused before anything is done to the terminal: it stays as it was.
+  error = TerminalRefusal();
+  if (!error.empty()) return false;
   terminal_modes::InstallHandlers();
   if (!terminal_modes::SaveModes(STDIN_FILENO)) {
     error = "stylar: cannot read the terminal's modes";
