@@ -120,6 +120,11 @@ void Terminal::Repaint() {
 
 void Terminal::ShowTooSmall() {
   erase();
+  // The cursor would stand at the end of the message.
+  if (shown_visibility_ != 0) {
+    curs_set(0);
+    shown_visibility_ = 0;
+  }
   char text[160];
   std::snprintf(text,
                 sizeof text,
@@ -155,14 +160,14 @@ void Terminal::Update() {
       resizeterm(ws.ws_row, ws.ws_col);
     Repaint();
   }
-  bool small = LINES < kScreenRows || COLS < kScreenCols;
-  if (small) {
-    too_small_ = true;
+  SetTerminalSize(LINES, COLS);
+  if (TooSmall()) {
+    was_small_ = true;
     ShowTooSmall();
     return;
   }
-  if (too_small_) {
-    too_small_ = false;
+  if (was_small_) {
+    was_small_ = false;
     Repaint();
   }
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -185,7 +190,7 @@ void Terminal::Update() {
     }
   }
   full_repaint_ = false;
-  int visibility = CursorHidden() ? 0 : 1;
+  int visibility = CursorShown() ? 1 : 0;
   if (visibility != shown_visibility_) {
     curs_set(visibility);
     shown_visibility_ = visibility;
@@ -212,7 +217,7 @@ void Terminal::Collect(int millis) {
 uint8_t Terminal::ReadKeyByte() {
   for (;;) {
     Update();
-    if (!too_small_ && decoder_->HasKey()) return decoder_->TakeKey();
+    if (!TooSmall() && decoder_->HasKey()) return decoder_->TakeKey();
     if (input_ended_) {
       // The keyboard is gone: answer with the keys of the quit path (Esc,
       // then Y at the quit question) and end outright if that does not end it.
@@ -236,7 +241,7 @@ uint8_t Terminal::ReadKeyByte() {
 
 bool Terminal::KeyWaiting() {
   Update();
-  if (too_small_) return false;
+  if (TooSmall()) return false;
   if (decoder_->HasKey()) return true;
   if (input_ended_) return true;  // ReadKeyByte answers with the quit keys
   Collect(0);
@@ -274,7 +279,7 @@ void Terminal::BreakOut() {
 void Terminal::Close() {
   if (!open_) return;
   Update();
-  bool small = too_small_;
+  bool small = TooSmall();
   open_ = false;
   endwin();
   terminal_modes::RunUndo();

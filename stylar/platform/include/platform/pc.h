@@ -58,6 +58,19 @@ class Pc {
   int CursorRow() const { return cursor_row_; }
   int CursorCol() const { return cursor_col_; }
 
+  // The size of the terminal that shows screen memory (80 x 25 until the
+  // machine says otherwise). While it is smaller the machine shows a message
+  // in place of the screen, hides the cursor and holds every key typed, in
+  // order, until it is large enough again.
+  void SetTerminalSize(int rows, int cols) {
+    terminal_rows_ = rows;
+    terminal_cols_ = cols;
+  }
+  bool TooSmall() const { return terminal_rows_ < kScreenRows || terminal_cols_ < kScreenCols; }
+  // True when the terminal shows the cursor: its shape is not hidden and the
+  // screen is shown.
+  bool CursorShown() const { return !CursorHidden() && !TooSmall(); }
+
   // Keyboard, as DOS reads it: one byte per call; an extended key is a 0
   // followed, on the next call, by its scan code. ReadKeyByte waits.
   virtual uint8_t ReadKeyByte() = 0;
@@ -82,6 +95,8 @@ class Pc {
   uint16_t cursor_shape_ = 0x0607;
   int cursor_row_ = 1;
   int cursor_col_ = 1;
+  int terminal_rows_ = kScreenRows;
+  int terminal_cols_ = kScreenCols;
 };
 
 }  // namespace stylar

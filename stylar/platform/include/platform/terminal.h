@@ -53,7 +53,7 @@ class Terminal : public Pc {
   bool open_ = false;
   bool colour_ = false;
   ColourDepth depth_ = ColourDepth::kNone;
-  bool too_small_ = false;
+  bool was_small_ = false;  // the message was up at the last update
   bool input_ended_ = false;
   int quit_keys_ = 0;
   int shown_visibility_ = -1;
