@@ -30,6 +30,22 @@ namespace {
 constexpr int kEscapeDelayMillis = 25;  // an Esc is answered within 50 ms
 constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 
+// How many colours the terminal has, by the number its description gives.
+ColourDepth DepthOf(int colours) {
+  if (colours >= 1 << 24) return ColourDepth::kDirect;
+  if (colours >= 256) return ColourDepth::kTwoFiftySix;
+  return colours >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+}
+
+// The number curses is given for a colour of the style. A direct-colour
+// description takes the RGB value itself, except that its first numbers (8,
+// 16 or 256 of them, by the description) stand for the palette: a colour
+// with no red and no green is sent with a red of 1.
+int CursesColour(int colour, ColourDepth depth) {
+  if (depth == ColourDepth::kDirect && colour < 0x100) return colour | 0x010000;
+  return colour;
+}
+
 volatile sig_atomic_t resized = 0;
 void OnResize(int) { resized = 1; }
 
@@ -90,7 +106,7 @@ bool Terminal::Start(std::string& error) {
   colour_ = has_colors();
   if (colour_) {
     start_color();
-    depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+    depth_ = DepthOf(COLORS);
   }
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
@@ -104,13 +120,18 @@ bool Terminal::Start(std::string& error) {
 
 Terminal::~Terminal() { Close(); }
 
-short Terminal::PairFor(int fg, int bg) {
-  if (pairs_[fg][bg] == 0) {
+short Terminal::PairFor(uint8_t attr, const CellStyle& style) {
+  // With 8 colours a bright foreground is its dark one drawn bold: the same
+  // pair, so that the 64 pairs such terminals have are enough.
+  short& pair = pairs_[attr & (depth_ == ColourDepth::kEight ? 0x77 : 0x7F)];
+  if (pair == 0) {
     if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default
-    init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
-    pairs_[fg][bg] = next_pair_++;
+    if (init_extended_pair(
+            next_pair_, CursesColour(style.fg, depth_), CursesColour(style.bg, depth_)) != OK)
+      return 0;
+    pair = next_pair_++;
   }
-  return pairs_[fg][bg];
+  return pair;
 }
 
 void Terminal::Repaint() {
@@ -183,7 +204,7 @@ void Terminal::Update() {
       if (style.reverse) attrs |= A_REVERSE;
       if (style.underline) attrs |= A_UNDERLINE;
       wchar_t glyph[2] = {static_cast<wchar_t>(style.blank ? U' ' : Cp437ToUnicode(cell.ch)), 0};
-      short pair = colour_ ? PairFor(style.fg, style.bg) : 0;
+      short pair = colour_ ? PairFor(cell.attr, style) : 0;
       cchar_t cc;
       setcchar(&cc, glyph, attrs, pair, nullptr);
       mvadd_wch(row - 1, col - 1, &cc);

@@ -47,7 +47,9 @@ class Terminal : public Pc {
   void Collect(int millis);
   void Repaint();
   void ShowTooSmall();
-  short PairFor(int fg, int bg);
+  // The colour pair of the colours of `attr`, made on first use; 0 (the
+  // terminal's default colours) when no more pairs can be made.
+  short PairFor(uint8_t attr, const CellStyle& style);
   void BreakOut();  // Ctrl-C: ends the program
 
   bool open_ = false;
@@ -59,7 +61,7 @@ class Terminal : public Pc {
   int shown_visibility_ = -1;
   bool full_repaint_ = true;
   Cell shown_[kScreenRows * kScreenCols];
-  short pairs_[16][16] = {};
+  short pairs_[128] = {};  // by the attribute's colour bits
   short next_pair_ = 1;
   std::unique_ptr<KeyDecoder> decoder_;
 };
