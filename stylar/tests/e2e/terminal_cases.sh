@@ -202,6 +202,36 @@ case_monochrome() {
   expect_exit_screen
 }
 
+# The colours as the pane holds them: the PC's own on 256 colours and direct
+# colour, the terminal's 16 named ones otherwise. Row 1 is the title screen's
+# frame (bright white on blue), row 14 holds "F1" (bright white on light grey).
+case_colours() {
+  local term row1 row14
+  for term in xterm-16color xterm-256color xterm-direct; do
+    E2E_TERM=$term
+    start_stylar
+    expect_title
+    row1=$("${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 1p)
+    row14=$("${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 14p)
+    case $term in
+      xterm-16color)
+        [[ "$row1" == *$'\e[97m\e[44m'* ]] || fail "$term: frame not bright white on blue"
+        [[ "$row14" == *$'\e[97mF1'* ]] || fail "$term: F1 not bright white" ;;
+      xterm-256color)
+        [[ "$row1" == *$'\e[38;5;231m\e[48;5;19m'* ]] || fail "$term: frame not 231 on 19"
+        [[ "$row14" == *$'\e[38;5;248m\e[48;5;248m'* ]] || fail "$term: book not 248"
+        [[ "$row14" == *$'\e[38;5;231mF1'* ]] || fail "$term: F1 not 231" ;;
+      xterm-direct)
+        [[ "$row1" == *$'\e[38;2;255;255;255m\e[48;2;1;0;170m'* ]] ||
+          fail "$term: frame not FFFFFFh on 0000AAh"
+        [[ "$row14" == *$'\e[38;2;255;255;255mF1'* ]] || fail "$term: F1 not FFFFFFh" ;;
+    esac
+    keys Escape
+    expect_exit_screen
+    "${TMUX_CMD[@]}" kill-session -t e2e
+  done
+}
+
 # Bells the program has sent since the capture began.
 bells() { tr -cd '\a' <"$WORK/output" | wc -c; }
 expect_bells() {
