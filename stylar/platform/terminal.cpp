@@ -63,6 +63,12 @@ void WriteOut(const std::string& bytes) {
 
 }  // namespace
 
+int64_t MonotonicMillis() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 std::unique_ptr<Terminal> Terminal::Open(std::string& error) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     error = "stylar: needs a terminal on standard input and output";
@@ -183,14 +189,20 @@ void Terminal::Update() {
   }
   SetTerminalSize(LINES, COLS);
   if (TooSmall()) {
+    // The message is drawn once for each size; screen memory waits.
+    if (!was_small_ || full_repaint_) ShowTooSmall();
     was_small_ = true;
-    ShowTooSmall();
+    full_repaint_ = false;
+    shown_changes_ = Changes();
     return;
   }
   if (was_small_) {
     was_small_ = false;
     Repaint();
   }
+  // Nothing written since the last update: nothing to send.
+  if (!full_repaint_ && Changes() == shown_changes_) return;
+  shown_changes_ = Changes();
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       int i = Index(row, col);
@@ -261,6 +273,10 @@ uint8_t Terminal::ReadKeyByte() {
 }
 
 bool Terminal::KeyWaiting() {
+  // Most polls of a long scan find nothing new to show and no time passed:
+  // they answer from the keys already decoded, with no system call.
+  if (!throttle_.LookDue(Changes(), resized || input_ended_))
+    return !TooSmall() && decoder_->HasKey();
   Update();
   if (TooSmall()) return false;
   if (decoder_->HasKey()) return true;

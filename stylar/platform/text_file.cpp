@@ -33,6 +33,7 @@ bool TextFile::Reset() {
     return false;
   }
   handle_ = handle;
+  if (!buffer_) buffer_ = std::make_unique<uint8_t[]>(kBufferSize);
   return true;
 }
 
@@ -47,7 +48,7 @@ void TextFile::Close() {
 bool TextFile::Fill() {
   if (handle_ < 0 || failed_) return false;
   int count = 0;
-  const int code = files_.Read(handle_, buffer_, sizeof buffer_, count);
+  const int code = files_.Read(handle_, buffer_.get(), kBufferSize, count);
   if (code != kDosOk) {
     failed_ = true;
     result_.Set(code);
@@ -58,7 +59,7 @@ bool TextFile::Fill() {
   return count > 0;
 }
 
-uint8_t TextFile::ReadChar() {
+uint8_t TextFile::ReadUnbuffered() {
   if (handle_ < 0) {
     result_.Set(kDosFileNotOpen);
     return kCtrlZ;
@@ -67,7 +68,7 @@ uint8_t TextFile::ReadChar() {
   return buffer_[pos_++];
 }
 
-bool TextFile::AtEnd() {
+bool TextFile::AtEndUnbuffered() {
   if (handle_ < 0 || failed_) return true;
   if (pos_ >= len_ && !Fill()) return true;
   return buffer_[pos_] == kCtrlZ;

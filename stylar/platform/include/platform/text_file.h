@@ -4,6 +4,7 @@
 // services. Failures leave a DOS code in the pending I/O result instead of
 // returning it.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/file_services.h"
@@ -39,13 +40,20 @@ class TextFile {
   // 26 in the file is returned as read. Not open: kDosFileNotOpen and 26. A
   // read error: its code (kDosDiskReadError for EIO), 26 returned, and the
   // file reads as ended.
-  uint8_t ReadChar();
+  // Inline for the bytes already buffered, which are nearly all of them.
+  uint8_t ReadChar() { return pos_ < len_ ? buffer_[pos_++] : ReadUnbuffered(); }
   // True when no byte is left, the next byte is 26, the file is not open or a
   // read has failed. May read ahead; a read error is reported as in ReadChar.
-  bool AtEnd();
+  bool AtEnd() { return pos_ < len_ ? buffer_[pos_] == kCtrlZ : AtEndUnbuffered(); }
 
  private:
+  // Read as much at a time as a copy to a pipe does: a byte read costs a
+  // system call once in 128 KiB.
+  static constexpr int kBufferSize = 128 * 1024;
+
   bool Fill();  // refills the buffer; false at the end or on an error
+  uint8_t ReadUnbuffered();
+  bool AtEndUnbuffered();
   void CloseHandle();
 
   IoResult& result_;
@@ -54,7 +62,7 @@ class TextFile {
   bool assigned_ = false;
   int handle_ = -1;
   bool failed_ = false;
-  uint8_t buffer_[4096];
+  std::unique_ptr<uint8_t[]> buffer_;  // kBufferSize bytes once the file is opened
   int pos_ = 0;
   int len_ = 0;
 };
