@@ -2,9 +2,9 @@
 
 namespace stylar {
 
-bool PollThrottle::LookDue(uint64_t changes, bool event) {
+bool PollThrottle::ReadClockOrLook(uint64_t changes, bool event) {
   bool due = event || !looked_ || changes != looked_changes_;
-  if (!due && ++polls_ >= polls_per_read_) {
+  if (!due) {
     polls_ = 0;
     const int64_t now = now_millis_();
     if (now != last_read_) {

@@ -26,9 +26,16 @@ class PollThrottle {
   // change count) differs from the last look's, `event` says something else
   // happened (a resize, the end of input), or the interval has passed since
   // the last look. A true answer counts as a look.
-  bool LookDue(uint64_t changes, bool event);
+  // Inline for the polls that only count, which are nearly all of them.
+  bool LookDue(uint64_t changes, bool event) {
+    if (!event && looked_ && changes == looked_changes_ && ++polls_ < polls_per_read_) return false;
+    return ReadClockOrLook(changes, event);
+  }
 
  private:
+  // The rest of LookDue, once its poll count is reached or it must look.
+  bool ReadClockOrLook(uint64_t changes, bool event);
+
   std::function<int64_t()> now_millis_;
   uint64_t looked_changes_ = 0;
   bool looked_ = false;
