@@ -113,6 +113,9 @@ bool Terminal::Start(std::string& error) {
   if (colour_) {
     start_color();
     depth_ = DepthOf(COLORS);
+    // Every cell names its colours; the terminal's own, left to pair 0, need
+    // not be set again after each update (ten bytes a key).
+    if (depth_ == ColourDepth::kTwoFiftySix || depth_ == ColourDepth::kDirect) use_default_colors();
   }
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
@@ -150,6 +153,7 @@ void Terminal::ShowTooSmall() {
   // The cursor would stand at the end of the message.
   if (shown_visibility_ != 0) {
     curs_set(0);
+    leaveok(stdscr, TRUE);
     shown_visibility_ = 0;
   }
   char text[160];
@@ -226,6 +230,8 @@ void Terminal::Update() {
   int visibility = CursorShown() ? 1 : 0;
   if (visibility != shown_visibility_) {
     curs_set(visibility);
+    // A hidden cursor need not be moved after each update.
+    leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
     shown_visibility_ = visibility;
   }
   move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
