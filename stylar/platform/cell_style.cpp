@@ -1,5 +1,9 @@
 #include "platform/cell_style.h"
 
+#include <array>
+
+#include "platform/pc_colours.h"
+
 namespace stylar {
 namespace {
 
@@ -22,6 +26,22 @@ CellStyle StyleForAttribute(uint8_t attr, ColourDepth depth) {
       style.underline = true;
     }
     style.bold = (attr & 0x08) != 0 && !style.blank;
+    return style;
+  }
+  if (depth == ColourDepth::kDirect) {
+    style.fg = static_cast<int>(kPcColourRgb[fg]);
+    style.bg = static_cast<int>(kPcColourRgb[bg]);
+    return style;
+  }
+  if (depth == ColourDepth::kTwoFiftySix) {
+    // Computed once: 16 searches of 240 entries.
+    static const std::array<int, 16> nearest = [] {
+      std::array<int, 16> entries;
+      for (int i = 0; i < 16; ++i) entries[i] = NearestPaletteEntry(kPcColourRgb[i]);
+      return entries;
+    }();
+    style.fg = nearest[fg];
+    style.bg = nearest[bg];
     return style;
   }
   style.fg = kAnsiOfPc[fg & 7];

@@ -8,14 +8,34 @@
 namespace stylar {
 namespace {
 
+// The parameters that set one colour: `base` 38 for the foreground, 48 for
+// the background.
+std::string ColourParameters(int colour, int base, ColourDepth depth) {
+  char buf[32];
+  if (depth == ColourDepth::kDirect) {
+    std::snprintf(buf,
+                  sizeof buf,
+                  ";%d;2;%d;%d;%d",
+                  base,
+                  (colour >> 16) & 0xFF,
+                  (colour >> 8) & 0xFF,
+                  colour & 0xFF);
+  } else if (depth == ColourDepth::kTwoFiftySix) {
+    std::snprintf(buf, sizeof buf, ";%d;5;%d", base, colour);
+  } else {
+    // 30-37 and 40-47, the bright foregrounds 90-97.
+    const int first = base == 38 ? (colour >= 8 ? 90 : 30) : 40;
+    std::snprintf(buf, sizeof buf, ";%d", first + colour % 8);
+  }
+  return buf;
+}
+
 // The select-graphic-rendition sequence of one style.
-std::string Sgr(const CellStyle& style, bool colour) {
+std::string Sgr(const CellStyle& style, ColourDepth depth) {
   std::string sgr = "\033[0";
-  if (colour) {
-    sgr += style.fg >= 8 ? ";9" : ";3";
-    sgr += static_cast<char>('0' + style.fg % 8);
-    sgr += ";4";
-    sgr += static_cast<char>('0' + style.bg);
+  if (depth != ColourDepth::kNone) {
+    sgr += ColourParameters(style.fg, 38, depth);
+    sgr += ColourParameters(style.bg, 48, depth);
   }
   if (style.bold) sgr += ";1";
   if (style.underline) sgr += ";4";
@@ -27,7 +47,6 @@ std::string Sgr(const CellStyle& style, bool colour) {
 }  // namespace
 
 std::string ExitScreenBytes(const Pc& pc, ColourDepth depth) {
-  const bool colour = depth != ColourDepth::kNone;
   std::string out = "\033[0m\033[H\033[2J";
   char buf[48];
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -39,7 +58,7 @@ std::string ExitScreenBytes(const Pc& pc, ColourDepth depth) {
       const CellStyle style = StyleForAttribute(cell.attr, depth);
       if (cell.attr != last_attr) {
         last_attr = cell.attr;
-        out += Sgr(style, colour);
+        out += Sgr(style, depth);
       }
       const char32_t code = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
       char utf8[4];

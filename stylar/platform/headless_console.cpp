@@ -46,24 +46,51 @@ HeadlessConsole& HeadlessConsole::Typed(const std::string& character) {
 
 HeadlessConsole& HeadlessConsole::Check(std::function<void()> check) {
   Step step;
-  step.is_check = true;
+  step.kind = Step::Kind::kCheck;
   step.check = std::move(check);
   script_.push_back(std::move(step));
   return *this;
 }
 
-void HeadlessConsole::RunChecks() {
-  while (!script_.empty() && script_.front().is_check) {
-    // Taken off the script first: a check may queue more steps.
-    std::function<void()> check = std::move(script_.front().check);
-    script_.pop_front();
-    check();
+HeadlessConsole& HeadlessConsole::Resize(int rows, int cols) {
+  Step step;
+  step.kind = Step::Kind::kResize;
+  step.rows = rows;
+  step.cols = cols;
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+void HeadlessConsole::Advance() {
+  while (!script_.empty()) {
+    // Keys held while the terminal was small are read before anything after them.
+    if (!TooSmall() && !held_.empty()) return;
+    Step& step = script_.front();
+    if (step.kind == Step::Kind::kCheck) {
+      // Taken off the script first: a check may queue more steps.
+      std::function<void()> check = std::move(step.check);
+      script_.pop_front();
+      check();
+    } else if (step.kind == Step::Kind::kResize) {
+      SetTerminalSize(step.rows, step.cols);
+      script_.pop_front();
+    } else if (TooSmall()) {
+      held_.push_back(step.byte);
+      script_.pop_front();
+    } else {
+      return;
+    }
   }
 }
 
 uint8_t HeadlessConsole::ReadKeyByte() {
-  RunChecks();
+  Advance();
   ++keys_read_;
+  if (!TooSmall() && !held_.empty()) {
+    const uint8_t byte = held_.front();
+    held_.pop_front();
+    return byte;
+  }
   if (script_.empty()) {
     if (++overruns_ >= kMaxOverruns) {
       std::fprintf(stderr,
@@ -81,8 +108,8 @@ uint8_t HeadlessConsole::ReadKeyByte() {
 }
 
 bool HeadlessConsole::KeyWaiting() {
-  RunChecks();
-  return !script_.empty();
+  Advance();
+  return !TooSmall() && (!held_.empty() || !script_.empty());
 }
 
 void HeadlessConsole::Tone(int hertz, int millis) {

@@ -1,11 +1,15 @@
-// The file services over this system's calls: a search reads its directory
-// forward with readdir, never the whole directory at once.
+// The file services over this system's calls. A search reads its directory
+// whole and sorts the names first, so that it returns them in byte order of
+// the name: a caller that stops after some number of files keeps the first
+// names, not those the directory happens to hold first.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/dos_code_from_errno.h"
@@ -39,45 +43,67 @@ bool Match(const char* p, const char* n) {
   return *p == '\0';
 }
 
-// An open directory and what the search looks for in it.
+// The names of a directory that match a search, sorted, and the next one to
+// return. Only the names are sorted; what each one is (file, directory, link)
+// is found as it is returned, so that a caller that stops early stats no more.
 class DirectorySearch : public SearchState {
  public:
-  DirectorySearch(DIR* dir, std::string pattern, uint8_t mask)
-      : dir_(dir), pattern_(std::move(pattern)), mask_(mask) {}
+  struct Entry {
+    std::string name;
+    unsigned char type;  // the directory's own d_type
+  };
+  // `last_code` ends the search once the entries are returned: kDosNoMoreFiles,
+  // or the code of a read that failed after them.
+  DirectorySearch(DIR* dir, std::vector<Entry> entries, uint8_t mask, int last_code)
+      : dir_(dir), entries_(std::move(entries)), mask_(mask), last_code_(last_code) {}
   ~DirectorySearch() override { ::closedir(dir_); }
   DirectorySearch(const DirectorySearch&) = delete;
   DirectorySearch& operator=(const DirectorySearch&) = delete;
 
-  // The next match into `record`: kDosOk, kDosNoMoreFiles or a read's code.
+  // The next match into `record`: kDosOk, or the last code.
   int Next(SearchRecord& record);
 
  private:
-  DIR* dir_;
-  std::string pattern_;
+  DIR* dir_;  // kept open for the stats of the links found
+  std::vector<Entry> entries_;
+  std::size_t next_ = 0;
   uint8_t mask_;
+  int last_code_;
 };
 
-int DirectorySearch::Next(SearchRecord& record) {
-  const int dfd = ::dirfd(dir_);
+// Reads the names of `dir` that a search for `pattern` with `mask` may
+// return, sorted byte by byte. Returns kDosNoMoreFiles, or the code of a read
+// that failed, with the names read before it.
+int ReadMatchingNames(DIR* dir, const std::string& pattern, uint8_t mask,
+                      std::vector<DirectorySearch::Entry>& entries) {
   for (;;) {
     errno = 0;
-    struct dirent* entry = ::readdir(dir_);
-    if (entry == nullptr) return errno == 0 ? kDosNoMoreFiles : DosCodeFromErrno(errno, true);
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    uint8_t attr = 0;
-    if (name[0] == '.') {
-      if (!(mask_ & kAttrHidden)) continue;
-      attr |= kAttrHidden;
-    }
-    if (!MatchesPattern(pattern_, name)) continue;
+    struct dirent* entry = ::readdir(dir);
+    if (entry == nullptr) break;
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    if (name[0] == '.' && !(mask & kAttrHidden)) continue;
+    if (!MatchesPattern(pattern, name)) continue;
+    entries.push_back({name, entry->d_type});
+  }
+  const int code = errno == 0 ? kDosNoMoreFiles : DosCodeFromErrno(errno, true);
+  // std::string compares as unsigned bytes, a prefix first.
+  std::sort(
+      entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return code;
+}
+
+int DirectorySearch::Next(SearchRecord& record) {
+  while (next_ < entries_.size()) {
+    Entry& entry = entries_[next_++];
+    uint8_t attr = entry.name[0] == '.' ? kAttrHidden : 0;
     // The directory's own type saves a stat for plain files and
     // directories; links (and file systems that do not tell) are followed
     // by stat, so that a dangling or circular link fails and is skipped.
-    unsigned char type = entry->d_type;
+    unsigned char type = entry.type;
     if (type == DT_LNK || type == DT_UNKNOWN) {
       struct stat st;
-      if (::fstatat(dfd, entry->d_name, &st, 0) != 0) continue;
+      if (::fstatat(::dirfd(dir_), entry.name.c_str(), &st, 0) != 0) continue;
       type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
     }
     if (type == DT_DIR) {
@@ -89,9 +115,10 @@ int DirectorySearch::Next(SearchRecord& record) {
       continue;
     }
     record.attr = attr;
-    record.name = std::move(name);
+    record.name = std::move(entry.name);
     return kDosOk;
   }
+  return last_code_;
 }
 
 class PosixFileServices : public FileServices {
@@ -115,8 +142,10 @@ int PosixFileServices::FindFirst(const std::string& pattern, uint8_t mask, Searc
     const int err = errno;
     return (err == ENOENT || err == ENOTDIR) ? kDosPathNotFound : DosCodeFromErrno(err, true);
   }
-  record.state = std::make_unique<DirectorySearch>(
-      d, slash == std::string::npos ? pattern : pattern.substr(slash + 1), mask);
+  std::vector<DirectorySearch::Entry> entries;
+  const int code = ReadMatchingNames(
+      d, slash == std::string::npos ? pattern : pattern.substr(slash + 1), mask, entries);
+  record.state = std::make_unique<DirectorySearch>(d, std::move(entries), mask, code);
   return FindNext(record);
 }
 

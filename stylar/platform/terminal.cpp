@@ -30,6 +30,22 @@ namespace {
 constexpr int kEscapeDelayMillis = 25;  // an Esc is answered within 50 ms
 constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 
+// How many colours the terminal has, by the number its description gives.
+ColourDepth DepthOf(int colours) {
+  if (colours >= 1 << 24) return ColourDepth::kDirect;
+  if (colours >= 256) return ColourDepth::kTwoFiftySix;
+  return colours >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+}
+
+// The number curses is given for a colour of the style. A direct-colour
+// description takes the RGB value itself, except that its first numbers (8,
+// 16 or 256 of them, by the description) stand for the palette: a colour
+// with no red and no green is sent with a red of 1.
+int CursesColour(int colour, ColourDepth depth) {
+  if (depth == ColourDepth::kDirect && colour < 0x100) return colour | 0x010000;
+  return colour;
+}
+
 volatile sig_atomic_t resized = 0;
 void OnResize(int) { resized = 1; }
 
@@ -47,6 +63,12 @@ void WriteOut(const std::string& bytes) {
 
 }  // namespace
 
+int64_t MonotonicMillis() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 std::unique_ptr<Terminal> Terminal::Open(std::string& error) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     error = "stylar: needs a terminal on standard input and output";
@@ -61,6 +83,9 @@ bool Terminal::Start(std::string& error) {
   std::setlocale(LC_ALL, "");
   // The glyphs of code page 437 need a Unicode character set.
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  // Refused before anything is done to the terminal: it stays as it was.
+  error = TerminalRefusal();
+  if (!error.empty()) return false;
   terminal_modes::InstallHandlers();
   if (!terminal_modes::SaveModes(STDIN_FILENO)) {
     error = "stylar: cannot read the terminal's modes";
@@ -87,7 +112,10 @@ bool Terminal::Start(std::string& error) {
   colour_ = has_colors();
   if (colour_) {
     start_color();
-    depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+    depth_ = DepthOf(COLORS);
+    // Every cell names its colours; the terminal's own, left to pair 0, need
+    // not be set again after each update (ten bytes a key).
+    if (depth_ == ColourDepth::kTwoFiftySix || depth_ == ColourDepth::kDirect) use_default_colors();
   }
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
@@ -101,13 +129,18 @@ bool Terminal::Start(std::string& error) {
 
 Terminal::~Terminal() { Close(); }
 
-short Terminal::PairFor(int fg, int bg) {
-  if (pairs_[fg][bg] == 0) {
+short Terminal::PairFor(uint8_t attr, const CellStyle& style) {
+  // With 8 colours a bright foreground is its dark one drawn bold: the same
+  // pair, so that the 64 pairs such terminals have are enough.
+  short& pair = pairs_[attr & (depth_ == ColourDepth::kEight ? 0x77 : 0x7F)];
+  if (pair == 0) {
     if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default
-    init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
-    pairs_[fg][bg] = next_pair_++;
+    if (init_extended_pair(
+            next_pair_, CursesColour(style.fg, depth_), CursesColour(style.bg, depth_)) != OK)
+      return 0;
+    pair = next_pair_++;
   }
-  return pairs_[fg][bg];
+  return pair;
 }
 
 void Terminal::Repaint() {
@@ -117,6 +150,12 @@ void Terminal::Repaint() {
 
 void Terminal::ShowTooSmall() {
   erase();
+  // The cursor would stand at the end of the message.
+  if (shown_visibility_ != 0) {
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+    shown_visibility_ = 0;
+  }
   char text[160];
   std::snprintf(text,
                 sizeof text,
@@ -152,16 +191,22 @@ void Terminal::Update() {
       resizeterm(ws.ws_row, ws.ws_col);
     Repaint();
   }
-  bool small = LINES < kScreenRows || COLS < kScreenCols;
-  if (small) {
-    too_small_ = true;
-    ShowTooSmall();
+  SetTerminalSize(LINES, COLS);
+  if (TooSmall()) {
+    // The message is drawn once for each size; screen memory waits.
+    if (!was_small_ || full_repaint_) ShowTooSmall();
+    was_small_ = true;
+    full_repaint_ = false;
+    shown_changes_ = Changes();
     return;
   }
-  if (too_small_) {
-    too_small_ = false;
+  if (was_small_) {
+    was_small_ = false;
     Repaint();
   }
+  // Nothing written since the last update: nothing to send.
+  if (!full_repaint_ && Changes() == shown_changes_) return;
+  shown_changes_ = Changes();
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       int i = Index(row, col);
@@ -175,16 +220,18 @@ void Terminal::Update() {
       if (style.reverse) attrs |= A_REVERSE;
       if (style.underline) attrs |= A_UNDERLINE;
       wchar_t glyph[2] = {static_cast<wchar_t>(style.blank ? U' ' : Cp437ToUnicode(cell.ch)), 0};
-      short pair = colour_ ? PairFor(style.fg, style.bg) : 0;
+      short pair = colour_ ? PairFor(cell.attr, style) : 0;
       cchar_t cc;
       setcchar(&cc, glyph, attrs, pair, nullptr);
       mvadd_wch(row - 1, col - 1, &cc);
     }
   }
   full_repaint_ = false;
-  int visibility = CursorHidden() ? 0 : 1;
+  int visibility = CursorShown() ? 1 : 0;
   if (visibility != shown_visibility_) {
     curs_set(visibility);
+    // A hidden cursor need not be moved after each update.
+    leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
     shown_visibility_ = visibility;
   }
   move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
@@ -209,7 +256,7 @@ void Terminal::Collect(int millis) {
 uint8_t Terminal::ReadKeyByte() {
   for (;;) {
     Update();
-    if (!too_small_ && decoder_->HasKey()) return decoder_->TakeKey();
+    if (!TooSmall() && decoder_->HasKey()) return decoder_->TakeKey();
     if (input_ended_) {
       // The keyboard is gone: answer with the keys of the quit path (Esc,
       // then Y at the quit question) and end outright if that does not end it.
@@ -232,8 +279,12 @@ uint8_t Terminal::ReadKeyByte() {
 }
 
 bool Terminal::KeyWaiting() {
+  // Most polls of a long scan find nothing new to show and no time passed:
+  // they answer from the keys already decoded, with no system call.
+  if (!throttle_.LookDue(Changes(), resized || input_ended_))
+    return !TooSmall() && decoder_->HasKey();
   Update();
-  if (too_small_) return false;
+  if (TooSmall()) return false;
   if (decoder_->HasKey()) return true;
   if (input_ended_) return true;  // ReadKeyByte answers with the quit keys
   Collect(0);
@@ -271,7 +322,7 @@ void Terminal::BreakOut() {
 void Terminal::Close() {
   if (!open_) return;
   Update();
-  bool small = too_small_;
+  bool small = TooSmall();
   open_ = false;
   endwin();
   terminal_modes::RunUndo();

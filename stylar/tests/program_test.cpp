@@ -7,10 +7,13 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -217,6 +220,106 @@ TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
   ::close(master);
   EXPECT_NE(rest.find("Version 1.2"), std::string::npos);
   EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
+}
+
+// Compiles terminfo `source` into the folder `dir`; true when tic did.
+bool CompileDescription(const TempFolder& folder, const std::string& dir,
+                        const std::string& source) {
+  const std::string file = folder.Write("description.src", source);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::execlp("tic", "tic", "-o", dir.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child > 0 && ExitStatus(child) == 0;
+}
+
+bool SameModes(const struct termios& a, const struct termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
+  TempFolder folder;
+  const std::string terminfo = folder.MakeDir("terminfo");
+  ASSERT_TRUE(CompileDescription(folder,
+                                 terminfo,
+                                 "stylar-nocup|without cursor addressing,\n"
+                                 "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, ind=\\n,\n"
+                                 "\tclear=\\E[H\\E[J,\n"
+                                 "stylar-noclear|without a way to clear the screen,\n"
+                                 "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, ind=\\n,\n"
+                                 "\tcup=\\E[%i%p1%d;%p2%dH,\n"))
+      << "tic failed";
+  struct Case {
+    const char* term;
+    const char* message;
+  } cases[] = {
+      {"dumb",
+       "stylar: the terminal type \"dumb\" cannot place the cursor (it has no cursor "
+       "addressing)\n"},
+      {"stylar-nocup",
+       "stylar: the terminal type \"stylar-nocup\" cannot place the cursor (it "
+       "has no cursor addressing)\n"},
+      {"stylar-noclear", "stylar: the terminal type \"stylar-noclear\" cannot clear the screen\n"},
+      {"stylar-unknown", "stylar: this terminal type is unknown to curses\n"},
+  };
+  for (const Case& c : cases) {
+    int master = -1, slave = -1;
+    struct winsize size = {};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    struct termios before;
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    // A line typed before the start, which a refusal must not throw away;
+    // its echo is read off first.
+    ASSERT_EQ(::write(master, "q\n", 2), 2);
+    std::string echo;
+    ReadUntil(master, echo, std::chrono::seconds(10), [](const std::string& got) {
+      return got.find('\n') != std::string::npos;
+    });
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    std::vector<std::string> words = {STYLAR_BINARY};
+    std::vector<char*> argv = Argv(words);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setsid();
+      ::ioctl(slave, TIOCSCTTY, 0);
+      ::dup2(slave, STDIN_FILENO);
+      ::dup2(slave, STDOUT_FILENO);
+      ::dup2(err[1], STDERR_FILENO);
+      ::setenv("TERM", c.term, 1);
+      ::setenv("TERMINFO", terminfo.c_str(), 1);
+      ::setenv("LC_ALL", "C.UTF-8", 1);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(err[1]);
+    std::string message;
+    const bool ended = ReadUntil(
+        err[0], message, std::chrono::seconds(10), [](const std::string&) { return false; });
+    if (!ended) ::kill(child, SIGKILL);  // it took the terminal
+    ::close(err[0]);
+    EXPECT_EQ(ExitStatus(child), 1) << c.term;
+    EXPECT_EQ(message, c.message);
+    struct termios after;
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_TRUE(SameModes(before, after)) << c.term << ": the terminal's modes changed";
+    // Nothing was written to the terminal, and the key typed is still there.
+    struct pollfd ready = {master, POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 100), 0) << c.term << ": bytes were written to the terminal";
+    int typed = 0;
+    EXPECT_EQ(::ioctl(slave, FIONREAD, &typed), 0);
+    EXPECT_EQ(typed, 2) << c.term << ": the input was thrown away";
+    ::close(master);
+    ::close(slave);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc_colours.h"
+
 namespace stylar {
 namespace {
 
@@ -39,6 +41,40 @@ TEST(StyleForAttribute, EightColoursDrawBrightAsBold) {
   EXPECT_EQ(StyleForAttribute(0x08, ColourDepth::kEight), Colours(0, 0, true));
   EXPECT_EQ(StyleForAttribute(0x70, ColourDepth::kEight), Colours(0, 7));
   EXPECT_EQ(StyleForAttribute(0xCF, ColourDepth::kEight), Colours(7, 1, true, true));
+}
+
+TEST(PcColours, NearestEntriesOfTheCubeAndTheGreyRamp) {
+  // Computed by hand: each channel's nearest cube level (00, 5F, 87, AF, D7,
+  // FF), or a grey of the ramp (08 + 10n) for the greys: AAh is A8h (248),
+  // 55h is 58h (240).
+  const int expected[16] = {
+      16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(NearestPaletteEntry(kPcColourRgb[i]), expected[i]) << "PC colour " << i;
+  EXPECT_EQ(PaletteRgb(16), 0x000000u);
+  EXPECT_EQ(PaletteRgb(130), 0xAF5F00u);
+  EXPECT_EQ(PaletteRgb(231), 0xFFFFFFu);
+  EXPECT_EQ(PaletteRgb(232), 0x080808u);
+  EXPECT_EQ(PaletteRgb(248), 0xA8A8A8u);
+  EXPECT_EQ(PaletteRgb(255), 0xEEEEEEu);
+}
+
+TEST(StyleForAttribute, TwoFiftySixColoursAndDirectColourDrawThePcsOwnColours) {
+  struct Case {
+    uint8_t attr;
+    CellStyle indexed, direct;
+  } cases[] = {
+      {0x1F, Colours(231, 19), Colours(0xFFFFFF, 0x0000AA)},   // bright white on blue
+      {0x7F, Colours(231, 248), Colours(0xFFFFFF, 0xAAAAAA)},  // the title's keys
+      {0x3F, Colours(231, 37), Colours(0xFFFFFF, 0x00AAAA)},   // white on cyan
+      {0x06, Colours(130, 16), Colours(0xAA5500, 0x000000)},   // brown
+      {0x08, Colours(240, 16), Colours(0x555555, 0x000000)},   // dark grey
+      {0xCE, Colours(227, 124, false, true), Colours(0xFFFF55, 0xAA0000, false, true)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StyleForAttribute(c.attr, ColourDepth::kTwoFiftySix), c.indexed) << int(c.attr);
+    EXPECT_EQ(StyleForAttribute(c.attr, ColourDepth::kDirect), c.direct) << int(c.attr);
+  }
 }
 
 TEST(StyleForAttribute, MonochromeLooksLikeTheMonochromeAdapter) {

@@ -39,5 +39,18 @@ TEST(ExitScreenBytes, FewerColoursShowBoldOrTheMonochromeLook) {
   EXPECT_NE(mono.find("\033[1;1H\033[0;7mx\033[0;1my\033[0m "), std::string::npos);
 }
 
+TEST(ExitScreenBytes, TwoFiftySixAndDirectColourSetThePcsColours) {
+  HeadlessConsole pc;
+  pc.ClearScreen(Cell{'x', 0x1F});
+  pc.PutCell(1, 2, {'y', 0x06});
+  EXPECT_NE(ExitScreenBytes(pc, ColourDepth::kTwoFiftySix)
+                .find("\033[1;1H\033[0;38;5;231;48;5;19mx\033[0;38;5;130;48;5;16my"),
+            std::string::npos);
+  EXPECT_NE(ExitScreenBytes(pc, ColourDepth::kDirect)
+                .find("\033[1;1H\033[0;38;2;255;255;255;48;2;0;0;170mx"
+                      "\033[0;38;2;170;85;0;48;2;0;0;0my"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace stylar

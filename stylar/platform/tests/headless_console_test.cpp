@@ -35,6 +35,31 @@ TEST(HeadlessConsole, ChecksRunWhenTheProgramAsksForTheNextKey) {
   EXPECT_EQ(seen, "ok");
 }
 
+TEST(HeadlessConsole, KeysTypedWhileTheTerminalIsTooSmallWaitInOrder) {
+  HeadlessConsole pc;
+  bool small_checked = false;
+  pc.Key('a').Resize(25, 79).Keys("bc").Check([&] {
+    small_checked = true;
+    EXPECT_TRUE(pc.TooSmall());
+  });
+  pc.Resize(25, 80).Key('d');
+  EXPECT_EQ(pc.ReadKeyByte(), 'a');
+  EXPECT_FALSE(small_checked);
+  EXPECT_EQ(pc.ReadKeyByte(), 'b');  // held until the terminal was large enough
+  EXPECT_TRUE(small_checked);
+  EXPECT_FALSE(pc.TooSmall());
+  EXPECT_TRUE(pc.KeyWaiting());
+  EXPECT_EQ(pc.ReadKeyByte(), 'c');
+  EXPECT_EQ(pc.ReadKeyByte(), 'd');
+  EXPECT_TRUE(pc.ScriptDone());
+  EXPECT_EQ(pc.Overruns(), 0);
+
+  HeadlessConsole small;
+  small.Resize(24, 80).Key('x');
+  EXPECT_FALSE(small.KeyWaiting());
+  EXPECT_FALSE(small.ScriptDone());
+}
+
 TEST(HeadlessConsole, ScreenReadBackDropsWritesOffTheScreen) {
   HeadlessConsole pc;
   pc.PutCell(0, 1, {'x', 0x70});

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ namespace {
 
 FileServices& files = RealFileServices();
 
-std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* first_code) {
+// The names a search returns, in the order it returns them.
+std::vector<std::string> FindInOrder(const std::string& pattern, uint8_t mask, int* first_code) {
   std::vector<std::string> names;
   SearchRecord record;
   int code = files.FindFirst(pattern, mask, record);
@@ -30,6 +33,11 @@ std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* 
     code = files.FindNext(record);
   }
   EXPECT_EQ(code, kDosNoMoreFiles);
+  return names;
+}
+
+std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* first_code) {
+  std::vector<std::string> names = FindInOrder(pattern, mask, first_code);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -51,6 +59,38 @@ TEST(FileSearch, FindsOrdinaryFilesOnly) {
             (std::vector<std::string>{
                 "README", "a long name with spaces.text", "link.txt", "notes.txt"}));
   EXPECT_EQ(code, kDosOk);
+}
+
+TEST(FileSearch, ReturnsNamesInByteOrderWhateverOrderTheyWereMadeIn) {
+  TempFolder dir;
+  std::vector<std::string> made;
+  for (int i = 1; i <= 600; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "file%04d", i);
+    made.push_back(name);
+  }
+  for (const char* odd : {"A.TXT", "AB.TXT", "AB", "a", "Z", "\xE9t\xE9", "file"})
+    made.push_back(odd);
+  std::mt19937 random(17);
+  std::shuffle(made.begin(), made.end(), random);
+  for (const std::string& name : made) dir.Write(name, "x");
+  ::mkfifo((dir / "file0000").c_str(), 0600);  // sorted in, then skipped
+  std::vector<std::string> expected = made;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected.front(), "A.TXT");
+  EXPECT_EQ(expected.back(), "\xE9t\xE9");
+  EXPECT_EQ(FindInOrder(dir / "*.*", kAttrReadOnly | kAttrArchive, nullptr), expected);
+  EXPECT_EQ(FindInOrder(dir / "file00?1", kAttrReadOnly | kAttrArchive, nullptr),
+            (std::vector<std::string>{"file0001",
+                                      "file0011",
+                                      "file0021",
+                                      "file0031",
+                                      "file0041",
+                                      "file0051",
+                                      "file0061",
+                                      "file0071",
+                                      "file0081",
+                                      "file0091"}));
 }
 
 TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
 
 #include "select_fixture.h"
 
@@ -64,12 +67,24 @@ TEST(ScanDirectory, ListsTextFilesAndLeavesOutTheRest) {
   EXPECT_EQ(f.pc.Bells(), 0);
 }
 
-TEST(ScanDirectory, StopsAt512Entries) {
+TEST(ScanDirectory, StopsAt512EntriesAndKeepsTheFirstNames) {
   SelectFixture f;
-  f.WriteNumbered(600);
+  std::vector<int> order(600);
+  std::iota(order.begin(), order.end(), 0);
+  std::mt19937 random(5);
+  std::shuffle(order.begin(), order.end(), random);
+  for (int i : order) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%03d.TXT", i);
+    f.Write(name);
+  }
   FileList list;
   EXPECT_TRUE(ScanDirectory(f.shell, list));
-  EXPECT_EQ(list.size(), 512u);
+  ASSERT_EQ(list.size(), 512u);
+  SortFileList(list);
+  EXPECT_EQ(list.front(), "F000.TXT");
+  EXPECT_EQ(list[3], "F003.TXT");
+  EXPECT_EQ(list.back(), "F511.TXT");
 }
 
 }  // namespace

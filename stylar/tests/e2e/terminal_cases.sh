@@ -70,6 +70,9 @@ case_no_terminal() {
   run "TERM=bogus '$STYLAR'; echo rc=\$?"
   wait_for 'unknown to curses' 0 || fail "unknown terminal type: no message"
   wait_for '^rc=1' 0 || fail "unknown terminal type: not exit 1"
+  run "clear; TERM=dumb '$STYLAR'; echo rc=\$?"
+  wait_for 'type "dumb" cannot place the cursor' 0 || fail "TERM=dumb: no message"
+  wait_for '^rc=1' 0 || fail "TERM=dumb: not exit 1"
   terminal_is_sane
 }
 
@@ -99,6 +102,62 @@ case_resize() {
   expect_at 5 22 " READING EASE   "
   keys Escape Escape y
   expect_exit_screen
+}
+
+# Whether the terminal shows the cursor (1) or not (0), as the pane says.
+expect_cursor() {
+  local i got
+  for i in $(seq $STEPS); do
+    got=$("${TMUX_CMD[@]}" display -p -t e2e '#{cursor_flag}')
+    [ "$got" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "cursor flag $got, want $1 ($2)"
+}
+
+# While the terminal is too small, keys wait in order and the cursor is hidden:
+# from the start, in the file list and in the directory editor; Ctrl-C still
+# ends the program.
+case_too_small() {
+  local name
+  for name in a b c d; do write_prose "$WORK/$name.txt"; done
+  start_shell
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 79 -y 24
+  run "'$STYLAR'; echo rc=\$?"
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  expect_cursor 0 "message at start-up"
+  keys Enter
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  expect_main_screen  # the Enter typed while small, taken afterwards
+  keys Enter Down Enter
+  expect_at 5 30 " Select Document File "
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 24
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  expect_cursor 0 "message over the file list"
+  keys Right Right
+  sleep 0.3
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "a key ended the message"
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  expect_at 5 30 " Select Document File "
+  keys Enter
+  expect_at 24 7 "Current File : $WORK/c.txt"
+  keys Up Enter
+  expect_at 11 23 "Enter directory path and press"
+  expect_cursor 1 "directory editor"
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 70 -y 30
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  expect_cursor 0 "message over the directory editor"
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  expect_at 11 23 "Enter directory path and press"
+  expect_cursor 1 "directory editor again"
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 60 -y 20
+  wait_for 'needs a terminal of at least 80 x 25' 0 || fail "no small-terminal message"
+  keys C-c
+  wait_for '^\^C' 0 || fail "Ctrl-C while small: no ^C"
+  run 'echo status=$?'
+  wait_for '^status=130' 0 || fail "Ctrl-C while small: exit status not 130"
+  "${TMUX_CMD[@]}" resize-window -t e2e -x 80 -y 25
+  terminal_is_sane
 }
 
 case_options() {
@@ -141,6 +200,36 @@ case_monochrome() {
   expect_at 10 27 "Do you want to quit Stylar?"
   keys y
   expect_exit_screen
+}
+
+# The colours as the pane holds them: the PC's own on 256 colours and direct
+# colour, the terminal's 16 named ones otherwise. Row 1 is the title screen's
+# frame (bright white on blue), row 14 holds "F1" (bright white on light grey).
+case_colours() {
+  local term row1 row14
+  for term in xterm-16color xterm-256color xterm-direct; do
+    E2E_TERM=$term
+    start_stylar
+    expect_title
+    row1=$("${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 1p)
+    row14=$("${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 14p)
+    case $term in
+      xterm-16color)
+        [[ "$row1" == *$'\e[97m\e[44m'* ]] || fail "$term: frame not bright white on blue"
+        [[ "$row14" == *$'\e[97mF1'* ]] || fail "$term: F1 not bright white" ;;
+      xterm-256color)
+        [[ "$row1" == *$'\e[38;5;231m\e[48;5;19m'* ]] || fail "$term: frame not 231 on 19"
+        [[ "$row14" == *$'\e[38;5;248m\e[48;5;248m'* ]] || fail "$term: book not 248"
+        [[ "$row14" == *$'\e[38;5;231mF1'* ]] || fail "$term: F1 not 231" ;;
+      xterm-direct)
+        [[ "$row1" == *$'\e[38;2;255;255;255m\e[48;2;1;0;170m'* ]] ||
+          fail "$term: frame not FFFFFFh on 0000AAh"
+        [[ "$row14" == *$'\e[38;2;255;255;255mF1'* ]] || fail "$term: F1 not FFFFFFh" ;;
+    esac
+    keys Escape
+    expect_exit_screen
+    "${TMUX_CMD[@]}" kill-session -t e2e
+  done
 }
 
 # Bells the program has sent since the capture began.

@@ -2,14 +2,19 @@
 // How a terminal shows a PC attribute byte: the 16 foreground and 8
 // background colours and blink, bold for the bright colours where the
 // terminal has only 8, and a monochrome adapter's look where it has none.
+// With 256 colours or more the PC's own colours are drawn, not the terminal
+// theme's: the nearest of the palette's cube and grey ramp, or exact RGB.
 #include <cstdint>
 
 namespace stylar {
 
-enum class ColourDepth { kNone, kEight, kSixteen };
+// kTwoFiftySix: 256 colours or more, indexed; kDirect: colours given as RGB.
+enum class ColourDepth { kNone, kEight, kSixteen, kTwoFiftySix, kDirect };
 
-// Colours are ANSI numbers (0 black, 1 red, 2 green, 3 yellow, 4 blue,
-// 5 magenta, 6 cyan, 7 white; +8 bright), as curses numbers them too.
+// Colours, by depth: with 8 and 16 colours ANSI numbers (0 black, 1 red,
+// 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white; +8 bright), as curses
+// numbers them too; with 256 the palette entry (16 to 255); direct, the RGB
+// value 0xRRGGBB.
 struct CellStyle {
   int fg = 7;
   int bg = 0;
@@ -21,7 +26,8 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
-// The style of `attr` on a terminal of `depth`. Without colours: 07h normal,
+// The style of `attr` on a terminal of `depth`. Bold stands for the bright
+// foregrounds only with 8 colours. Without colours: 07h normal,
 // 0Fh bright (bold), 70h reverse, 01h underlined, 00h blank; fg and bg stay
 // at their defaults.
 CellStyle StyleForAttribute(uint8_t attr, ColourDepth depth);

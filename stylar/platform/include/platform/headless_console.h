@@ -24,7 +24,10 @@ class HeadlessConsole : public Pc {
 
   // The script. Keys are queued in order; a check runs when every key queued
   // before it has been read and the program asks for the next one (ReadKeyByte
-  // or KeyWaiting), so it sees the screen as the program left it.
+  // or KeyWaiting), so it sees the screen as the program left it. A resize
+  // sets the terminal's size at that point: keys typed while it is too small
+  // are held (a check after them runs without waiting for them) and read, in
+  // order, once it is large enough again.
   HeadlessConsole& Keys(const std::string& bytes);
   HeadlessConsole& Key(uint8_t byte);
   HeadlessConsole& Extended(uint8_t scan_code);  // 0 followed by the scan code
@@ -33,7 +36,8 @@ class HeadlessConsole : public Pc {
   // or bytes that are no such character are queued as Keys.
   HeadlessConsole& Typed(const std::string& character);
   HeadlessConsole& Check(std::function<void()> check);
-  bool ScriptDone() const { return script_.empty(); }
+  HeadlessConsole& Resize(int rows, int cols);
+  bool ScriptDone() const { return script_.empty() && held_.empty(); }
   // Keys read past the end of the script (each was answered with Esc).
   int Overruns() const { return overruns_; }
 
@@ -57,10 +61,11 @@ class HeadlessConsole : public Pc {
   uint16_t StartupCursorShape() const override { return startup_shape_; }
   uint16_t NormalCursorShape() const override { return normal_shape_; }
 
-  // Returns the next script byte; past the end Esc, aborting after
-  // kMaxOverruns such reads.
+  // Returns the next key byte (a held one first); past the end of the script
+  // Esc, aborting after kMaxOverruns such reads.
   uint8_t ReadKeyByte() override;
-  // True while a key byte is queued before the next check or the end.
+  // True while a key byte is queued before the next check or the end, and
+  // the terminal is large enough.
   bool KeyWaiting() override;
   std::string TypedCharacter() const override { return typed_; }
 
@@ -70,14 +75,18 @@ class HeadlessConsole : public Pc {
 
  private:
   struct Step {
-    bool is_check = false;
+    enum class Kind { kKey, kCheck, kResize } kind = Kind::kKey;
     uint8_t byte = 0;
     std::string typed;
     std::function<void()> check;
+    int rows = kScreenRows, cols = kScreenCols;
   };
-  void RunChecks();
+  // Runs the checks and resizes at the head of the script, and holds the keys
+  // typed while the terminal is too small; stops at a key that can be read.
+  void Advance();
 
   std::deque<Step> script_;
+  std::deque<uint8_t> held_;  // typed while the terminal was too small
   int display_code_;
   uint16_t startup_shape_;
   uint16_t normal_shape_;

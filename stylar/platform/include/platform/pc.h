@@ -36,6 +36,7 @@ class Pc {
   }
   void PutCell(int row, int col, Cell cell) {
     if (OnScreen(row, col)) screen_[Index(row, col)] = cell;
+    ++changes_;
   }
   static bool OnScreen(int row, int col) {
     return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols;
@@ -48,16 +49,37 @@ class Pc {
   virtual uint16_t NormalCursorShape() const = 0;
   // The shape currently recorded, and setting it (bit 13 hides the cursor).
   uint16_t CursorShape() const { return cursor_shape_; }
-  void SetCursorShape(uint16_t shape) { cursor_shape_ = shape; }
+  void SetCursorShape(uint16_t shape) {
+    cursor_shape_ = shape;
+    ++changes_;
+  }
   bool CursorHidden() const { return (cursor_shape_ & kCursorHiddenBit) != 0; }
   // The hardware cursor, 1-based. Like screen memory, shape and place are
   // only recorded here; the machine shows them when it next shows the screen.
   void PlaceCursor(int row, int col) {
     cursor_row_ = row;
     cursor_col_ = col;
+    ++changes_;
   }
   int CursorRow() const { return cursor_row_; }
   int CursorCol() const { return cursor_col_; }
+
+  // Counts every write of a cell, the cursor's shape or its place, so that a
+  // machine can tell cheaply that nothing is new to show since it last looked.
+  uint64_t Changes() const { return changes_; }
+
+  // The size of the terminal that shows screen memory (80 x 25 until the
+  // machine says otherwise). While it is smaller the machine shows a message
+  // in place of the screen, hides the cursor and holds every key typed, in
+  // order, until it is large enough again.
+  void SetTerminalSize(int rows, int cols) {
+    terminal_rows_ = rows;
+    terminal_cols_ = cols;
+  }
+  bool TooSmall() const { return terminal_rows_ < kScreenRows || terminal_cols_ < kScreenCols; }
+  // True when the terminal shows the cursor: its shape is not hidden and the
+  // screen is shown.
+  bool CursorShown() const { return !CursorHidden() && !TooSmall(); }
 
   // Keyboard, as DOS reads it: one byte per call; an extended key is a 0
   // followed, on the next call, by its scan code. ReadKeyByte waits.
@@ -87,6 +109,9 @@ class Pc {
   uint16_t cursor_shape_ = 0x0607;
   int cursor_row_ = 1;
   int cursor_col_ = 1;
+  uint64_t changes_ = 0;
+  int terminal_rows_ = kScreenRows;
+  int terminal_cols_ = kScreenCols;
 };
 
 }  // namespace stylar

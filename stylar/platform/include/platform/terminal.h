@@ -1,14 +1,20 @@
 #pragma once
 // The PC on a real terminal: screen memory shown through ncursesw, keys read
 // from the terminal and decoded into DOS key values.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/cell_style.h"
 #include "platform/key_decoder.h"
 #include "platform/pc.h"
+#include "platform/poll_throttle.h"
 
 namespace stylar {
+
+// Milliseconds of the monotonic clock (read without a system call where the
+// system allows it).
+int64_t MonotonicMillis();
 
 class Terminal : public Pc {
  public:
@@ -50,19 +56,23 @@ class Terminal : public Pc {
   void Collect(int millis);
   void Repaint();
   void ShowTooSmall();
-  short PairFor(int fg, int bg);
+  // The colour pair of the colours of `attr`, made on first use; 0 (the
+  // terminal's default colours) when no more pairs can be made.
+  short PairFor(uint8_t attr, const CellStyle& style);
   void BreakOut();  // Ctrl-C: ends the program
 
   bool open_ = false;
   bool colour_ = false;
   ColourDepth depth_ = ColourDepth::kNone;
-  bool too_small_ = false;
+  bool was_small_ = false;  // the message was up at the last update
   bool input_ended_ = false;
   int quit_keys_ = 0;
   int shown_visibility_ = -1;
   bool full_repaint_ = true;
+  uint64_t shown_changes_ = 0;  // Changes() at the last update
+  PollThrottle throttle_{MonotonicMillis};
   Cell shown_[kScreenRows * kScreenCols];
-  short pairs_[16][16] = {};
+  short pairs_[128] = {};  // by the attribute's colour bits
   short next_pair_ = 1;
   std::unique_ptr<KeyDecoder> decoder_;
 };
