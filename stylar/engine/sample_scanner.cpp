@@ -11,6 +11,8 @@ namespace {
 
 constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kLineFeed = 10;
+// The most bytes of a run taken between two polls: Esc stays answered at once.
+constexpr std::size_t kRunBetweenPolls = 64 * 1024;
 
 bool IsTerminator(uint8_t c) {
   return c == '!' || c == '-' || c == '.' || c == ':' || c == ';' || c == '?';
@@ -87,16 +89,25 @@ Text NthWord(const Text& text, int n) {
   return n >= 1 ? word : Text();
 }
 
-bool SampleScanner::EscPolled() {
-  if (!esc_poll_ || !esc_poll_()) return false;
-  counts_.StopScan = true;
+KeyPolled SampleScanner::Poll() {
+  const KeyPolled polled = esc_poll_ ? esc_poll_() : KeyPolled::kNone;
+  if (polled == KeyPolled::kEsc) counts_.StopScan = true;
+  return polled;
+}
+
+bool SampleScanner::PollWhileKeys(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const KeyPolled polled = Poll();
+    if (polled == KeyPolled::kEsc) return false;
+    if (polled == KeyPolled::kNone) break;
+  }
   return true;
 }
 
 void SampleScanner::Scan(EvaluationKind kind) {
   do {
     // Esc here still lets this pass read its sentence, but not count it.
-    if (esc_poll_ && esc_poll_()) counts_.StopScan = true;
+    Poll();
     ReadSentence(buffer_);
     if (!counts_.StopScan) {
       CountSentence(buffer_, counts_.Syllables, counts_.Words);
@@ -153,7 +164,9 @@ void SampleScanner::ReadSentence(Text& buffer) {
   counts_.Overflowed = false;
   counts_.OverflowWords = 0;
   buffer.clear();
-  int read = 0;
+  // Counts on through the run of dots or hyphens that ends a sentence, which
+  // may be the rest of a file of any size.
+  int64_t read = 0;
   uint8_t c = 0;
   for (;;) {
     for (;;) {
@@ -195,7 +208,20 @@ void SampleScanner::ReadSentence(Text& buffer) {
     // ("...", "--"); a single hyphen joins the two halves of a compound word.
     bool compound = false;
     while (c == '.' || c == '-') {
-      if (EscPolled()) return;
+      const KeyPolled polled = Poll();
+      if (polled == KeyPolled::kEsc) return;
+      // A full buffer drops what comes and cannot end in a new single hyphen:
+      // each dot or hyphen read then changes nothing but the count, so a run
+      // of them is taken at once, with a poll before each part of it.
+      if (buffer.size() >= kTextMax && !EndsInSingleHyphen(buffer)) {
+        const std::size_t run = input_.ReadyRun('.', '-', kRunBetweenPolls);
+        if (run > 0) {
+          if (polled == KeyPolled::kOther && !PollWhileKeys(run - 1)) return;
+          input_.Skip(run);
+          read += static_cast<int64_t>(run);
+          continue;
+        }
+      }
       ++read;
       const uint8_t next = input_.ReadByte();
       if (input_.ReadFailed()) {

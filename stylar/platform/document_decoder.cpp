@@ -11,10 +11,28 @@
 namespace stylar {
 namespace {
 
-// Raw bytes asked for at a time while no look-ahead is due.
-constexpr std::size_t kReadChunk = 4096;
-// The longest UTF-8 sequence.
+// Raw bytes asked for by the first read; each read after it asks for twice
+// as many, up to kLargestRead, so that a long scan reads in large blocks.
+constexpr std::size_t kFirstRead = 4096;
+constexpr std::size_t kLargestRead = 128 * 1024;
+// The longest UTF-8 sequence, and the most characters one becomes ("...").
 constexpr std::size_t kLongestSequence = 4;
+constexpr std::size_t kLongestText = 3;
+// Characters of a UTF-8 block.
+constexpr std::size_t kDecodedBlock = 32 * 1024;
+
+// How many of the `size` bytes at `bytes` come before the first of 80h or
+// more, looked at a word at a time.
+std::size_t AsciiPrefix(const uint8_t* bytes, std::size_t size) {
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    if ((word & 0x8080808080808080u) != 0) break;
+  }
+  while (i < size && bytes[i] < 0x80) ++i;
+  return i;
+}
 
 }  // namespace
 
@@ -26,7 +44,8 @@ void DocumentDecoder::Start(RawRead read) {
   failure_ = kDosOk;
   reached_end_ = false;
   reading_ = Reading::kUndecided;
-  out_pos_ = out_len_ = 0;
+  read_size_ = kFirstRead;
+  peek_ = peek_end_ = nullptr;
 }
 
 void DocumentDecoder::Stop() {
@@ -36,7 +55,7 @@ void DocumentDecoder::Stop() {
 
 bool DocumentDecoder::Fill(std::size_t wanted) {
   if (len_ - pos_ >= wanted) return true;
-  const std::size_t room = std::max(wanted, kReadChunk);
+  const std::size_t room = std::max(wanted, read_size_);
   if (buffer_.size() - pos_ < room) {
     // The bytes not yet taken move to the front, to make room after them;
     // the buffer grows to the look-ahead's size only when that is due.
@@ -45,12 +64,17 @@ bool DocumentDecoder::Fill(std::size_t wanted) {
     len_ -= pos_;
     pos_ = 0;
     if (buffer_.size() < room) buffer_.resize(room);
+  } else if (pos_ == len_) {
+    // Nothing is left to keep: the next read goes to the front.
+    buffer_offset_ += pos_;
+    pos_ = len_ = 0;
   }
   while (len_ - pos_ < wanted && !raw_ended_) {
     const std::size_t size =
-        std::min(buffer_.size() - len_, std::max(wanted - (len_ - pos_), kReadChunk));
+        std::min(buffer_.size() - len_, std::max(wanted - (len_ - pos_), read_size_));
     int count = 0;
     const int code = read_(buffer_.data() + len_, static_cast<int>(size), count);
+    read_size_ = std::min(read_size_ * 2, kLargestRead);
     if (code != kDosOk) {
       // Held back until the bytes before the failure have been read.
       failure_ = code;
@@ -88,45 +112,89 @@ DocumentDecoder::Reading DocumentDecoder::Decide() {
   return Reading::kUtf8;
 }
 
-void DocumentDecoder::DecodeNext() {
-  out_pos_ = out_len_ = 0;
-  // A character that becomes nothing (a zero-width one) is passed over.
-  while (out_len_ == 0) {
-    if (!Fill(1)) {
-      reached_end_ = true;
-      return;
-    }
+bool DocumentDecoder::DecodeBlock() {
+  if (out_.size() < kDecodedBlock) out_.resize(kDecodedBlock);
+  std::size_t out_len = 0;
+  while (out_len + kLongestText <= out_.size() && pos_ < len_) {
     const uint8_t byte = buffer_[pos_];
-    if (byte < 0x80 || reading_ == Reading::kCp437) {
-      out_[out_len_++] = byte;
-      ++pos_;
-      return;
-    }
-    if (reading_ == Reading::kUndecided) {
-      reading_ = Decide();
+    if (byte < 0x80) {
+      const std::size_t run =
+          AsciiPrefix(&buffer_[pos_], std::min(len_ - pos_, out_.size() - out_len));
+      std::memcpy(&out_[out_len], &buffer_[pos_], run);
+      out_len += run;
+      pos_ += run;
       continue;
     }
-    Fill(kLongestSequence);
+    if (len_ - pos_ < kLongestSequence && !raw_ended_) {
+      // The sequence may go on in the next read: the characters decoded so
+      // far are handed out first, then the next call reads on.
+      if (out_len > 0) break;
+      Fill(kLongestSequence);
+    }
     const Utf8Sequence sequence = ReadUtf8Sequence(&buffer_[pos_], len_ - pos_);
     if (sequence.form != Utf8Form::kValid) {
-      out_[out_len_++] = byte;  // a stray byte, as code page 437
+      out_[out_len++] = byte;  // a stray byte, as code page 437
       ++pos_;
-      return;
+      continue;
     }
     pos_ += sequence.length;
-    for (char c : Cp437TextOf(sequence.code)) out_[out_len_++] = static_cast<uint8_t>(c);
+    // A zero-width character becomes nothing.
+    for (char c : Cp437TextOf(sequence.code)) out_[out_len++] = static_cast<uint8_t>(c);
   }
+  peek_ = out_.data();
+  peek_end_ = peek_ + out_len;
+  return out_len > 0;
+}
+
+bool DocumentDecoder::NextBlock(const uint8_t*& begin, const uint8_t*& end) {
+  while (peek_ == peek_end_) {
+    if (reached_end_) return false;
+    if (pos_ == len_ && !Fill(1)) {
+      reached_end_ = true;
+      return false;
+    }
+    if (reading_ == Reading::kUtf8) {
+      DecodeBlock();
+      continue;
+    }
+    // Before the first byte of 80h or more, and in code page 437, the bytes
+    // are the characters.
+    std::size_t taken = len_ - pos_;
+    if (reading_ == Reading::kUndecided) {
+      // After 64 KiB of ASCII, a high byte can only make it code page 437.
+      if (buffer_offset_ + pos_ >= kLookAheadBytes) {
+        reading_ = Reading::kCp437;
+        continue;
+      }
+      taken = AsciiPrefix(&buffer_[pos_], taken);
+      if (taken == 0) {
+        reading_ = Decide();
+        continue;
+      }
+    }
+    peek_ = &buffer_[pos_];
+    peek_end_ = peek_ + taken;
+    pos_ += taken;
+  }
+  begin = peek_;
+  end = peek_end_;
+  peek_ = peek_end_ = nullptr;
+  return true;
 }
 
 int DocumentDecoder::Peek() {
-  if (out_pos_ < out_len_) return out_[out_pos_];
-  if (reached_end_) return -1;
-  DecodeNext();
-  return out_len_ > 0 ? out_[0] : -1;
+  if (peek_ == peek_end_) {
+    const uint8_t* begin;
+    const uint8_t* end;
+    if (!NextBlock(begin, end)) return -1;
+    peek_ = begin;
+    peek_end_ = end;
+  }
+  return *peek_;
 }
 
 void DocumentDecoder::Next() {
-  if (Peek() >= 0) ++out_pos_;
+  if (Peek() >= 0) ++peek_;
 }
 
 int DocumentDecoder::TakeFailure() {

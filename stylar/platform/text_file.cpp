@@ -10,6 +10,7 @@ void TextFile::CloseHandle() {
   if (handle_ >= 0) files_.Close(handle_);
   handle_ = -1;
   decoder_.Stop();
+  next_ = end_ = nullptr;
 }
 
 void TextFile::Assign(const std::string& path) {
@@ -47,34 +48,30 @@ void TextFile::Close() {
   CloseHandle();
 }
 
-int TextFile::Peek() {
-  if (failed_) return -1;
-  const int c = decoder_.Peek();
-  if (c < 0) {
-    const int code = decoder_.TakeFailure();
-    if (code != kDosOk) {
-      failed_ = true;
-      result_.Set(code);
-    }
+bool TextFile::Refill() {
+  if (failed_) return false;
+  if (decoder_.NextBlock(next_, end_)) return true;
+  next_ = end_ = nullptr;
+  const int code = decoder_.TakeFailure();
+  if (code != kDosOk) {
+    failed_ = true;
+    result_.Set(code);
   }
-  return c;
+  return false;
 }
 
-uint8_t TextFile::ReadChar() {
+uint8_t TextFile::ReadCharOutside() {
   if (handle_ < 0) {
     result_.Set(kDosFileNotOpen);
     return kCtrlZ;
   }
-  const int c = Peek();
-  if (c < 0) return kCtrlZ;
-  decoder_.Next();
-  return static_cast<uint8_t>(c);
+  if (!Refill()) return kCtrlZ;
+  return *next_++;
 }
 
-bool TextFile::AtEnd() {
+bool TextFile::AtEndOutside() {
   if (handle_ < 0 || failed_) return true;
-  const int c = Peek();
-  return c < 0 || c == kCtrlZ;
+  return !Refill() || *next_ == kCtrlZ;
 }
 
 }  // namespace stylar

@@ -17,6 +17,13 @@ namespace {
 constexpr int kBoxRow = 11;
 constexpr int kAreaTop = 10;
 
+// One poll of the keyboard for the scan.
+KeyPolled PollForScan(Screen& s) {
+  const uint8_t key = PollKey(s);
+  if (key == kNoKey) return KeyPolled::kNone;
+  return key == kKeyEsc ? KeyPolled::kEsc : KeyPolled::kOther;
+}
+
 // An alert over rows 10 to 15, which are saved and restored around it.
 void ShowEvaluationAlert(ShellState& shell, const Text& message) {
   Screen& s = shell.screen;
@@ -58,7 +65,7 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
       kind,
       shell.SampleFile,
       [&shell] { return CheckIoResult(shell); },
-      [&s] { return PollKey(s) == kKeyEsc; });
+      [&s] { return PollForScan(s); });
 
   RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
 

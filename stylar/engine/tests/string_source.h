@@ -23,7 +23,7 @@ class StringSource : public ByteSource {
   }
   // The keyboard of the script, for the scanner.
   EscPoll Poll() {
-    return [this] { return ++polls_ == esc_poll_; };
+    return [this] { return ++polls_ == esc_poll_ ? KeyPolled::kEsc : KeyPolled::kNone; };
   }
 
   uint8_t ReadByte() override {

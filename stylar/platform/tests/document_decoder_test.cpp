@@ -19,9 +19,11 @@ struct StringDocument {
   std::size_t chunk = 1 << 20;
   std::size_t fails_after = std::string::npos;
   std::size_t given = 0;
+  int reads = 0;
 
   DocumentDecoder::RawRead Reader() {
     return [this](uint8_t* buffer, int size, int& count) {
+      ++reads;
       if (given >= fails_after) return kDosDiskReadError;
       std::size_t n = std::min({static_cast<std::size_t>(size), chunk, bytes.size() - given});
       if (fails_after != std::string::npos) n = std::min(n, fails_after - given);
@@ -67,6 +69,12 @@ std::string FirstDifference(const std::string& got, const std::string& want) {
 }
 
 const std::string kPadding(70000, 'a');
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
 
 TEST(DocumentDecoder, ChoosesOncePerDocumentAndReadsItsCharacters) {
   struct Case {
@@ -175,6 +183,62 @@ TEST(DocumentDecoder, AFailedReadComesAfterTheCharactersBeforeIt) {
   decoder.Stop();
   EXPECT_EQ(decoder.Peek(), -1);
   EXPECT_EQ(decoder.TakeFailure(), kDosOk);
+}
+
+// The characters of a document taken a block at a time; no block is empty.
+std::string ReadBlocks(DocumentDecoder& decoder) {
+  std::string text;
+  const uint8_t* begin;
+  const uint8_t* end;
+  while (decoder.NextBlock(begin, end)) {
+    EXPECT_LT(begin, end);
+    text.append(begin, end);
+  }
+  return text;
+}
+
+TEST(DocumentDecoder, BlocksHoldWhatTheCharactersDo) {
+  const std::string a70k(70000, 'a');
+  const std::string documents[] = {
+      "Plain text.\r\n\x1A",
+      Repeat("\xE2\x80\x9C"
+             "Don\xE2\x80\x99t\xE2\x80\x9D \xE2\x80\xA6 caf\xC3\xA9 ",
+             3000),
+      Repeat("\xC9\xCD\xBB \x82t\x82 ", 5000),
+      a70k + "\xC3\xA9" + a70k,
+      Repeat("\xEF\xBB\xBF", 20000) + "a",  // zero-width characters only, then one
+      "\xC3\xA9" + Repeat("b\xC3", 30000),  // stray bytes after the first 64 KiB
+  };
+  for (const std::string& bytes : documents) {
+    for (std::size_t chunk :
+         {std::size_t{1}, std::size_t{3}, std::size_t{4093}, std::size_t{1} << 20}) {
+      StringDocument document{bytes, chunk};
+      DocumentDecoder decoder;
+      decoder.Start(document.Reader());
+      const std::string blocks = ReadBlocks(decoder);
+      const std::string text = Decode(bytes, chunk);
+      EXPECT_TRUE(blocks == text) << bytes.size() << " bytes, reads of " << chunk << ": "
+                                  << FirstDifference(blocks, text);
+    }
+  }
+  // Blocks and single characters may be mixed.
+  StringDocument document{Repeat("\xE2\x80\x99x", 10000)};
+  DocumentDecoder decoder;
+  decoder.Start(document.Reader());
+  decoder.Next();
+  EXPECT_EQ(decoder.Peek(), 'x');
+  EXPECT_EQ(ReadBlocks(decoder), "x" + Repeat("'x", 9999));
+}
+
+// A short sample costs one small read; a long reading goes on in large ones.
+TEST(DocumentDecoder, ReadsGrowAsTheReadingGoesOn) {
+  StringDocument document{std::string(4 << 20, 'z')};
+  DocumentDecoder decoder;
+  decoder.Start(document.Reader());
+  EXPECT_EQ(decoder.Peek(), 'z');
+  EXPECT_EQ(document.given, 4096u);
+  EXPECT_EQ(ReadBlocks(decoder).size(), document.bytes.size());
+  EXPECT_LE(document.reads, (4 << 20) / (128 << 10) + 8);
 }
 
 TEST(DocumentDecoder, StartsAgainFromTheFirstByte) {

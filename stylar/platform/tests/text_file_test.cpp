@@ -140,6 +140,36 @@ TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
   EXPECT_EQ(io.Take(), kDosDiskReadError);
 }
 
+// A reader may take the characters ready in place, between reads of one
+// character: together they read the file as it is.
+TEST(TextFile, ReadyCharactersAreTheNextOnes) {
+  TempFolder dir;
+  IoResult io;
+  TextFile file(io, RealFileServices());
+  std::string bytes(300000, ' ');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(27 + i % 101);
+  file.Assign(dir.Write("ready.txt", bytes));
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd()) << "nothing is ready before the first read";
+  std::string read;
+  for (std::size_t take = 1; !file.AtEnd(); take = take * 3 % 1000 + 1) {
+    read.push_back(static_cast<char>(file.ReadChar()));
+    const uint8_t*& next = file.ReadyNext();
+    const std::size_t ready = static_cast<std::size_t>(file.ReadyEnd() - next);
+    read.append(next, next + std::min(take, ready));
+    next += std::min(take, ready);
+  }
+  EXPECT_TRUE(read == bytes) << read.size() << " of " << bytes.size();
+  // Reset and Close leave nothing ready from before.
+  ASSERT_TRUE(file.Reset());
+  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_EQ(file.ReadChar(), 27);
+  EXPECT_NE(file.ReadyNext(), file.ReadyEnd());
+  file.Close();
+  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_EQ(io.Take(), kDosOk);
+}
+
 // The file reads as the PC would have read the same text: a UTF-8 document
 // as code page 437 characters, Ctrl-Z still ending it for AtEnd.
 TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {

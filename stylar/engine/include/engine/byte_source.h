@@ -20,12 +20,36 @@ class ByteSource {
   // it stands), and after a failed read.
   virtual bool AtEnd() = 0;
   // True once for each read that has failed since the last call; the source
-  // has told the user by then (the program shows the DOS message).
+  // has told the user by then (the program shows the DOS message). Only
+  // ReadByte and AtEnd can fail, never the taking of ready bytes.
   virtual bool ReadFailed() = 0;
+
+  // The next bytes ReadByte would give, when the source holds them ready in
+  // place: from ReadyNext() to ReadyEnd(), taken by advancing ReadyNext()
+  // (never past ReadyEnd()), so that a reader needs no call per byte. None
+  // unless the source shares them; ReadByte and AtEnd may change both.
+  const uint8_t*& ReadyNext() { return *ready_next_; }
+  const uint8_t* ReadyEnd() const { return *ready_end_; }
+
+ protected:
+  // Shares the source's own ready bytes, kept in `next` and `end`.
+  void ShareReady(const uint8_t*& next, const uint8_t* const& end) {
+    ready_next_ = &next;
+    ready_end_ = &end;
+  }
+
+ private:
+  // Never written: with nothing shared, the ready bytes stay empty.
+  static inline const uint8_t* none_ = nullptr;
+  const uint8_t** ready_next_ = &none_;
+  const uint8_t* const* ready_end_ = &none_;
 };
 
-// Asked at every step of the scan; true when the user has pressed Esc, which
-// ends the scan. An empty poll never ends it.
-using EscPoll = std::function<bool()>;
+// What one look at the keyboard found: no key, a key (taken and ignored), or
+// Esc, which ends the scan.
+enum class KeyPolled : uint8_t { kNone, kOther, kEsc };
+
+// Asked at every step of the scan. An empty poll finds no key.
+using EscPoll = std::function<KeyPolled()>;
 
 }  // namespace stylar

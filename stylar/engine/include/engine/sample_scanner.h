@@ -55,8 +55,14 @@ class SampleScanner {
   void CountNegative(const Text& buffer, int16_t& negative_words, int16_t& negative_sentences);
 
  private:
+  // Polls the keyboard once; sets StopScan when it found Esc.
+  KeyPolled Poll();
   // Polls for Esc; sets StopScan and returns true when it was pressed.
-  bool EscPolled();
+  bool EscPolled() { return Poll() == KeyPolled::kEsc; }
+  // The polls of a run of `count` bytes taken at once after a poll that
+  // found a key: as many as find keys, up to `count`, since the polls of
+  // the bytes one by one would have taken them. False on Esc.
+  bool PollWhileKeys(std::size_t count);
   bool ReadOverflow(uint8_t& c);
   // Counts the words of `buffer` found in `list`; false when Esc ends it, with
   // nothing added.

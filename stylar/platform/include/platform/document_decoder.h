@@ -11,6 +11,9 @@
 // Read forward: the choice is made when the first byte of 80h or more comes
 // (before it, both readings agree), by looking ahead to the end of the first
 // 64 KiB. A document without such a byte is read only as far as it is read.
+// Characters come a block at a time: ASCII and code page 437 text in place,
+// straight from the raw reads, which grow from 4 KiB to 128 KiB as the
+// reading goes on, so that a short sample costs one small read.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,6 +35,11 @@ class DocumentDecoder {
   // Forgets the document.
   void Stop();
 
+  // Takes the next characters, as many as are decoded at once: they lie from
+  // `begin` to `end` (never empty) and stay there until the next call of
+  // Start, Stop, NextBlock, Peek or Next. False, with nothing taken, once the
+  // document has ended or a read has failed.
+  bool NextBlock(const uint8_t*& begin, const uint8_t*& end);
   // The next character, without taking it: a code page 437 byte, or -1 once
   // the document has ended or a read has failed.
   int Peek();
@@ -50,8 +58,9 @@ class DocumentDecoder {
   bool Fill(std::size_t wanted);
   // At the first byte of 80h or more: what the rest of the first 64 KiB says.
   Reading Decide();
-  // Puts the next character's code page 437 text into out_ (nothing at the end).
-  void DecodeNext();
+  // Decodes UTF-8 from pos_ into out_, as far as the raw bytes at hand go;
+  // false when that gave no character.
+  bool DecodeBlock();
 
   RawRead read_;
   std::vector<uint8_t> buffer_;
@@ -62,9 +71,11 @@ class DocumentDecoder {
   int failure_ = 0;
   bool reached_end_ = false;
   Reading reading_ = Reading::kUndecided;
-  uint8_t out_[3] = {};
-  int out_pos_ = 0;
-  int out_len_ = 0;
+  std::size_t read_size_ = 0;  // of the next raw read, when no more is wanted
+  std::vector<uint8_t> out_;   // the characters of a UTF-8 block
+  // What Peek and Next have left of the last block taken.
+  const uint8_t* peek_ = nullptr;
+  const uint8_t* peek_end_ = nullptr;
 };
 
 }  // namespace stylar

@@ -3,7 +3,9 @@
 // name, reopened from its start, read one character at a time through the
 // file services, as the PC would have read the same text (DocumentDecoder: a
 // UTF-8 document reads as code page 437). Failures leave a DOS code in the
-// pending I/O result instead of returning it.
+// pending I/O result instead of returning it. The characters come from the
+// decoder a block at a time and are handed out inline; a reader that takes
+// runs of them in bulk can read them in place (ReadyNext, ReadyEnd).
 #include <cstdint>
 #include <string>
 
@@ -42,15 +44,26 @@ class TextFile {
   // kDosFileNotOpen and 26. A read error: its code (kDosDiskReadError for
   // EIO) once the characters before it have been read, 26 returned, and the
   // file reads as ended.
-  uint8_t ReadChar();
+  uint8_t ReadChar() { return next_ != end_ ? *next_++ : ReadCharOutside(); }
   // True when no character is left, the next one is 26, the file is not open
   // or a read has failed. May read ahead; a read error is reported as in
   // ReadChar.
-  bool AtEnd();
+  bool AtEnd() { return next_ != end_ ? *next_ == kCtrlZ : AtEndOutside(); }
+
+  // The characters decoded and not yet read, in place: the next one at
+  // ReadyNext(), the last before ReadyEnd(). Advancing ReadyNext() (never
+  // past ReadyEnd()) reads them. Both stay valid until the next ReadChar or
+  // AtEnd that finds none ready, or until the file is reset or closed; none
+  // are ready before the first read, at the end or after a failure.
+  const uint8_t*& ReadyNext() { return next_; }
+  const uint8_t* const& ReadyEnd() const { return end_; }
 
  private:
-  // The next character, or -1 at the end; reports a failed read it comes to.
-  int Peek();
+  uint8_t ReadCharOutside();
+  bool AtEndOutside();
+  // Takes the decoder's next block as the ready characters; false at the
+  // end, reporting a failed read it comes to.
+  bool Refill();
   void CloseHandle();
 
   IoResult& result_;
@@ -60,6 +73,8 @@ class TextFile {
   int handle_ = -1;
   bool failed_ = false;
   DocumentDecoder decoder_;
+  const uint8_t* next_ = nullptr;
+  const uint8_t* end_ = nullptr;
 };
 
 }  // namespace stylar

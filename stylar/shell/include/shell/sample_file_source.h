@@ -1,7 +1,8 @@
 #pragma once
 // The document as the engine reads it in the program: the shell's SampleFile,
 // with a failed read reported as the caller chooses (the program shows its
-// DOS message in an error box).
+// DOS message in an error box). The file's decoded characters are shared as
+// the ready bytes, so the engine takes them without a call per byte.
 #include <functional>
 #include <utility>
 
@@ -15,7 +16,9 @@ class SampleFileSource : public ByteSource {
   // `check_io` takes the pending I/O result and returns true when it was a
   // failure, which it has reported.
   SampleFileSource(TextFile& file, std::function<bool()> check_io)
-      : file_(file), check_io_(std::move(check_io)) {}
+      : file_(file), check_io_(std::move(check_io)) {
+    ShareReady(file.ReadyNext(), file.ReadyEnd());
+  }
 
   uint8_t ReadByte() override { return file_.ReadChar(); }
   bool AtEnd() override { return file_.AtEnd(); }
