@@ -38,56 +38,7 @@ int16_t SaturatedAdd(int16_t total, int amount) {
   return static_cast<int16_t>(std::clamp(total + amount, -32768, 32767));
 }
 
-// The words of a text one after the other, each as NthWord gives it, so that
-// a counter walks a sentence once instead of from its start for every word.
-class WordCursor {
- public:
-  explicit WordCursor(const Text& text) : text_(text) {}
-  // The next word, cut to its last 35 characters; empty after the last.
-  Text Next() {
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != ' ') ++pos_;
-    const std::size_t keep = std::min(pos_ - start, kNthWordMax);
-    return text_.substr(pos_ - keep, keep);
-  }
-
- private:
-  const Text& text_;
-  std::size_t pos_ = 0;
-};
-
 }  // namespace
-
-bool IsVowel(char c) {
-  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  return upper == 'A' || upper == 'E' || upper == 'I' || upper == 'O' || upper == 'U' ||
-         upper == 'Y';
-}
-
-int SyllableCount(const Text& word) {
-  if (word.size() == 1) return 1;
-  int groups = 0;
-  bool lone_final_vowel = false;
-  for (std::size_t k = 0; k < word.size(); ++k) {
-    if (!IsVowel(word[k]) || (k > 0 && IsVowel(word[k - 1]))) continue;
-    ++groups;
-    if (k > 0 && k + 1 == word.size()) lone_final_vowel = true;
-  }
-  // The silent final e of "make" and "table", but "the" keeps its only vowel.
-  if (lone_final_vowel && groups > 1) --groups;
-  return groups;
-}
-
-Text NthWord(const Text& text, int n) {
-  WordCursor cursor(text);
-  Text word;
-  for (int i = 0; i < n; ++i) {
-    word = cursor.Next();
-    if (word.empty()) break;
-  }
-  return n >= 1 ? word : Text();
-}
 
 KeyPolled SampleScanner::Poll() {
   const KeyPolled polled = esc_poll_ ? esc_poll_() : KeyPolled::kNone;

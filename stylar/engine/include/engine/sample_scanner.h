@@ -8,6 +8,7 @@
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
 #include "engine/sample_input.h"
+#include "engine/words.h"
 #include "text/text.h"
 
 namespace stylar {
@@ -15,20 +16,10 @@ namespace stylar {
 constexpr int kSampleWords = 100;
 constexpr int kSentenceBytes = 252;
 constexpr std::size_t kLongestWord = 31;
-constexpr std::size_t kNthWordMax = 35;
 // The scan gives up once this many tokens have been read without reaching the
 // sample's 100 words: prose gets there at two or three times 100, only text of
 // word-less sentences (rows of " --") runs on.
 constexpr int kTokensReadCeiling = 10000;
-
-// True for A E I O U Y in either case.
-bool IsVowel(char c);
-// The syllables of one word: its vowel groups, less a lone final vowel after a
-// non-vowel when another group exists; a one-character word has 1.
-int SyllableCount(const Text& word);
-// The n-th space-separated word (n from 1 to WordCount), cut to its last 35
-// characters; empty when there is no such word.
-Text NthWord(const Text& text, int n);
 
 class SampleScanner {
  public:
