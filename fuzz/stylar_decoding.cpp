@@ -26,6 +26,7 @@
 #include "platform/drawn_name.h"
 #include "platform/key_decoder.h"
 #include "shell/edit_text.h"
+#include "utf8_reading.h"
 
 namespace {
 
@@ -33,47 +34,8 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// The well-formed sequences: the lead bytes of each length and the range
-// of the byte after the lead; the other bytes are 80h to BFh.
-struct WellFormed {
-  uint8_t lead_low, lead_high, second_low, second_high;
-  int length;
-};
-constexpr WellFormed kWellFormed[] = {
-    {0xC2, 0xDF, 0x80, 0xBF, 2},
-    {0xE0, 0xE0, 0xA0, 0xBF, 3},
-    {0xE1, 0xEC, 0x80, 0xBF, 3},
-    {0xED, 0xED, 0x80, 0x9F, 3},
-    {0xEE, 0xEF, 0x80, 0xBF, 3},
-    {0xF0, 0xF0, 0x90, 0xBF, 4},
-    {0xF1, 0xF3, 0x80, 0xBF, 4},
-    {0xF4, 0xF4, 0x80, 0x8F, 4},
-};
-
-enum class Form { kWhole, kCut, kStray };
-
-// The sequence at `at` of the `end` bytes: its form, length and character.
-Form SequenceAt(const std::string& s, size_t at, size_t end, int& length, char32_t& code) {
-  const uint8_t lead = s[at];
-  length = 1;
-  code = lead;
-  if (lead < 0x80) return Form::kWhole;
-  for (const WellFormed& w : kWellFormed) {
-    if (lead < w.lead_low || lead > w.lead_high) continue;
-    char32_t c = lead & (0xFF >> (w.length + 1));
-    for (int k = 1; k < w.length; ++k) {
-      if (at + k >= end) return Form::kCut;
-      const uint8_t b = s[at + k];
-      const uint8_t low = k == 1 ? w.second_low : 0x80, high = k == 1 ? w.second_high : 0xBF;
-      if (b < low || b > high) return Form::kStray;
-      c = (c << 6) | (b & 0x3F);
-    }
-    length = w.length;
-    code = c;
-    return Form::kWhole;
-  }
-  return Form::kStray;
-}
+using utf8_reading::Form;
+using utf8_reading::SequenceAt;
 
 bool IsUtf8Document(const std::string& s) {
   const size_t window = std::min(s.size(), stylar::kLookAheadBytes);
