@@ -37,11 +37,22 @@ void Check(bool promise) {
 using utf8_reading::Form;
 using utf8_reading::SequenceAt;
 
+// The first byte from `at` on of the first `end` that is 80h or more, or
+// `end`: eight bytes at a time, as long runs of ASCII are common here.
+size_t SkipAscii(const std::string& s, size_t at, size_t end) {
+  for (uint64_t word; at + 8 <= end; at += 8) {
+    std::memcpy(&word, s.data() + at, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (at < end && static_cast<uint8_t>(s[at]) < 0x80) ++at;
+  return at;
+}
+
 bool IsUtf8Document(const std::string& s) {
   const size_t window = std::min(s.size(), stylar::kLookAheadBytes);
   const bool full = s.size() >= stylar::kLookAheadBytes;
   bool seen = false;
-  for (size_t i = 0; i < window;) {
+  for (size_t i = 0; (i = SkipAscii(s, i, window)) < window;) {
     int length;
     char32_t code;
     const Form form = SequenceAt(s, i, window, length, code);
@@ -75,9 +86,12 @@ std::string ExpectedDocument(const std::string& s) {
   if (!IsUtf8Document(s)) return s;
   std::string out;
   for (size_t i = 0; i < s.size();) {
+    const size_t high = SkipAscii(s, i, s.size());
+    out.append(s, i, high - i);
+    if ((i = high) == s.size()) break;
     int length;
     char32_t code;
-    if (SequenceAt(s, i, s.size(), length, code) == Form::kWhole && length > 1) {
+    if (SequenceAt(s, i, s.size(), length, code) == Form::kWhole) {
       out += Mapped(code);
       i += length;
     } else {
@@ -114,6 +128,7 @@ std::string DecodeDocument(const std::string& s, Splits splits) {
     return stylar::kDosOk;
   });
   std::string out;
+  out.reserve(s.size());
   for (int c; (c = decoder.Peek()) >= 0; decoder.Next()) out.push_back(static_cast<char>(c));
   Check(decoder.TakeFailure() == stylar::kDosOk);
   return out;
@@ -222,16 +237,18 @@ void CheckKeys(const std::string& s, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-// The first byte: bits 7 and 6 both set put a run of ASCII (64 KiB less 0
-// to 15 bytes) after the first 0 to 3 bytes of the document.
+// The first byte: from F0h up, a run of ASCII, 64 KiB less 0 to 3 bytes
+// (bits 2 and 3), after the first 0 to 3 bytes of the document (bits 0 and
+// 1), so that the end of the first 64 KiB falls among the input's bytes.
+// A sixteenth of the runs only: reading 64 KiB is most of a run's work.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t control = data[0];
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string document = bytes;
-  if ((control & 0xC0) == 0xC0) {
-    const size_t at = std::min<size_t>((control >> 4) & 3, document.size());
-    document.insert(at, std::string(stylar::kLookAheadBytes - (control & 0x0F), 'a'));
+  if (control >= 0xF0) {
+    const size_t at = std::min<size_t>(control & 3, document.size());
+    document.insert(at, std::string(stylar::kLookAheadBytes - (control >> 2 & 3), 'a'));
   }
   CheckDocument(document, data, size);
   CheckPath(bytes);
