@@ -2,21 +2,17 @@
 // the kinds (bits 0 to 2; none is every kind, as without --kind), bit 3 a
 // --fail-under gate whose N is the second byte (mod 101); the rest is the
 // document, reported with --json once by its name and once as standard
-// input. Checked: two lines, each a JSON object; the two equal but for the
-// name; an error object holds the name and a message of the screen's, the
-// same line on standard error, and makes the status 1; a rated object holds
-// the sample's figures within their ranges and each kind chosen, in order,
-// with a score from 0 to 100, a rating and a category that are not empty and
-// a comment of one to seven lines of at most 68 characters; the status is 3
-// exactly when a score is below the gate.
-#include <stdlib.h>
-#include <unistd.h>
-
+// input, both read from memory. Checked: two lines, the second the first
+// under the other name, a JSON object; an error object holds the name and
+// a message of the screen's, the same line on standard error, and makes
+// the status 1; a rated object holds the sample's figures within their
+// ranges and each kind chosen, in order, with a score from 0 to 100, a
+// rating and a category that are not empty and a comment of one to seven
+// lines of at most 68 characters; the status is 3 exactly when a score is
+// below the gate.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -28,6 +24,7 @@
 #include "shell/check_io_result.h"
 #include "shell/evaluate_document.h"
 #include "shell/run_report.h"
+#include "stylar_memory_files.h"
 
 namespace {
 
@@ -35,30 +32,17 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// A private folder for the target's one document, removed at the end.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stylar-fuzz-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
+constexpr char kDocumentName[] = "doc.txt";
 
- private:
-  std::string path_;
-};
-
-// Every message an error object may hold for a document named `name`.
-std::set<std::string> Messages(const std::string& name) {
-  std::set<std::string> messages = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
-  for (int code = 0; code < 256; ++code) {
-    messages.insert(stylar::IoErrorMessage(code, name, "", ""));
-  }
+// Every message an error object may hold for the document.
+const std::set<std::string>& Messages() {
+  static const std::set<std::string> messages = [] {
+    std::set<std::string> all = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
+    for (int code = 0; code < 256; ++code) {
+      all.insert(stylar::IoErrorMessage(code, kDocumentName, "", ""));
+    }
+    return all;
+  }();
   return messages;
 }
 
@@ -111,10 +95,7 @@ bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static const Folder folder;
-  const std::string path = folder.Path() + "/doc.txt";
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(size - 2));
+  const std::string path = kDocumentName;
 
   unsigned kinds = data[0] & 7u;
   std::vector<std::string> words = {"--report", "--json"};
@@ -132,31 +113,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   words.push_back(path);
   words.push_back("-");
 
-  stylar::FileServices& files = stylar::RealFileServices();
-  int standard_input = -1;
-  Check(files.OpenForReading(path, standard_input) == stylar::kDosOk);
+  MemoryFiles files(kDocumentName,
+                    std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   std::ostringstream out, err;
-  const int status = stylar::RunReportCommand(words, files, standard_input, out, err);
-  files.Close(standard_input);
+  const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);
 
-  std::vector<nlohmann::ordered_json> lines;
-  std::istringstream in(out.str());
-  for (std::string text; std::getline(in, text);) {
-    lines.push_back(nlohmann::ordered_json::parse(text, nullptr, false));
-    Check(lines.back().is_object());
-  }
-  Check(lines.size() == 2);
-  Check(lines[0]["file"] == path && lines[1]["file"] == "-");
-  nlohmann::ordered_json named = lines[0];
-  named["file"] = "-";
-  Check(named == lines[1]);
+  // Both lines are parsed as one: the second is the first under the other
+  // name, byte for byte.
+  const std::string said = out.str();
+  const size_t first_end = said.find('\n');
+  Check(first_end != std::string::npos && said.back() == '\n');
+  const std::string first = said.substr(0, first_end);
+  const std::string named_prefix = "{\"file\":\"" + path + "\"";
+  Check(first.starts_with(named_prefix));
+  Check(said.substr(first_end + 1) == "{\"file\":\"-\"" + first.substr(named_prefix.size()) + "\n");
+  const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first, nullptr, false);
+  Check(line.is_object() && line["file"] == path);
 
-  const nlohmann::ordered_json& line = lines[0];
   if (line.contains("error")) {
     Check(line.size() == 2);
     const std::string message = line["error"].get<std::string>();
-    Check(Messages("doc.txt").count(message) == 1);
-    Check(lines[1]["error"].get<std::string>() == message);
+    Check(Messages().count(message) == 1);
     Check(err.str() == "stylar: " + path + ": " + message + "\nstylar: -: " + message + "\n");
     Check(status == stylar::kReportFileFailed);
     return 0;
