@@ -7,14 +7,21 @@
 // negative ones stay within the words and sentences; a rated sample has its
 // figures within their bounds, scores from 0 to 100, rating and category
 // names and a comment of six or seven lines of at most 68 characters; the
-// decoded text read directly gives the same counts. A hang is libFuzzer's
-// timeout.
+// decoded text read directly answers every call the scan made of the file
+// as the file did, so that a scan of it would count the same. A hang is
+// libFuzzer's timeout.
+//
+// A scan is a function of the answers its calls get, and the text file
+// answers the same calls alike from the same start: the first kind's calls
+// and answers are kept, and a later kind that makes the same calls is
+// answered from them instead of reading the file again.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/byte_source.h"
 #include "engine/evaluate_sample.h"
@@ -26,47 +33,13 @@
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 #include "shell/sample_file_source.h"
+#include "stylar_memory_files.h"
 
 namespace {
 
 void Check(bool promise) {
   if (!promise) std::abort();
 }
-
-constexpr int kHandle = 3;
-
-// One document in memory, opened under any name; reads of at most `chunk`.
-class MemoryFiles : public stylar::FileServices {
- public:
-  MemoryFiles(std::string bytes, size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
-
-  int FindFirst(const std::string&, uint8_t, stylar::SearchRecord&) override {
-    return stylar::kDosNoMoreFiles;
-  }
-  int FindNext(stylar::SearchRecord&) override { return stylar::kDosNoMoreFiles; }
-  int GetCurrentDir(std::string&) override { return stylar::kDosPathNotFound; }
-  int ChangeDir(const std::string&) override { return stylar::kDosPathNotFound; }
-  int SelectDrive(char) override { return stylar::kDosInvalidDrive; }
-  int OpenForReading(const std::string&, int& handle) override {
-    handle = kHandle;
-    at_ = 0;
-    return stylar::kDosOk;
-  }
-  int Read(int handle, uint8_t* buffer, int size, int& count) override {
-    Check(handle == kHandle && size > 0);
-    const size_t n = std::min({static_cast<size_t>(size), chunk_, bytes_.size() - at_});
-    std::memcpy(buffer, bytes_.data() + at_, n);
-    at_ += n;
-    count = static_cast<int>(n);
-    return stylar::kDosOk;
-  }
-  void Close(int handle) override { Check(handle == kHandle); }
-
- private:
-  std::string bytes_;
-  size_t chunk_;
-  size_t at_ = 0;
-};
 
 // Text read as a DOS text file reads.
 class TextSource : public stylar::ByteSource {
@@ -98,11 +71,68 @@ std::string Decoded(const std::string& bytes) {
   return text;
 }
 
-bool SameCounts(const stylar::SampleCounts& a, const stylar::SampleCounts& b) {
-  return a.Words == b.Words && a.Sentences == b.Sentences && a.Syllables == b.Syllables &&
-         a.PersonalWords == b.PersonalWords && a.PersonalSentences == b.PersonalSentences &&
-         a.NegativeWords == b.NegativeWords && a.NegativeSentences == b.NegativeSentences &&
-         a.Rejected == b.Rejected;
+// Passes each call on to `source` and keeps it with its answer.
+class RecordingSource : public stylar::ByteSource {
+ public:
+  enum class Call : uint8_t { kReadByte, kAtEnd, kReadFailed };
+  struct Answered {
+    Call call;
+    uint8_t answer;
+  };
+
+  explicit RecordingSource(stylar::ByteSource& source) : source_(source) {}
+  uint8_t ReadByte() override { return Keep(Call::kReadByte, source_.ReadByte()); }
+  bool AtEnd() override { return Keep(Call::kAtEnd, source_.AtEnd()); }
+  bool ReadFailed() override { return Keep(Call::kReadFailed, source_.ReadFailed()); }
+  const std::vector<Answered>& Calls() const { return calls_; }
+
+ private:
+  uint8_t Keep(Call call, uint8_t answer) {
+    calls_.push_back({call, answer});
+    return answer;
+  }
+  stylar::ByteSource& source_;
+  std::vector<Answered> calls_;
+};
+
+// Answers the calls that were recorded, in turn, while they come in the
+// same order; strays at the first that does not, and answers every call
+// from then on as the end of the data, so that the scan ends.
+class ReplayingSource : public stylar::ByteSource {
+ public:
+  using Call = RecordingSource::Call;
+  explicit ReplayingSource(const std::vector<RecordingSource::Answered>& calls) : calls_(calls) {}
+  uint8_t ReadByte() override { return Answer(Call::kReadByte, stylar::kEndOfData); }
+  bool AtEnd() override { return Answer(Call::kAtEnd, true); }
+  bool ReadFailed() override { return Answer(Call::kReadFailed, false); }
+  bool Strayed() const { return strayed_; }
+
+ private:
+  uint8_t Answer(Call call, uint8_t at_end) {
+    if (!strayed_ && next_ < calls_.size() && calls_[next_].call == call) {
+      return calls_[next_++].answer;
+    }
+    strayed_ = true;
+    return at_end;
+  }
+  const std::vector<RecordingSource::Answered>& calls_;
+  size_t next_ = 0;
+  bool strayed_ = false;
+};
+
+// Asks `source` the calls in turn; true when it answers each as recorded.
+// The scan is a function of the answers it gets, so a scan of `source`
+// would then count what the recorded one counted: it is checked without
+// being run.
+bool AnswersAlike(const std::vector<RecordingSource::Answered>& calls, stylar::ByteSource& source) {
+  using Call = RecordingSource::Call;
+  for (const RecordingSource::Answered& answered : calls) {
+    const uint8_t answer = answered.call == Call::kReadByte ? source.ReadByte()
+                           : answered.call == Call::kAtEnd  ? source.AtEnd()
+                                                            : source.ReadFailed();
+    if (answer != answered.answer) return false;
+  }
+  return true;
 }
 
 void CheckRated(stylar::EvaluationKind kind, const stylar::EngineState& engine) {
@@ -131,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t chunk = data[0] == 0 ? SIZE_MAX : data[0];
   const std::string document(reinterpret_cast<const char*>(data + 1), size - 1);
-  MemoryFiles files(document, chunk);
+  MemoryFiles files("document", document, chunk);
   stylar::IoResult io;
   stylar::TextFile file(io, files);
   file.Assign("document");
@@ -140,11 +170,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   stylar::SampleCounts first;
   stylar::SampleOutcome first_outcome = stylar::SampleOutcome::kTooShort;
+  std::vector<RecordingSource::Answered> first_calls;
   for (int k = 0; k < 3; ++k) {
     const auto kind = static_cast<stylar::EvaluationKind>(k);
     stylar::EngineState engine;
-    Check(file.Reset());
-    const stylar::SampleOutcome outcome = stylar::EvaluateSample(engine, kind, source);
+    stylar::SampleOutcome outcome;
+    ReplayingSource replay(first_calls);
+    if (k > 0) outcome = stylar::EvaluateSample(engine, kind, replay);
+    if (k == 0 || replay.Strayed()) {
+      engine = stylar::EngineState();
+      Check(file.Reset());
+      RecordingSource recording(source);
+      outcome = stylar::EvaluateSample(engine, kind, recording);
+      Check(io.Take() == stylar::kDosOk);
+      // The decoded text read directly gives the same.
+      TextSource text_source(text);
+      Check(AnswersAlike(recording.Calls(), text_source));
+      if (k == 0) first_calls = recording.Calls();
+    }
     const stylar::SampleCounts& c = engine.counts;
 
     Check(c.Words >= 0 && c.Sentences >= 0 && c.Syllables >= 0);
@@ -166,7 +209,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!c.Rejected && c.Words < stylar::kSampleWords);
         break;
     }
-    Check(io.Take() == stylar::kDosOk);
 
     if (k == 0) {
       first = c;
@@ -176,12 +218,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(c.Words == first.Words && c.Sentences == first.Sentences &&
             c.Syllables == first.Syllables);
     }
-
-    // The decoded text read directly gives the same.
-    stylar::EngineState direct;
-    TextSource text_source(text);
-    Check(stylar::EvaluateSample(direct, kind, text_source) == outcome);
-    Check(SameCounts(direct.counts, c));
   }
   return 0;
 }
