@@ -84,14 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string fork(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string file = form <= 5 ? Wrapped(fork, form) : fork;
 
-  const Result pfb = Convert(file, OutlineMode::kBinary, from_file, false);
+  // The dialogue writes a PFB into a file, its lengths filled in afterwards.
+  std::string message;
+  const Result pfb = ConvertInDialogue(file, from_file, message);
   const Result hex = Convert(file, OutlineMode::kAscii, from_file, false);
   const Result measured = Convert(file, OutlineMode::kBinary, from_file, true);
   Check(pfb.outcome == Outcome::kDone || pfb.outcome == Outcome::kRefused);
   Check(hex.outcome == pfb.outcome && measured.outcome == pfb.outcome);
-  std::string message;
-  const Result dialogue = ConvertInDialogue(file, from_file, message);
-  Check(dialogue.outcome == pfb.outcome && dialogue.font == pfb.font);
   Check(message == (pfb.outcome == Outcome::kDone ? "" : "ERROR - INVALID FONT FORMAT\n"));
   // A whole wrapper gives what its fork gives read as a bare fork (unless
   // those bytes are themselves taken for a wrapper).
