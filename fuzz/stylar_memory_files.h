@@ -2,7 +2,8 @@
 // Stylar's file services over one document in memory, for the targets that
 // read a document without a file: it opens under its name as often as
 // asked and is also standard input; each handle reads from its own place,
-// in reads of at most `chunk` bytes.
+// in reads of at most `chunk` bytes, and a read fails on request from a
+// place of the document on.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +36,20 @@ class MemoryFiles : public stylar::FileServices {
     at_.push_back(0);
     return stylar::kDosOk;
   }
+  // Every read from byte `from` of the document on fails with `code`; one
+  // that would pass it stops there.
+  void FailFrom(size_t from, int code) {
+    fail_from_ = from;
+    failure_ = code;
+  }
+
   int Read(int handle, uint8_t* buffer, int size, int& count) override {
     if (size <= 0) std::abort();
     size_t& at = At(handle);
-    const size_t n = std::min({static_cast<size_t>(size), chunk_, bytes_.size() - at});
+    count = 0;
+    if (at >= fail_from_) return failure_;
+    const size_t n =
+        std::min({static_cast<size_t>(size), chunk_, bytes_.size() - at, fail_from_ - at});
     std::memcpy(buffer, bytes_.data() + at, n);
     at += n;
     count = static_cast<int>(n);
@@ -57,5 +68,7 @@ class MemoryFiles : public stylar::FileServices {
   std::string name_;
   std::string_view bytes_;
   size_t chunk_;
+  size_t fail_from_ = SIZE_MAX;
+  int failure_ = stylar::kDosOk;
   std::vector<size_t> at_ = {0};  // standard input's first
 };

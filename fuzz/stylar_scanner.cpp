@@ -1,15 +1,19 @@
 // Stylar's sample scanner on random documents, for each of the three kinds,
 // through the program's own document input: the text file over file
 // services of the target's own, which give the bytes in reads of sizes the
-// input picks, and the decoding layer under it. Checked: the kinds read the
-// same sample (words, sentences, syllables, the outcome), the outcome agrees
-// with the counts, the counts are never negative and the personal and
-// negative ones stay within the words and sentences; a rated sample has its
-// figures within their bounds, scores from 0 to 100, rating and category
-// names and a comment of six or seven lines of at most 68 characters; the
-// decoded text read directly answers every call the scan made of the file
-// as the file did, so that a scan of it would count the same. A hang is
-// libFuzzer's timeout.
+// input picks (and fail from a place on, on request), and the decoding
+// layer under it. Checked: the kinds read the same sample (words,
+// sentences, syllables, the outcome), the outcome agrees with the counts,
+// the counts are never negative and the personal and negative ones stay
+// within the words and sentences; a rated sample has its figures within
+// their bounds, scores from 0 to 100, rating and category names and a
+// comment of six or seven lines of at most 68 characters; the decoded text
+// read directly (up to a failure, which it then reports once) answers
+// every call the scan made of the file as the file did, so that a scan of
+// it would count the same; Esc, pressed at a step the input picks, ends
+// the scan with no more words or sentences than the whole scan, and rated
+// only as the whole scan was; a word picked out of the text is the one
+// there. A hang is libFuzzer's timeout.
 //
 // A scan is a function of the answers its calls get, and the text file
 // answers the same calls alike from the same start: the first kind's calls
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/byte_source.h"
@@ -34,6 +39,7 @@
 #include "platform/text_file.h"
 #include "shell/sample_file_source.h"
 #include "stylar_memory_files.h"
+#include "text/text.h"
 
 namespace {
 
@@ -41,18 +47,34 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// Text read as a DOS text file reads.
+// Text read as a DOS text file reads. When `failed`, a read failed where
+// the text ends: the text file then reports it once, when it comes to it.
 class TextSource : public stylar::ByteSource {
  public:
-  explicit TextSource(std::string text) : text_(std::move(text)) {}
+  TextSource(std::string_view text, bool failed) : text_(text), failing_(failed) {}
   uint8_t ReadByte() override {
-    return at_ < text_.size() ? static_cast<uint8_t>(text_[at_++]) : stylar::kEndOfData;
+    if (at_ < text_.size()) return static_cast<uint8_t>(text_[at_++]);
+    Met();
+    return stylar::kEndOfData;
   }
-  bool AtEnd() override { return at_ >= text_.size() || text_[at_] == stylar::kEndOfData; }
-  bool ReadFailed() override { return false; }
+  bool AtEnd() override {
+    if (at_ < text_.size()) return text_[at_] == stylar::kEndOfData;
+    Met();
+    return true;
+  }
+  bool ReadFailed() override {
+    const bool report = reported_ == 1;
+    if (report) reported_ = 2;
+    return report;
+  }
 
  private:
-  std::string text_;
+  void Met() {
+    if (failing_ && reported_ == 0) reported_ = 1;
+  }
+  std::string_view text_;
+  bool failing_;
+  int reported_ = 0;  // 1 once the failure is met, 2 once it was reported
   size_t at_ = 0;
 };
 
@@ -153,20 +175,101 @@ void CheckRated(stylar::EvaluationKind kind, const stylar::EngineState& engine) 
           comment.CommentLines[i].size() <= stylar::kCommentWidth);
 }
 
+// The checks of one scan's counts and outcome.
+void CheckCounts(stylar::EvaluationKind kind, stylar::SampleOutcome outcome,
+                 const stylar::EngineState& engine) {
+  const stylar::SampleCounts& c = engine.counts;
+  Check(c.Words >= 0 && c.Sentences >= 0 && c.Syllables >= 0);
+  Check(c.PersonalWords >= 0 && c.PersonalWords <= c.Words);
+  Check(c.NegativeWords >= 0 && c.NegativeWords <= c.Words);
+  Check(c.PersonalSentences >= 0 && c.PersonalSentences <= c.Sentences);
+  Check(c.NegativeSentences >= 0 && c.NegativeSentences <= c.Sentences);
+  if (kind != stylar::EvaluationKind::HumanInterest)
+    Check(c.PersonalWords == 0 && c.PersonalSentences == 0);
+  if (kind != stylar::EvaluationKind::Negativity)
+    Check(c.NegativeWords == 0 && c.NegativeSentences == 0);
+  switch (outcome) {
+    case stylar::SampleOutcome::kRated:
+      Check(!c.Rejected && c.Words >= stylar::kSampleWords);
+      CheckRated(kind, engine);
+      break;
+    case stylar::SampleOutcome::kRejected: Check(c.Rejected); break;
+    case stylar::SampleOutcome::kTooShort:
+      Check(!c.Rejected && c.Words < stylar::kSampleWords);
+      break;
+  }
+}
+
+// Esc from the `at`-th poll of the scan on, or at that poll only.
+class EscAt {
+ public:
+  EscAt(int at, bool held) : at_(at), held_(held) {}
+  bool Poll() {
+    ++polls_;
+    return held_ ? polls_ >= at_ : polls_ == at_;
+  }
+  bool Pressed() const { return polls_ >= at_; }
+
+ private:
+  int at_;
+  bool held_;
+  int polls_ = 0;
+};
+
+// What a scan that Esc ended may give: no more words or sentences than the
+// whole scan, counted up to a sentence of it, and a rated sample only with
+// the whole scan's counts. (The sentence Esc broke into may be counted in
+// part, its refusal or its personal words among them: the outcome is then
+// no rated sample.)
+bool WithinWhole(stylar::SampleOutcome outcome, const stylar::SampleCounts& part,
+                 stylar::SampleOutcome whole_outcome, const stylar::SampleCounts& whole) {
+  if (part.Words > whole.Words || part.Sentences > whole.Sentences) return false;
+  return outcome != stylar::SampleOutcome::kRated ||
+         (whole_outcome == stylar::SampleOutcome::kRated && part.Words == whole.Words &&
+          part.Sentences == whole.Sentences && part.Syllables == whole.Syllables);
+}
+
+// NthWord against the text's own words, the runs between spaces.
+void CheckNthWord(const stylar::Text& text, int n) {
+  std::vector<stylar::Text> words;
+  for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != stylar::Text::npos;) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  n %= static_cast<int>(words.size()) + 2;
+  stylar::Text expected;
+  if (n >= 1 && static_cast<size_t>(n) <= words.size()) {
+    expected = words[n - 1];
+    if (expected.size() > stylar::kNthWordMax) {
+      expected.erase(0, expected.size() - stylar::kNthWordMax);
+    }
+  }
+  Check(stylar::NthWord(text, n) == expected);
+}
+
 }  // namespace
 
-// The first byte picks the size of the raw reads (1 to 255, 0 for whole
-// reads); the rest is the document.
+// Byte 0 picks the size of the raw reads (1 to 255, 0 for whole reads).
+// Byte 1, e: by its top two bits, nothing; Esc held from poll 16 x (e & 63)
+// of one kind's scan on (the kind is the input's length mod 3); a read
+// failure from byte 16 x (e & 63) of the document on; Esc at that poll
+// only. The rest is the document.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
+  if (size < 2) return 0;
   const size_t chunk = data[0] == 0 ? SIZE_MAX : data[0];
-  const std::string document(reinterpret_cast<const char*>(data + 1), size - 1);
+  const int event = data[1] >> 6;
+  const int event_at = 16 * (data[1] & 63);
+  const std::string document(reinterpret_cast<const char*>(data + 2), size - 2);
   MemoryFiles files("document", document, chunk);
+  const bool failing = event == 2 && static_cast<size_t>(event_at) <= document.size();
+  if (event == 2) files.FailFrom(event_at, stylar::kDosDiskReadError);
   stylar::IoResult io;
   stylar::TextFile file(io, files);
   file.Assign("document");
   stylar::SampleFileSource source(file, [&io] { return io.Take() != stylar::kDosOk; });
-  const std::string text = Decoded(document);
+  const std::string text = Decoded(failing ? document.substr(0, event_at) : document);
+  CheckNthWord(document.substr(0, stylar::kSentenceBytes), static_cast<int>(size));
 
   stylar::SampleCounts first;
   stylar::SampleOutcome first_outcome = stylar::SampleOutcome::kTooShort;
@@ -182,33 +285,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(file.Reset());
       RecordingSource recording(source);
       outcome = stylar::EvaluateSample(engine, kind, recording);
-      Check(io.Take() == stylar::kDosOk);
+      Check(io.Take() == stylar::kDosOk);  // a failure was reported, and taken
       // The decoded text read directly gives the same.
-      TextSource text_source(text);
+      TextSource text_source(text, failing);
       Check(AnswersAlike(recording.Calls(), text_source));
       if (k == 0) first_calls = recording.Calls();
     }
     const stylar::SampleCounts& c = engine.counts;
-
-    Check(c.Words >= 0 && c.Sentences >= 0 && c.Syllables >= 0);
-    Check(c.PersonalWords >= 0 && c.PersonalWords <= c.Words);
-    Check(c.NegativeWords >= 0 && c.NegativeWords <= c.Words);
-    Check(c.PersonalSentences >= 0 && c.PersonalSentences <= c.Sentences);
-    Check(c.NegativeSentences >= 0 && c.NegativeSentences <= c.Sentences);
-    if (kind != stylar::EvaluationKind::HumanInterest)
-      Check(c.PersonalWords == 0 && c.PersonalSentences == 0);
-    if (kind != stylar::EvaluationKind::Negativity)
-      Check(c.NegativeWords == 0 && c.NegativeSentences == 0);
-    switch (outcome) {
-      case stylar::SampleOutcome::kRated:
-        Check(!c.Rejected && c.Words >= stylar::kSampleWords);
-        CheckRated(kind, engine);
-        break;
-      case stylar::SampleOutcome::kRejected: Check(c.Rejected); break;
-      case stylar::SampleOutcome::kTooShort:
-        Check(!c.Rejected && c.Words < stylar::kSampleWords);
-        break;
-    }
+    CheckCounts(kind, outcome, engine);
 
     if (k == 0) {
       first = c;
@@ -217,6 +301,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(outcome == first_outcome);
       Check(c.Words == first.Words && c.Sentences == first.Sentences &&
             c.Syllables == first.Syllables);
+    }
+
+    if ((event == 1 || event == 3) && k == static_cast<int>(size % 3)) {
+      // Up to Esc the scan asks what the whole one asked; one that then
+      // asks otherwise is run again on the file.
+      EscAt esc(event_at, event == 1);
+      stylar::EngineState stopped;
+      ReplayingSource again(first_calls);
+      const auto poll = [&esc] { return esc.Poll(); };
+      stylar::SampleOutcome after_esc = stylar::EvaluateSample(stopped, kind, again, poll);
+      if (again.Strayed()) {
+        esc = EscAt(event_at, event == 1);
+        stopped = stylar::EngineState();
+        Check(file.Reset());
+        after_esc = stylar::EvaluateSample(stopped, kind, source, poll);
+      }
+      if (esc.Pressed()) Check(stopped.counts.StopScan);
+      CheckCounts(kind, after_esc, stopped);
+      Check(WithinWhole(after_esc, stopped.counts, outcome, c));
     }
   }
   return 0;
