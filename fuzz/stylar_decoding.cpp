@@ -1,16 +1,18 @@
 // Stylar's decoding layer on random bytes, read three ways: as a document
 // (in raw reads of sizes the input picks, with a run of ASCII put in on
 // request so that the end of the first 64 KiB falls among the input's
-// bytes), as a path, and as keys typed (split into reads the input picks).
-// Checked against a reading of the rules of its own: a document without a
-// byte of 80h or more, or one that is not UTF-8 by the rule, comes out
-// unchanged; a UTF-8 one comes out character by character as the mapping
-// gives, the mapping never giving a control code or FFh for a character
-// beyond ASCII and giving back every printed character of code page 437;
-// the decoding is the same whatever the raw reads' sizes; a path's
-// characters keep all its bytes, and so does the directory field built from
-// them; the keys are the same however the bytes come, each UTF-8 character
-// one key with its own bytes.
+// bytes, and a read that fails on request), as a path, and as keys typed
+// (split into reads the input picks). Checked against a reading of the
+// rules of its own: a document without a byte of 80h or more, or one that
+// is not UTF-8 by the rule, comes out unchanged; a UTF-8 one comes out
+// character by character as the mapping gives, the mapping never giving a
+// control code or FFh for a character beyond ASCII and giving back every
+// printed character of code page 437; the decoding is the same whatever
+// the raw reads' sizes; a failed raw read ends the document where it
+// failed, and is told once, after its characters; a path's characters
+// keep all its bytes, and so does the directory field built from them; the
+// keys are the same however the bytes come, each UTF-8 character one key
+// with its own bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -117,34 +119,47 @@ class Splits {
   size_t at_ = 0;
 };
 
-std::string DecodeDocument(const std::string& s, Splits splits) {
+constexpr int kReadFailure = stylar::kDosDiskReadError;
+
+// The document as decoded, its raw reads failing from byte `fail_from` on
+// (one that would pass it stops there): the characters before the failure,
+// then the failure, once they are read.
+std::string DecodeDocument(const std::string& s, Splits splits, size_t fail_from) {
   size_t given = 0;
   stylar::DocumentDecoder decoder;
   decoder.Start([&](uint8_t* buffer, int size, int& count) {
-    const size_t n = std::min(splits.Next(static_cast<size_t>(size)), s.size() - given);
+    count = 0;
+    if (given >= fail_from) return kReadFailure;
+    const size_t n =
+        std::min({splits.Next(static_cast<size_t>(size)), s.size() - given, fail_from - given});
     std::memcpy(buffer, s.data() + given, n);
     given += n;
     count = static_cast<int>(n);
-    return stylar::kDosOk;
+    return static_cast<int>(stylar::kDosOk);
   });
   std::string out;
   out.reserve(s.size());
-  for (int c; (c = decoder.Peek()) >= 0; decoder.Next()) out.push_back(static_cast<char>(c));
-  Check(decoder.TakeFailure() == stylar::kDosOk);
+  for (int c; (c = decoder.Peek()) >= 0; decoder.Next()) {
+    Check(decoder.TakeFailure() == stylar::kDosOk);  // not before its place
+    out.push_back(static_cast<char>(c));
+  }
+  Check(decoder.TakeFailure() == (fail_from <= s.size() ? kReadFailure : stylar::kDosOk));
+  Check(decoder.TakeFailure() == stylar::kDosOk);  // taken once
   return out;
 }
 
 // A long document is read once, in the input's read sizes, to keep the
-// runs fast; a short one in whole reads as well.
-void CheckDocument(const std::string& s, const uint8_t* data, size_t size) {
-  const std::string expected = ExpectedDocument(s);
+// runs fast; a short one in whole reads as well. A read that fails reads
+// as the end of the document there.
+void CheckDocument(const std::string& s, const uint8_t* data, size_t size, size_t fail_from) {
+  const std::string expected = ExpectedDocument(s.substr(0, std::min(fail_from, s.size())));
   if (s.size() < stylar::kLookAheadBytes) {
-    Check(DecodeDocument(s, Splits(nullptr, 0)) == expected);
+    Check(DecodeDocument(s, Splits(nullptr, 0), fail_from) == expected);
   }
-  Check(DecodeDocument(s, Splits(data, size)) == expected);
+  Check(DecodeDocument(s, Splits(data, size), fail_from) == expected);
   bool high = false;
   for (unsigned char c : s) high = high || c >= 0x80;
-  if (!high) Check(expected == s);
+  if (!high && fail_from >= s.size()) Check(expected == s);
 }
 
 bool IsUtf8Name(const std::string& s, size_t begin, size_t end) {
@@ -239,8 +254,10 @@ void CheckKeys(const std::string& s, const uint8_t* data, size_t size) {
 
 // The first byte: from F0h up, a run of ASCII, 64 KiB less 0 to 3 bytes
 // (bits 2 and 3), after the first 0 to 3 bytes of the document (bits 0 and
-// 1), so that the end of the first 64 KiB falls among the input's bytes.
-// A sixteenth of the runs only: reading 64 KiB is most of a run's work.
+// 1), so that the end of the first 64 KiB falls among the input's bytes;
+// a sixteenth of the runs only, as reading 64 KiB is most of a run's work.
+// From E0h to EFh, the raw reads fail from byte 8 x (its low four bits) of
+// the document on.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t control = data[0];
@@ -250,7 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t at = std::min<size_t>(control & 3, document.size());
     document.insert(at, std::string(stylar::kLookAheadBytes - (control >> 2 & 3), 'a'));
   }
-  CheckDocument(document, data, size);
+  const size_t fail_from = (control & 0xF0) == 0xE0 ? 8u * (control & 15) : SIZE_MAX;
+  CheckDocument(document, data, size, fail_from);
   CheckPath(bytes);
   CheckKeys(bytes, data, size);
   return 0;
