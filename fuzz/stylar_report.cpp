@@ -1,18 +1,24 @@
 // Stylar's report mode on a document from the input: the first byte picks
 // the kinds (bits 0 to 2; none is every kind, as without --kind), bit 3 a
-// --fail-under gate whose N is the second byte (mod 101); the rest is the
-// document, reported with --json once by its name and once as standard
-// input, both read from memory. Checked: two lines, the second the first
-// under the other name, a JSON object; an error object holds the name and
-// a message of the screen's, the same line on standard error, and makes
-// the status 1; a rated object holds the sample's figures within their
-// ranges and each kind chosen, in order, with a score from 0 to 100, a
-// rating and a category that are not empty and a comment of one to seven
-// lines of at most 68 characters; the status is 3 exactly when a score is
-// below the gate.
+// --fail-under gate whose N is the second byte (mod 101), bit 4 the text
+// form instead of --json, bit 5 raw reads that fail from byte 8 x the
+// second byte on; the rest is the document, reported once by its name and
+// once as standard input, both read from memory. Checked: the report of
+// standard input is the named one's under the other name, byte for byte,
+// but for a read error's message, which names it; a JSON report is a line
+// of one object; an error object holds the name and a message of the
+// screen's for it, the same line on standard error, and makes the status
+// 1; a rated object holds the sample's figures within their ranges and
+// each kind chosen, in order, with a score from 0 to 100, a rating and a
+// category that are not empty and a comment of one to seven lines of at
+// most 68 characters; the text form names the file, then gives each kind
+// chosen a line of its title, score, rating and category and one to seven
+// lines of comment, and nothing for a file in error; the status is 3
+// exactly when a score is below the gate.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -34,16 +40,17 @@ void Check(bool promise) {
 
 constexpr char kDocumentName[] = "doc.txt";
 
-// Every message an error object may hold for the document.
-const std::set<std::string>& Messages() {
-  static const std::set<std::string> messages = [] {
-    std::set<std::string> all = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
+// Every message an error object may hold for the document under `name`.
+const std::set<std::string>& Messages(const std::string& name) {
+  static std::map<std::string, std::set<std::string>> messages;
+  std::set<std::string>& of_name = messages[name];
+  if (of_name.empty()) {
+    of_name = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
     for (int code = 0; code < 256; ++code) {
-      all.insert(stylar::IoErrorMessage(code, kDocumentName, "", ""));
+      of_name.insert(stylar::IoErrorMessage(code, name, "", ""));
     }
-    return all;
-  }();
-  return messages;
+  }
+  return of_name;
 }
 
 constexpr const char* kMembers[] = {"reading_ease", "human_interest", "negativity"};
@@ -91,6 +98,43 @@ bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
   return below;
 }
 
+// Checks the text report of one file rated, `name` and its kinds; true
+// when a score reported is below `gate`.
+bool CheckTextReport(std::string_view text, const std::string& name, unsigned kinds, int gate) {
+  std::vector<std::string_view> lines;
+  for (size_t end; !text.empty(); text.remove_prefix(end + 1)) {
+    end = text.find('\n');
+    Check(end != std::string_view::npos);
+    lines.push_back(text.substr(0, end));
+  }
+  Check(!lines.empty() && lines[0] == name);
+  size_t at = 1;
+  bool below = false;
+  for (int k = 0; k < 3; ++k) {
+    if (!(kinds & (1u << k))) continue;
+    // "  Title: score  rating...category"
+    Check(at < lines.size() && lines[at].size() > 2 && lines[at].starts_with("  ") &&
+          lines[at][2] != ' ');
+    const std::string_view line = lines[at++];
+    const size_t colon = line.find(": ");
+    Check(colon != std::string_view::npos);
+    const size_t digits = line.find("  ", colon);
+    Check(digits != std::string_view::npos && digits > colon + 2 && digits - colon - 2 <= 3);
+    const std::string score(line.substr(colon + 2, digits - colon - 2));
+    Check(score.find_first_not_of("0123456789") == std::string::npos);
+    Check(std::stoi(score) <= 100 && std::to_string(std::stoi(score)) == score);
+    below = below || std::stoi(score) < gate;
+    const std::string_view names = line.substr(digits + 2);
+    const size_t dots = names.find("...");
+    Check(dots != std::string_view::npos && dots > 0 && dots + 3 < names.size());
+    size_t comment = 0;
+    while (at < lines.size() && lines[at].starts_with("    ")) ++at, ++comment;
+    Check(comment >= 1 && comment <= 7);
+  }
+  Check(at == lines.size());
+  return below;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -98,7 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = kDocumentName;
 
   unsigned kinds = data[0] & 7u;
-  std::vector<std::string> words = {"--report", "--json"};
+  const bool json = !(data[0] & 16u);
+  std::vector<std::string> words = {"--report"};
+  if (json) words.push_back("--json");
   if (kinds != 0) {
     std::string list;
     for (int k = 0; k < 3; ++k) {
@@ -115,12 +161,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   MemoryFiles files(kDocumentName,
                     std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
   std::ostringstream out, err;
   const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);
+  const std::string said = out.str();
+
+  // A file in error: its line on standard error, a message of the screen's.
+  const std::string errors = err.str();
+  if (!errors.empty()) {
+    Check(status == stylar::kReportFileFailed);
+    const std::string named = "stylar: " + path + ": ";
+    const std::string stdin_named = "\nstylar: -: ";
+    const size_t second = errors.find(stdin_named);
+    Check(errors.starts_with(named) && second != std::string::npos && errors.back() == '\n');
+    const std::string message = errors.substr(named.size(), second - named.size());
+    const size_t stdin_at = second + stdin_named.size();
+    const std::string stdin_message = errors.substr(stdin_at, errors.size() - 1 - stdin_at);
+    Check(Messages(path).count(message) == 1 && Messages("-").count(stdin_message) == 1);
+    if (!json) {
+      Check(said.empty());
+      return 0;
+    }
+    nlohmann::ordered_json expected = {{"file", path}, {"error", message}};
+    Check(said == expected.dump() + "\n" +
+                      nlohmann::ordered_json({{"file", "-"}, {"error", stdin_message}}).dump() +
+                      "\n");
+    return 0;
+  }
+
+  if (!json) {
+    // The same report under each name, a blank line between them.
+    const std::string named = path + "\n";
+    const size_t second = said.find("\n\n-\n");
+    Check(said.starts_with(named) && second != std::string::npos);
+    Check(said.substr(second + 4) == said.substr(named.size(), second + 1 - named.size()));
+    const bool below =
+        CheckTextReport(std::string_view(said).substr(0, second + 1), path, kinds, gate);
+    Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
+    return 0;
+  }
 
   // Both lines are parsed as one: the second is the first under the other
   // name, byte for byte.
-  const std::string said = out.str();
   const size_t first_end = said.find('\n');
   Check(first_end != std::string::npos && said.back() == '\n');
   const std::string first = said.substr(0, first_end);
@@ -128,17 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(first.starts_with(named_prefix));
   Check(said.substr(first_end + 1) == "{\"file\":\"-\"" + first.substr(named_prefix.size()) + "\n");
   const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first, nullptr, false);
-  Check(line.is_object() && line["file"] == path);
-
-  if (line.contains("error")) {
-    Check(line.size() == 2);
-    const std::string message = line["error"].get<std::string>();
-    Check(Messages().count(message) == 1);
-    Check(err.str() == "stylar: " + path + ": " + message + "\nstylar: -: " + message + "\n");
-    Check(status == stylar::kReportFileFailed);
-    return 0;
-  }
-  Check(err.str().empty());
+  Check(line.is_object() && line["file"] == path && !line.contains("error"));
   const bool below = CheckRated(line, kinds, gate);
   Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
   return 0;
