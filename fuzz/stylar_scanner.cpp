@@ -1,23 +1,23 @@
-// Stylar's sample scanner on random documents, for each of the three kinds,
-// through the program's own document input: the text file over file
-// services of the target's own, which give the bytes in reads of sizes the
-// input picks (and fail from a place on, on request), and the decoding
-// layer under it. Checked: the kinds read the same sample (words,
-// sentences, syllables, the outcome), the outcome agrees with the counts,
-// the counts are never negative and the personal and negative ones stay
-// within the words and sentences; a rated sample has its figures within
-// their bounds, scores from 0 to 100, rating and category names and a
-// comment of six or seven lines of at most 68 characters; the decoded text
-// read directly (up to a failure, which it then reports once) answers
-// every call the scan made of the file as the file did, so that a scan of
-// it would count the same; Esc, pressed at a step the input picks, ends
-// the scan with no more words or sentences than the whole scan, and rated
-// only as the whole scan was; a word picked out of the text is the one
-// there. A hang is libFuzzer's timeout.
+// Stylar's sample scanner on random documents, for two of the three kinds
+// a run (in turn, by the input's length), through the program's own
+// document input: the text file over file services of the target's own,
+// which give the bytes in reads of sizes the input picks (and fail from a
+// place on, on request), and the decoding layer under it. Checked: the
+// kinds read the same sample (words, sentences, syllables, the outcome),
+// the outcome agrees with the counts, the counts are never negative and
+// the personal and negative ones stay within the words and sentences; a
+// rated sample has its figures within their bounds, scores from 0 to 100,
+// rating and category names and a comment of six or seven lines of at most
+// 68 characters; the decoded text read directly (up to a failure, which it
+// then reports once) answers every call the scan made of the file as the
+// file did, so that a scan of it would count the same; Esc, pressed at a
+// step the input picks, ends the scan with no more words or sentences than
+// the whole scan, and rated only as the whole scan was; a word picked out
+// of the text is the one there. A hang is libFuzzer's timeout.
 //
 // A scan is a function of the answers its calls get, and the text file
 // answers the same calls alike from the same start: the first kind's calls
-// and answers are kept, and a later kind that makes the same calls is
+// and answers are kept, and the second kind, if it makes the same calls, is
 // answered from them instead of reading the file again.
 #include <algorithm>
 #include <cstddef>
@@ -252,9 +252,8 @@ void CheckNthWord(const stylar::Text& text, int n) {
 
 // Byte 0 picks the size of the raw reads (1 to 255, 0 for whole reads).
 // Byte 1, e: by its top two bits, nothing; Esc held from poll 16 x (e & 63)
-// of one kind's scan on (the kind is the input's length mod 3); a read
-// failure from byte 16 x (e & 63) of the document on; Esc at that poll
-// only. The rest is the document.
+// of the first kind's scan on; a read failure from byte 16 x (e & 63) of
+// the document on; Esc at that poll only. The rest is the document.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const size_t chunk = data[0] == 0 ? SIZE_MAX : data[0];
@@ -274,8 +273,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stylar::SampleCounts first;
   stylar::SampleOutcome first_outcome = stylar::SampleOutcome::kTooShort;
   std::vector<RecordingSource::Answered> first_calls;
-  for (int k = 0; k < 3; ++k) {
-    const auto kind = static_cast<stylar::EvaluationKind>(k);
+  // Two of the three kinds a run, picked by the input's length: the first
+  // through the file, the second from its answers.
+  for (int k = 0; k < 2; ++k) {
+    const auto kind = static_cast<stylar::EvaluationKind>((size + k) % 3);
     stylar::EngineState engine;
     stylar::SampleOutcome outcome;
     ReplayingSource replay(first_calls);
@@ -303,7 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             c.Syllables == first.Syllables);
     }
 
-    if ((event == 1 || event == 3) && k == static_cast<int>(size % 3)) {
+    if ((event == 1 || event == 3) && k == 0) {
       // Up to Esc the scan asks what the whole one asked; one that then
       // asks otherwise is run again on the file.
       EscAt esc(event_at, event == 1);
