@@ -148,14 +148,11 @@ std::string DecodeDocument(const std::string& s, Splits splits, size_t fail_from
   return out;
 }
 
-// A long document is read once, in the input's read sizes, to keep the
-// runs fast; a short one in whole reads as well. A read that fails reads
-// as the end of the document there.
+// The document is read once, in the input's read sizes (whole ones among
+// them), against the expected reading. A read that fails reads as the end
+// of the document there.
 void CheckDocument(const std::string& s, const uint8_t* data, size_t size, size_t fail_from) {
   const std::string expected = ExpectedDocument(s.substr(0, std::min(fail_from, s.size())));
-  if (s.size() < stylar::kLookAheadBytes) {
-    Check(DecodeDocument(s, Splits(nullptr, 0), fail_from) == expected);
-  }
   Check(DecodeDocument(s, Splits(data, size), fail_from) == expected);
   bool high = false;
   for (unsigned char c : s) high = high || c >= 0x80;
