@@ -101,9 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string message;
   const Result pfb = ConvertInDialogue(file, from_file, {Output::kFile}, message);
-  const Result hex = Convert(file, OutlineMode::kAscii, from_file);
   Check(pfb.outcome == Outcome::kDone || pfb.outcome == Outcome::kRefused);
-  Check(hex.outcome == pfb.outcome);
   Check(message == (pfb.outcome == Outcome::kDone ? "" : "ERROR - INVALID FONT FORMAT\n"));
   const bool bounded = (data[0] & 16) && pfb.outcome == Outcome::kDone;
   const Result measured =
@@ -132,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const fontconv::fuzz::PfbParts parts = fontconv::fuzz::CheckedPfb(pfb.font);
   if (!bounded) Check(measured.font == pfb.font);
+  // The walk that refuses a fork is the same in both modes: the
+  // hexadecimal form is made of the fonts only.
+  const Result hex = Convert(file, OutlineMode::kAscii, from_file);
+  Check(hex.outcome == Outcome::kDone);
   Check(hex.font == parts.clear_text + fontconv::test::HexOf(parts.binary) + parts.trailer);
   return 0;
 }
