@@ -188,9 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto write_may_fail = [&] { return reading.written.size() > output_room; };
 
   bool write_failed = false;
-  int fills = 0;
-  for (const char operation_byte : operations) {
-    const auto operation = static_cast<std::uint8_t>(operation_byte);
+  for (std::size_t step = 0; step < operations.size(); ++step) {
+    const auto operation = static_cast<std::uint8_t>(operations[step]);
     const int argument = operation >> 4;
     StreamOutcome expected = StreamOutcome::kOk;
     StreamOutcome got = StreamOutcome::kOk;
@@ -269,8 +268,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 13: {
         // Nearly a whole buffer, so that a later write is the one to fill
-        // it; twice a run at most, to keep the runs quick.
-        if (++fills > 2) break;
+        // it; as the first operation only, as 64 KiB written one by one
+        // are most of a run's work.
+        if (step > 0) break;
         const std::string filler(velta::kStreamBufferSize - 8 * argument, 'x');
         reading.written += filler;
         got = output.PutAll(filler) ? StreamOutcome::kOk : StreamOutcome::kWriteFailed;
