@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Line coverage of the programs' sources from replaying every fuzz target's
 # inputs (its seeds, the inputs kept from faults, and the corpus a fuzz run
-# grew, when FUZZ_BUILD is given) through a coverage build's replayers.
-#   usage: fuzz/coverage.sh COVERAGE_BUILD [FUZZ_BUILD]
+# grew, when FUZZ_BUILD is given) through a coverage build's replayers; then
+# the lines not reached of each SOURCE named (a path from the tree's root).
+#   usage: fuzz/coverage.sh COVERAGE_BUILD [FUZZ_BUILD] [-- SOURCE...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=$(cd "$1" && pwd)
-fuzz_build=${2:+$(cd "$2" && pwd)}
+shift
+fuzz_build=""
+if [ $# -gt 0 ] && [ "$1" != -- ]; then
+  fuzz_build=$(cd "$1" && pwd)
+  shift
+fi
+[ "${1:-}" = -- ] && shift
+shown=("$@")
 profiles="$build/coverage-profiles"
 rm -rf "$profiles"
 mkdir -p "$profiles"
@@ -25,3 +33,8 @@ mapfile -t sources < <(cd "$root" && find stylar texfill fontconv calendar velta
   -path '*/tests' -prune -o -type f -name '*.cpp' ! -name main.cpp -print | sort)
 llvm-cov report "${objects[@]:1}" -instr-profile="$profiles/all.profdata" \
   "${sources[@]/#/$root/}" 2>/dev/null | sed "s|$root/||"
+for source in "${shown[@]}"; do
+  echo "== lines not reached in $source"
+  llvm-cov show "${objects[@]:1}" -instr-profile="$profiles/all.profdata" "$root/$source" \
+    2>/dev/null | awk -F'|' '$2 ~ /^ *0$/'
+done

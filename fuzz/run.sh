@@ -6,6 +6,9 @@
 #   usage: fuzz/run.sh BUILD SECONDS [NAME...]
 # The corpus each target grows is kept in BUILD/fuzz-work/NAME/corpus and goes
 # on growing from run to run; the seeds of fuzz/corpus/NAME are only read.
+# A slow input gets less of the fuzzer's time than a quick one (its energy is
+# scaled by its execution time), so that the few inputs that must read a
+# long document do not set the pace of the whole run.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -24,6 +27,7 @@ run_one() {  # run_one NAME: one target for the time given; its log in work/NAME
   mkdir -p "$work/corpus" "$work/findings"
   rm -f "$work/findings"/*
   local options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1
+                 -entropic_scale_per_exec_time=1
                  -artifact_prefix="$work/findings/" -close_fd_mask=1)
   [ -f "$here/dict/$name.dict" ] && options+=(-dict="$here/dict/$name.dict")
   local seeds=()

@@ -3,7 +3,9 @@
 // a refusal is a usage error whose reason is one line without control
 // characters, printed with the usage and nothing else, status 2; an accepted
 // report has a FILE and a kind, a gate of none or 0 to 100, and the same
-// options come back from a command line written out from them.
+// options come back from a command line written out from them; help, with
+// or without --report, is the usage lines and more in lines of at most 80
+// columns naming every option, the version one line, each printed alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +61,21 @@ class NoFiles : public stylar::FileServices {
   }
 };
 
+void CheckHelpAndVersion() {
+  const std::string help = stylar::UsageText();
+  Check(help.starts_with(stylar::UsageLines()) && help.size() > stylar::UsageLines().size());
+  Check(help.back() == '\n');
+  for (size_t at = 0, end; at < help.size(); at = end + 1) {
+    end = help.find('\n', at);
+    Check(end - at <= 80);
+  }
+  for (const char* option :
+       {"--report", "--kind=", "--json", "--fail-under=", "--help", "--version"}) {
+    Check(help.find(option) != std::string::npos);
+  }
+  Check(stylar::VersionText() == std::string("stylar ") + STYLAR_VERSION + "\n");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,13 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool lone = words.size() == 1;
     Check((command == stylar::Command::kShowHelp) == (lone && words[0] == "--help"));
     Check((command == stylar::Command::kShowVersion) == (lone && words[0] == "--version"));
+    if (command != stylar::Command::kRun) CheckHelpAndVersion();
     return 0;
   }
 
   const stylar::ParsedReport parsed = stylar::ParseReportOptions(words);
   switch (parsed.command) {
     case stylar::ReportCommand::kShowHelp:
-    case stylar::ReportCommand::kShowVersion: return 0;
+    case stylar::ReportCommand::kShowVersion: {
+      CheckHelpAndVersion();
+      NoFiles files;
+      std::ostringstream out, err;
+      Check(stylar::RunReportCommand(words, files, -1, out, err) == stylar::kReportDone);
+      Check(out.str() == (parsed.command == stylar::ReportCommand::kShowHelp
+                              ? stylar::UsageText()
+                              : stylar::VersionText()));
+      Check(err.str().empty());
+      return 0;
+    }
     case stylar::ReportCommand::kUsageError: {
       Check(!parsed.reason.empty());
       for (const char c : parsed.reason) {

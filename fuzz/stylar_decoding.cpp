@@ -1,16 +1,18 @@
 // Stylar's decoding layer on random bytes, read three ways: as a document
 // (in raw reads of sizes the input picks, with a run of ASCII put in on
 // request so that the end of the first 64 KiB falls among the input's
-// bytes), as a path, and as keys typed (split into reads the input picks).
-// Checked against a reading of the rules of its own: a document without a
-// byte of 80h or more, or one that is not UTF-8 by the rule, comes out
-// unchanged; a UTF-8 one comes out character by character as the mapping
-// gives, the mapping never giving a control code or FFh for a character
-// beyond ASCII and giving back every printed character of code page 437;
-// the decoding is the same whatever the raw reads' sizes; a path's
-// characters keep all its bytes, and so does the directory field built from
-// them; the keys are the same however the bytes come, each UTF-8 character
-// one key with its own bytes.
+// bytes, and a read that fails on request), as a path, and as keys typed
+// (split into reads the input picks). Checked against a reading of the
+// rules of its own: a document without a byte of 80h or more, or one that
+// is not UTF-8 by the rule, comes out unchanged; a UTF-8 one comes out
+// character by character as the mapping gives, the mapping never giving a
+// control code or FFh for a character beyond ASCII and giving back every
+// printed character of code page 437; the decoding is the same whatever
+// the raw reads' sizes; a failed raw read ends the document where it
+// failed, and is told once, after its characters; a path's characters
+// keep all its bytes, and so does the directory field built from them; the
+// keys are the same however the bytes come, each UTF-8 character one key
+// with its own bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include "platform/drawn_name.h"
 #include "platform/key_decoder.h"
 #include "shell/edit_text.h"
+#include "utf8_reading.h"
 
 namespace {
 
@@ -33,53 +36,25 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// The well-formed sequences: the lead bytes of each length and the range
-// of the byte after the lead; the other bytes are 80h to BFh.
-struct WellFormed {
-  uint8_t lead_low, lead_high, second_low, second_high;
-  int length;
-};
-constexpr WellFormed kWellFormed[] = {
-    {0xC2, 0xDF, 0x80, 0xBF, 2},
-    {0xE0, 0xE0, 0xA0, 0xBF, 3},
-    {0xE1, 0xEC, 0x80, 0xBF, 3},
-    {0xED, 0xED, 0x80, 0x9F, 3},
-    {0xEE, 0xEF, 0x80, 0xBF, 3},
-    {0xF0, 0xF0, 0x90, 0xBF, 4},
-    {0xF1, 0xF3, 0x80, 0xBF, 4},
-    {0xF4, 0xF4, 0x80, 0x8F, 4},
-};
+using utf8_reading::Form;
+using utf8_reading::SequenceAt;
 
-enum class Form { kWhole, kCut, kStray };
-
-// The sequence at `at` of the `end` bytes: its form, length and character.
-Form SequenceAt(const std::string& s, size_t at, size_t end, int& length, char32_t& code) {
-  const uint8_t lead = s[at];
-  length = 1;
-  code = lead;
-  if (lead < 0x80) return Form::kWhole;
-  for (const WellFormed& w : kWellFormed) {
-    if (lead < w.lead_low || lead > w.lead_high) continue;
-    char32_t c = lead & (0xFF >> (w.length + 1));
-    for (int k = 1; k < w.length; ++k) {
-      if (at + k >= end) return Form::kCut;
-      const uint8_t b = s[at + k];
-      const uint8_t low = k == 1 ? w.second_low : 0x80, high = k == 1 ? w.second_high : 0xBF;
-      if (b < low || b > high) return Form::kStray;
-      c = (c << 6) | (b & 0x3F);
-    }
-    length = w.length;
-    code = c;
-    return Form::kWhole;
+// The first byte from `at` on of the first `end` that is 80h or more, or
+// `end`: eight bytes at a time, as long runs of ASCII are common here.
+size_t SkipAscii(const std::string& s, size_t at, size_t end) {
+  for (uint64_t word; at + 8 <= end; at += 8) {
+    std::memcpy(&word, s.data() + at, 8);
+    if (word & 0x8080808080808080u) break;
   }
-  return Form::kStray;
+  while (at < end && static_cast<uint8_t>(s[at]) < 0x80) ++at;
+  return at;
 }
 
 bool IsUtf8Document(const std::string& s) {
   const size_t window = std::min(s.size(), stylar::kLookAheadBytes);
   const bool full = s.size() >= stylar::kLookAheadBytes;
   bool seen = false;
-  for (size_t i = 0; i < window;) {
+  for (size_t i = 0; (i = SkipAscii(s, i, window)) < window;) {
     int length;
     char32_t code;
     const Form form = SequenceAt(s, i, window, length, code);
@@ -113,9 +88,12 @@ std::string ExpectedDocument(const std::string& s) {
   if (!IsUtf8Document(s)) return s;
   std::string out;
   for (size_t i = 0; i < s.size();) {
+    const size_t high = SkipAscii(s, i, s.size());
+    out.append(s, i, high - i);
+    if ((i = high) == s.size()) break;
     int length;
     char32_t code;
-    if (SequenceAt(s, i, s.size(), length, code) == Form::kWhole && length > 1) {
+    if (SequenceAt(s, i, s.size(), length, code) == Form::kWhole) {
       out += Mapped(code);
       i += length;
     } else {
@@ -141,33 +119,44 @@ class Splits {
   size_t at_ = 0;
 };
 
-std::string DecodeDocument(const std::string& s, Splits splits) {
+constexpr int kReadFailure = stylar::kDosDiskReadError;
+
+// The document as decoded, its raw reads failing from byte `fail_from` on
+// (one that would pass it stops there): the characters before the failure,
+// then the failure, once they are read.
+std::string DecodeDocument(const std::string& s, Splits splits, size_t fail_from) {
   size_t given = 0;
   stylar::DocumentDecoder decoder;
   decoder.Start([&](uint8_t* buffer, int size, int& count) {
-    const size_t n = std::min(splits.Next(static_cast<size_t>(size)), s.size() - given);
+    count = 0;
+    if (given >= fail_from) return kReadFailure;
+    const size_t n =
+        std::min({splits.Next(static_cast<size_t>(size)), s.size() - given, fail_from - given});
     std::memcpy(buffer, s.data() + given, n);
     given += n;
     count = static_cast<int>(n);
-    return stylar::kDosOk;
+    return static_cast<int>(stylar::kDosOk);
   });
   std::string out;
-  for (int c; (c = decoder.Peek()) >= 0; decoder.Next()) out.push_back(static_cast<char>(c));
-  Check(decoder.TakeFailure() == stylar::kDosOk);
+  out.reserve(s.size());
+  for (int c; (c = decoder.Peek()) >= 0; decoder.Next()) {
+    Check(decoder.TakeFailure() == stylar::kDosOk);  // not before its place
+    out.push_back(static_cast<char>(c));
+  }
+  Check(decoder.TakeFailure() == (fail_from <= s.size() ? kReadFailure : stylar::kDosOk));
+  Check(decoder.TakeFailure() == stylar::kDosOk);  // taken once
   return out;
 }
 
-// A long document is read once, in the input's read sizes, to keep the
-// runs fast; a short one in whole reads as well.
-void CheckDocument(const std::string& s, const uint8_t* data, size_t size) {
-  const std::string expected = ExpectedDocument(s);
-  if (s.size() < stylar::kLookAheadBytes) {
-    Check(DecodeDocument(s, Splits(nullptr, 0)) == expected);
-  }
-  Check(DecodeDocument(s, Splits(data, size)) == expected);
+// The document is read once, in the input's read sizes (whole ones among
+// them), against the expected reading. A read that fails reads as the end
+// of the document there.
+void CheckDocument(const std::string& s, const uint8_t* data, size_t size, size_t fail_from) {
+  const std::string expected = ExpectedDocument(s.substr(0, std::min(fail_from, s.size())));
+  Check(DecodeDocument(s, Splits(data, size), fail_from) == expected);
   bool high = false;
   for (unsigned char c : s) high = high || c >= 0x80;
-  if (!high) Check(expected == s);
+  if (!high && fail_from >= s.size()) Check(expected == s);
 }
 
 bool IsUtf8Name(const std::string& s, size_t begin, size_t end) {
@@ -260,18 +249,23 @@ void CheckKeys(const std::string& s, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-// The first byte: bits 7 and 6 both set put a run of ASCII (64 KiB less 0
-// to 15 bytes) after the first 0 to 3 bytes of the document.
+// The first byte: from F0h up, a run of ASCII, 64 KiB less 0 to 3 bytes
+// (bits 2 and 3), after the first 0 to 3 bytes of the document (bits 0 and
+// 1), so that the end of the first 64 KiB falls among the input's bytes;
+// a sixteenth of the runs only, as reading 64 KiB is most of a run's work.
+// From E0h to EFh, the raw reads fail from byte 8 x (its low four bits) of
+// the document on.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t control = data[0];
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string document = bytes;
-  if ((control & 0xC0) == 0xC0) {
-    const size_t at = std::min<size_t>((control >> 4) & 3, document.size());
-    document.insert(at, std::string(stylar::kLookAheadBytes - (control & 0x0F), 'a'));
+  if (control >= 0xF0) {
+    const size_t at = std::min<size_t>(control & 3, document.size());
+    document.insert(at, std::string(stylar::kLookAheadBytes - (control >> 2 & 3), 'a'));
   }
-  CheckDocument(document, data, size);
+  const size_t fail_from = (control & 0xF0) == 0xE0 ? 8u * (control & 15) : SIZE_MAX;
+  CheckDocument(document, data, size, fail_from);
   CheckPath(bytes);
   CheckKeys(bytes, data, size);
   return 0;

@@ -1,8 +1,10 @@
 // Stylar's key decoder: the bytes a terminal sends, split into reads of the
 // sizes the input gives, decode to the same keys as when they come in one
 // read; every key is a DOS key value (a plain byte other than 0 and DEL, or
-// 0 and a scan code of the PC's keyboard); bytes that are no escape sequence
-// pass as typed; and after the escape delay nothing is left waiting.
+// 0 and a scan code of the PC's keyboard, or a character typed in UTF-8 as
+// one key, its code page 437 code); bytes without an escape sequence pass
+// as typed, each whole UTF-8 character as one key with its own bytes; and
+// after the escape delay nothing is left waiting.
 //
 // Input: one byte N (low 4 bits), N read sizes, then the bytes the terminal
 // sent. The sizes repeat until the bytes are used up; a size of 0 is a read
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437_of.h"
 #include "platform/key_codes.h"
 #include "platform/key_decoder.h"
+#include "utf8_reading.h"
 
 namespace {
 
@@ -67,17 +71,25 @@ bool IsScanCode(uint8_t scan) {
   }
 }
 
-std::string TakeAll(stylar::KeyDecoder& decoder) {
-  std::string keys;
-  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
-  return keys;
+struct Key {
+  uint8_t byte;
+  std::string typed;  // the UTF-8 character it was typed as, if any
+  bool operator==(const Key&) const = default;
+};
+
+void TakeAll(stylar::KeyDecoder& decoder, std::vector<Key>& keys) {
+  while (decoder.HasKey()) {
+    const uint8_t byte = decoder.TakeKey();
+    keys.push_back({byte, decoder.TakenCharacter()});
+  }
 }
 
 // Feeds `bytes` in reads of `sizes` (repeated), then gives up waiting as the
 // escape delay does; returns the keys in order.
-std::string Decode(const std::string& bytes, const std::vector<size_t>& sizes, bool described) {
+std::vector<Key> Decode(const std::string& bytes, const std::vector<size_t>& sizes,
+                        bool described) {
   stylar::KeyDecoder decoder(described ? kDescribed : std::vector<stylar::KeyDecoder::Sequence>{});
-  std::string keys;
+  std::vector<Key> keys;
   size_t at = 0, turn = 0, empty_reads = 0;
   while (at < bytes.size()) {
     size_t size = sizes.empty() ? bytes.size() : sizes[turn++ % sizes.size()];
@@ -87,11 +99,39 @@ std::string Decode(const std::string& bytes, const std::vector<size_t>& sizes, b
     const std::string read = bytes.substr(at, size);
     at += read.size();
     decoder.Feed(read);
-    keys += TakeAll(decoder);
+    TakeAll(decoder, keys);
   }
   decoder.GiveUpWaiting();
   Check(!decoder.Waiting());
-  return keys + TakeAll(decoder);
+  TakeAll(decoder, keys);
+  return keys;
+}
+
+// The keys of bytes without an escape sequence: each byte its own key (DEL
+// is Backspace, NUL Ctrl-@), but a whole UTF-8 character of two bytes or
+// more, which is one.
+std::vector<Key> TypedKeys(const std::string& bytes) {
+  std::vector<Key> keys;
+  for (size_t at = 0; at < bytes.size();) {
+    int length;
+    char32_t code;
+    const uint8_t byte = bytes[at];
+    if (utf8_reading::SequenceAt(bytes, at, bytes.size(), length, code) ==
+            utf8_reading::Form::kWhole &&
+        length > 1) {
+      keys.push_back({stylar::Cp437KeyOf(code), bytes.substr(at, length)});
+      at += length;
+      continue;
+    }
+    if (byte == 0) {
+      keys.push_back({stylar::kExtendedKey, ""});
+      keys.push_back({stylar::kScanCtrlAt, ""});
+    } else {
+      keys.push_back({byte == 0x7f ? stylar::kKeyBackspace : byte, ""});
+    }
+    ++at;
+  }
+  return keys;
 }
 
 }  // namespace
@@ -105,29 +145,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t& s : sizes) s %= 40;
   const std::string bytes(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
 
-  const std::string whole = Decode(bytes, {}, described);
+  const std::vector<Key> whole = Decode(bytes, {}, described);
   Check(Decode(bytes, sizes, described) == whole);
   Check(Decode(bytes, {1}, described) == whole);
 
   for (size_t i = 0; i < whole.size(); ++i) {
-    const uint8_t key = static_cast<uint8_t>(whole[i]);
-    Check(key != 127);
-    if (key == stylar::kExtendedKey) {
-      Check(i + 1 < whole.size() && IsScanCode(static_cast<uint8_t>(whole[i + 1])));
+    const Key& key = whole[i];
+    if (!key.typed.empty()) {
+      // The house glyph of 7Fh is typed as 7Fh, as Alt and 127 typed it.
+      Check(key.byte >= 0x20 && key.typed.size() >= 2);
+      continue;
+    }
+    Check(key.byte != 127);
+    if (key.byte == stylar::kExtendedKey) {
+      Check(i + 1 < whole.size() && whole[i + 1].typed.empty() && IsScanCode(whole[i + 1].byte));
       ++i;
     }
   }
-  if (bytes.find('\033') == std::string::npos) {
-    // No escape sequence: each byte is its key (DEL is Backspace, NUL Ctrl-@).
-    std::string typed;
-    for (const char c : bytes) {
-      if (c == '\0') {
-        typed += std::string(1, '\0') + static_cast<char>(stylar::kScanCtrlAt);
-      } else {
-        typed += c == '\x7f' ? static_cast<char>(stylar::kKeyBackspace) : c;
-      }
-    }
-    Check(whole == typed);
-  }
+  if (bytes.find('\033') == std::string::npos) Check(whole == TypedKeys(bytes));
   return 0;
 }

@@ -1,22 +1,24 @@
 // Stylar's report mode on a document from the input: the first byte picks
 // the kinds (bits 0 to 2; none is every kind, as without --kind), bit 3 a
-// --fail-under gate whose N is the second byte (mod 101); the rest is the
-// document, reported with --json once by its name and once as standard
-// input. Checked: two lines, each a JSON object; the two equal but for the
-// name; an error object holds the name and a message of the screen's, the
-// same line on standard error, and makes the status 1; a rated object holds
-// the sample's figures within their ranges and each kind chosen, in order,
-// with a score from 0 to 100, a rating and a category that are not empty and
-// a comment of one to seven lines of at most 68 characters; the status is 3
+// --fail-under gate whose N is the second byte (mod 101), bit 4 the text
+// form instead of --json, bit 5 raw reads that fail from byte 8 x the
+// second byte on; the rest is the document, reported once by its name and
+// once as standard input, both read from memory. Checked: the report of
+// standard input is the named one's under the other name, byte for byte,
+// but for a read error's message, which names it; a JSON report is a line
+// of one object; an error object holds the name and a message of the
+// screen's for it, the same line on standard error, and makes the status
+// 1; a rated object holds the sample's figures within their ranges and
+// each kind chosen, in order, with a score from 0 to 100, a rating and a
+// category that are not empty and a comment of one to seven lines of at
+// most 68 characters; the text form names the file, then gives each kind
+// chosen a line of its title, score, rating and category and one to seven
+// lines of comment, and nothing for a file in error; the status is 3
 // exactly when a score is below the gate.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -28,6 +30,7 @@
 #include "shell/check_io_result.h"
 #include "shell/evaluate_document.h"
 #include "shell/run_report.h"
+#include "stylar_memory_files.h"
 
 namespace {
 
@@ -35,31 +38,19 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-// A private folder for the target's one document, removed at the end.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stylar-fuzz-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
+constexpr char kDocumentName[] = "doc.txt";
 
- private:
-  std::string path_;
-};
-
-// Every message an error object may hold for a document named `name`.
-std::set<std::string> Messages(const std::string& name) {
-  std::set<std::string> messages = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
-  for (int code = 0; code < 256; ++code) {
-    messages.insert(stylar::IoErrorMessage(code, name, "", ""));
+// Every message an error object may hold for the document under `name`.
+const std::set<std::string>& Messages(const std::string& name) {
+  static std::map<std::string, std::set<std::string>> messages;
+  std::set<std::string>& of_name = messages[name];
+  if (of_name.empty()) {
+    of_name = {stylar::kRejectedAlert, stylar::kShortSampleAlert};
+    for (int code = 0; code < 256; ++code) {
+      of_name.insert(stylar::IoErrorMessage(code, name, "", ""));
+    }
   }
-  return messages;
+  return of_name;
 }
 
 constexpr const char* kMembers[] = {"reading_ease", "human_interest", "negativity"};
@@ -107,17 +98,53 @@ bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
   return below;
 }
 
+// Checks the text report of one file rated, `name` and its kinds; true
+// when a score reported is below `gate`.
+bool CheckTextReport(std::string_view text, const std::string& name, unsigned kinds, int gate) {
+  std::vector<std::string_view> lines;
+  for (size_t end; !text.empty(); text.remove_prefix(end + 1)) {
+    end = text.find('\n');
+    Check(end != std::string_view::npos);
+    lines.push_back(text.substr(0, end));
+  }
+  Check(!lines.empty() && lines[0] == name);
+  size_t at = 1;
+  bool below = false;
+  for (int k = 0; k < 3; ++k) {
+    if (!(kinds & (1u << k))) continue;
+    // "  Title: score  rating...category"
+    Check(at < lines.size() && lines[at].size() > 2 && lines[at].starts_with("  ") &&
+          lines[at][2] != ' ');
+    const std::string_view line = lines[at++];
+    const size_t colon = line.find(": ");
+    Check(colon != std::string_view::npos);
+    const size_t digits = line.find("  ", colon);
+    Check(digits != std::string_view::npos && digits > colon + 2 && digits - colon - 2 <= 3);
+    const std::string score(line.substr(colon + 2, digits - colon - 2));
+    Check(score.find_first_not_of("0123456789") == std::string::npos);
+    Check(std::stoi(score) <= 100 && std::to_string(std::stoi(score)) == score);
+    below = below || std::stoi(score) < gate;
+    const std::string_view names = line.substr(digits + 2);
+    const size_t dots = names.find("...");
+    Check(dots != std::string_view::npos && dots > 0 && dots + 3 < names.size());
+    size_t comment = 0;
+    while (at < lines.size() && lines[at].starts_with("    ")) ++at, ++comment;
+    Check(comment >= 1 && comment <= 7);
+  }
+  Check(at == lines.size());
+  return below;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static const Folder folder;
-  const std::string path = folder.Path() + "/doc.txt";
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(size - 2));
+  const std::string path = kDocumentName;
 
   unsigned kinds = data[0] & 7u;
-  std::vector<std::string> words = {"--report", "--json"};
+  const bool json = !(data[0] & 16u);
+  std::vector<std::string> words = {"--report"};
+  if (json) words.push_back("--json");
   if (kinds != 0) {
     std::string list;
     for (int k = 0; k < 3; ++k) {
@@ -132,36 +159,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   words.push_back(path);
   words.push_back("-");
 
-  stylar::FileServices& files = stylar::RealFileServices();
-  int standard_input = -1;
-  Check(files.OpenForReading(path, standard_input) == stylar::kDosOk);
+  MemoryFiles files(kDocumentName,
+                    std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
   std::ostringstream out, err;
-  const int status = stylar::RunReportCommand(words, files, standard_input, out, err);
-  files.Close(standard_input);
+  const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);
+  const std::string said = out.str();
 
-  std::vector<nlohmann::ordered_json> lines;
-  std::istringstream in(out.str());
-  for (std::string text; std::getline(in, text);) {
-    lines.push_back(nlohmann::ordered_json::parse(text, nullptr, false));
-    Check(lines.back().is_object());
-  }
-  Check(lines.size() == 2);
-  Check(lines[0]["file"] == path && lines[1]["file"] == "-");
-  nlohmann::ordered_json named = lines[0];
-  named["file"] = "-";
-  Check(named == lines[1]);
-
-  const nlohmann::ordered_json& line = lines[0];
-  if (line.contains("error")) {
-    Check(line.size() == 2);
-    const std::string message = line["error"].get<std::string>();
-    Check(Messages("doc.txt").count(message) == 1);
-    Check(lines[1]["error"].get<std::string>() == message);
-    Check(err.str() == "stylar: " + path + ": " + message + "\nstylar: -: " + message + "\n");
+  // A file in error: its line on standard error, a message of the screen's.
+  const std::string errors = err.str();
+  if (!errors.empty()) {
     Check(status == stylar::kReportFileFailed);
+    const std::string named = "stylar: " + path + ": ";
+    const std::string stdin_named = "\nstylar: -: ";
+    const size_t second = errors.find(stdin_named);
+    Check(errors.starts_with(named) && second != std::string::npos && errors.back() == '\n');
+    const std::string message = errors.substr(named.size(), second - named.size());
+    const size_t stdin_at = second + stdin_named.size();
+    const std::string stdin_message = errors.substr(stdin_at, errors.size() - 1 - stdin_at);
+    Check(Messages(path).count(message) == 1 && Messages("-").count(stdin_message) == 1);
+    if (!json) {
+      Check(said.empty());
+      return 0;
+    }
+    nlohmann::ordered_json expected = {{"file", path}, {"error", message}};
+    Check(said == expected.dump() + "\n" +
+                      nlohmann::ordered_json({{"file", "-"}, {"error", stdin_message}}).dump() +
+                      "\n");
     return 0;
   }
-  Check(err.str().empty());
+
+  if (!json) {
+    // The same report under each name, a blank line between them.
+    const std::string named = path + "\n";
+    const size_t second = said.find("\n\n-\n");
+    Check(said.starts_with(named) && second != std::string::npos);
+    Check(said.substr(second + 4) == said.substr(named.size(), second + 1 - named.size()));
+    const bool below =
+        CheckTextReport(std::string_view(said).substr(0, second + 1), path, kinds, gate);
+    Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
+    return 0;
+  }
+
+  // Both lines are parsed as one: the second is the first under the other
+  // name, byte for byte.
+  const size_t first_end = said.find('\n');
+  Check(first_end != std::string::npos && said.back() == '\n');
+  const std::string first = said.substr(0, first_end);
+  const std::string named_prefix = "{\"file\":\"" + path + "\"";
+  Check(first.starts_with(named_prefix));
+  Check(said.substr(first_end + 1) == "{\"file\":\"-\"" + first.substr(named_prefix.size()) + "\n");
+  const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first, nullptr, false);
+  Check(line.is_object() && line["file"] == path && !line.contains("error"));
   const bool below = CheckRated(line, kinds, gate);
   Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
   return 0;

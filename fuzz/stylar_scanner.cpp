@@ -1,20 +1,32 @@
-// Stylar's sample scanner on random documents, for each of the three kinds,
-// through the program's own document input: the text file over file
-// services of the target's own, which give the bytes in reads of sizes the
-// input picks, and the decoding layer under it. Checked: the kinds read the
-// same sample (words, sentences, syllables, the outcome), the outcome agrees
-// with the counts, the counts are never negative and the personal and
-// negative ones stay within the words and sentences; a rated sample has its
-// figures within their bounds, scores from 0 to 100, rating and category
-// names and a comment of six or seven lines of at most 68 characters; the
-// decoded text read directly gives the same counts. A hang is libFuzzer's
-// timeout.
+// Stylar's sample scanner on random documents, for two of the three kinds
+// a run (in turn, by the input's length), through the program's own
+// document input: the text file over file services of the target's own,
+// which give the bytes in reads of sizes the input picks (and fail from a
+// place on, on request), and the decoding layer under it. Checked: the
+// kinds read the same sample (words, sentences, syllables, the outcome),
+// the outcome agrees with the counts, the counts are never negative and
+// the personal and negative ones stay within the words and sentences; a
+// rated sample has its figures within their bounds, scores from 0 to 100,
+// rating and category names and a comment of six or seven lines of at most
+// 68 characters; the decoded text read directly (up to a failure, which it
+// then reports once) answers every call the scan made of the file as the
+// file did, so that a scan of it would count the same; Esc, pressed at a
+// step the input picks, ends the scan with no more words or sentences than
+// the whole scan, and rated only as the whole scan was; a word picked out
+// of the text is the one there. A hang is libFuzzer's timeout.
+//
+// A scan is a function of the answers its calls get, and the text file
+// answers the same calls alike from the same start: the first kind's calls
+// and answers are kept, and the second kind, if it makes the same calls, is
+// answered from them instead of reading the file again.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/byte_source.h"
 #include "engine/evaluate_sample.h"
@@ -26,6 +38,8 @@
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 #include "shell/sample_file_source.h"
+#include "stylar_memory_files.h"
+#include "text/text.h"
 
 namespace {
 
@@ -33,53 +47,34 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-constexpr int kHandle = 3;
-
-// One document in memory, opened under any name; reads of at most `chunk`.
-class MemoryFiles : public stylar::FileServices {
- public:
-  MemoryFiles(std::string bytes, size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
-
-  int FindFirst(const std::string&, uint8_t, stylar::SearchRecord&) override {
-    return stylar::kDosNoMoreFiles;
-  }
-  int FindNext(stylar::SearchRecord&) override { return stylar::kDosNoMoreFiles; }
-  int GetCurrentDir(std::string&) override { return stylar::kDosPathNotFound; }
-  int ChangeDir(const std::string&) override { return stylar::kDosPathNotFound; }
-  int SelectDrive(char) override { return stylar::kDosInvalidDrive; }
-  int OpenForReading(const std::string&, int& handle) override {
-    handle = kHandle;
-    at_ = 0;
-    return stylar::kDosOk;
-  }
-  int Read(int handle, uint8_t* buffer, int size, int& count) override {
-    Check(handle == kHandle && size > 0);
-    const size_t n = std::min({static_cast<size_t>(size), chunk_, bytes_.size() - at_});
-    std::memcpy(buffer, bytes_.data() + at_, n);
-    at_ += n;
-    count = static_cast<int>(n);
-    return stylar::kDosOk;
-  }
-  void Close(int handle) override { Check(handle == kHandle); }
-
- private:
-  std::string bytes_;
-  size_t chunk_;
-  size_t at_ = 0;
-};
-
-// Text read as a DOS text file reads.
+// Text read as a DOS text file reads. When `failed`, a read failed where
+// the text ends: the text file then reports it once, when it comes to it.
 class TextSource : public stylar::ByteSource {
  public:
-  explicit TextSource(std::string text) : text_(std::move(text)) {}
+  TextSource(std::string_view text, bool failed) : text_(text), failing_(failed) {}
   uint8_t ReadByte() override {
-    return at_ < text_.size() ? static_cast<uint8_t>(text_[at_++]) : stylar::kEndOfData;
+    if (at_ < text_.size()) return static_cast<uint8_t>(text_[at_++]);
+    Met();
+    return stylar::kEndOfData;
   }
-  bool AtEnd() override { return at_ >= text_.size() || text_[at_] == stylar::kEndOfData; }
-  bool ReadFailed() override { return false; }
+  bool AtEnd() override {
+    if (at_ < text_.size()) return text_[at_] == stylar::kEndOfData;
+    Met();
+    return true;
+  }
+  bool ReadFailed() override {
+    const bool report = reported_ == 1;
+    if (report) reported_ = 2;
+    return report;
+  }
 
  private:
-  std::string text_;
+  void Met() {
+    if (failing_ && reported_ == 0) reported_ = 1;
+  }
+  std::string_view text_;
+  bool failing_;
+  int reported_ = 0;  // 1 once the failure is met, 2 once it was reported
   size_t at_ = 0;
 };
 
@@ -98,11 +93,68 @@ std::string Decoded(const std::string& bytes) {
   return text;
 }
 
-bool SameCounts(const stylar::SampleCounts& a, const stylar::SampleCounts& b) {
-  return a.Words == b.Words && a.Sentences == b.Sentences && a.Syllables == b.Syllables &&
-         a.PersonalWords == b.PersonalWords && a.PersonalSentences == b.PersonalSentences &&
-         a.NegativeWords == b.NegativeWords && a.NegativeSentences == b.NegativeSentences &&
-         a.Rejected == b.Rejected;
+// Passes each call on to `source` and keeps it with its answer.
+class RecordingSource : public stylar::ByteSource {
+ public:
+  enum class Call : uint8_t { kReadByte, kAtEnd, kReadFailed };
+  struct Answered {
+    Call call;
+    uint8_t answer;
+  };
+
+  explicit RecordingSource(stylar::ByteSource& source) : source_(source) {}
+  uint8_t ReadByte() override { return Keep(Call::kReadByte, source_.ReadByte()); }
+  bool AtEnd() override { return Keep(Call::kAtEnd, source_.AtEnd()); }
+  bool ReadFailed() override { return Keep(Call::kReadFailed, source_.ReadFailed()); }
+  const std::vector<Answered>& Calls() const { return calls_; }
+
+ private:
+  uint8_t Keep(Call call, uint8_t answer) {
+    calls_.push_back({call, answer});
+    return answer;
+  }
+  stylar::ByteSource& source_;
+  std::vector<Answered> calls_;
+};
+
+// Answers the calls that were recorded, in turn, while they come in the
+// same order; strays at the first that does not, and answers every call
+// from then on as the end of the data, so that the scan ends.
+class ReplayingSource : public stylar::ByteSource {
+ public:
+  using Call = RecordingSource::Call;
+  explicit ReplayingSource(const std::vector<RecordingSource::Answered>& calls) : calls_(calls) {}
+  uint8_t ReadByte() override { return Answer(Call::kReadByte, stylar::kEndOfData); }
+  bool AtEnd() override { return Answer(Call::kAtEnd, true); }
+  bool ReadFailed() override { return Answer(Call::kReadFailed, false); }
+  bool Strayed() const { return strayed_; }
+
+ private:
+  uint8_t Answer(Call call, uint8_t at_end) {
+    if (!strayed_ && next_ < calls_.size() && calls_[next_].call == call) {
+      return calls_[next_++].answer;
+    }
+    strayed_ = true;
+    return at_end;
+  }
+  const std::vector<RecordingSource::Answered>& calls_;
+  size_t next_ = 0;
+  bool strayed_ = false;
+};
+
+// Asks `source` the calls in turn; true when it answers each as recorded.
+// The scan is a function of the answers it gets, so a scan of `source`
+// would then count what the recorded one counted: it is checked without
+// being run.
+bool AnswersAlike(const std::vector<RecordingSource::Answered>& calls, stylar::ByteSource& source) {
+  using Call = RecordingSource::Call;
+  for (const RecordingSource::Answered& answered : calls) {
+    const uint8_t answer = answered.call == Call::kReadByte ? source.ReadByte()
+                           : answered.call == Call::kAtEnd  ? source.AtEnd()
+                                                            : source.ReadFailed();
+    if (answer != answered.answer) return false;
+  }
+  return true;
 }
 
 void CheckRated(stylar::EvaluationKind kind, const stylar::EngineState& engine) {
@@ -123,50 +175,125 @@ void CheckRated(stylar::EvaluationKind kind, const stylar::EngineState& engine) 
           comment.CommentLines[i].size() <= stylar::kCommentWidth);
 }
 
+// The checks of one scan's counts and outcome.
+void CheckCounts(stylar::EvaluationKind kind, stylar::SampleOutcome outcome,
+                 const stylar::EngineState& engine) {
+  const stylar::SampleCounts& c = engine.counts;
+  Check(c.Words >= 0 && c.Sentences >= 0 && c.Syllables >= 0);
+  Check(c.PersonalWords >= 0 && c.PersonalWords <= c.Words);
+  Check(c.NegativeWords >= 0 && c.NegativeWords <= c.Words);
+  Check(c.PersonalSentences >= 0 && c.PersonalSentences <= c.Sentences);
+  Check(c.NegativeSentences >= 0 && c.NegativeSentences <= c.Sentences);
+  if (kind != stylar::EvaluationKind::HumanInterest)
+    Check(c.PersonalWords == 0 && c.PersonalSentences == 0);
+  if (kind != stylar::EvaluationKind::Negativity)
+    Check(c.NegativeWords == 0 && c.NegativeSentences == 0);
+  switch (outcome) {
+    case stylar::SampleOutcome::kRated:
+      Check(!c.Rejected && c.Words >= stylar::kSampleWords);
+      CheckRated(kind, engine);
+      break;
+    case stylar::SampleOutcome::kRejected: Check(c.Rejected); break;
+    case stylar::SampleOutcome::kTooShort:
+      Check(!c.Rejected && c.Words < stylar::kSampleWords);
+      break;
+  }
+}
+
+// Esc from the `at`-th poll of the scan on, or at that poll only.
+class EscAt {
+ public:
+  EscAt(int at, bool held) : at_(at), held_(held) {}
+  bool Poll() {
+    ++polls_;
+    return held_ ? polls_ >= at_ : polls_ == at_;
+  }
+  bool Pressed() const { return polls_ >= at_; }
+
+ private:
+  int at_;
+  bool held_;
+  int polls_ = 0;
+};
+
+// What a scan that Esc ended may give: no more words or sentences than the
+// whole scan, counted up to a sentence of it, and a rated sample only with
+// the whole scan's counts. (The sentence Esc broke into may be counted in
+// part, its refusal or its personal words among them: the outcome is then
+// no rated sample.)
+bool WithinWhole(stylar::SampleOutcome outcome, const stylar::SampleCounts& part,
+                 stylar::SampleOutcome whole_outcome, const stylar::SampleCounts& whole) {
+  if (part.Words > whole.Words || part.Sentences > whole.Sentences) return false;
+  return outcome != stylar::SampleOutcome::kRated ||
+         (whole_outcome == stylar::SampleOutcome::kRated && part.Words == whole.Words &&
+          part.Sentences == whole.Sentences && part.Syllables == whole.Syllables);
+}
+
+// NthWord against the text's own words, the runs between spaces.
+void CheckNthWord(const stylar::Text& text, int n) {
+  std::vector<stylar::Text> words;
+  for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != stylar::Text::npos;) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  n %= static_cast<int>(words.size()) + 2;
+  stylar::Text expected;
+  if (n >= 1 && static_cast<size_t>(n) <= words.size()) {
+    expected = words[n - 1];
+    if (expected.size() > stylar::kNthWordMax) {
+      expected.erase(0, expected.size() - stylar::kNthWordMax);
+    }
+  }
+  Check(stylar::NthWord(text, n) == expected);
+}
+
 }  // namespace
 
-// The first byte picks the size of the raw reads (1 to 255, 0 for whole
-// reads); the rest is the document.
+// Byte 0 picks the size of the raw reads (1 to 255, 0 for whole reads).
+// Byte 1, e: by its top two bits, nothing; Esc held from poll 16 x (e & 63)
+// of the first kind's scan on; a read failure from byte 16 x (e & 63) of
+// the document on; Esc at that poll only. The rest is the document.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
+  if (size < 2) return 0;
   const size_t chunk = data[0] == 0 ? SIZE_MAX : data[0];
-  const std::string document(reinterpret_cast<const char*>(data + 1), size - 1);
-  MemoryFiles files(document, chunk);
+  const int event = data[1] >> 6;
+  const int event_at = 16 * (data[1] & 63);
+  const std::string document(reinterpret_cast<const char*>(data + 2), size - 2);
+  MemoryFiles files("document", document, chunk);
+  const bool failing = event == 2 && static_cast<size_t>(event_at) <= document.size();
+  if (event == 2) files.FailFrom(event_at, stylar::kDosDiskReadError);
   stylar::IoResult io;
   stylar::TextFile file(io, files);
   file.Assign("document");
   stylar::SampleFileSource source(file, [&io] { return io.Take() != stylar::kDosOk; });
-  const std::string text = Decoded(document);
+  const std::string text = Decoded(failing ? document.substr(0, event_at) : document);
+  CheckNthWord(document.substr(0, stylar::kSentenceBytes), static_cast<int>(size));
 
   stylar::SampleCounts first;
   stylar::SampleOutcome first_outcome = stylar::SampleOutcome::kTooShort;
-  for (int k = 0; k < 3; ++k) {
-    const auto kind = static_cast<stylar::EvaluationKind>(k);
+  std::vector<RecordingSource::Answered> first_calls;
+  // Two of the three kinds a run, picked by the input's length: the first
+  // through the file, the second from its answers.
+  for (int k = 0; k < 2; ++k) {
+    const auto kind = static_cast<stylar::EvaluationKind>((size + k) % 3);
     stylar::EngineState engine;
-    Check(file.Reset());
-    const stylar::SampleOutcome outcome = stylar::EvaluateSample(engine, kind, source);
-    const stylar::SampleCounts& c = engine.counts;
-
-    Check(c.Words >= 0 && c.Sentences >= 0 && c.Syllables >= 0);
-    Check(c.PersonalWords >= 0 && c.PersonalWords <= c.Words);
-    Check(c.NegativeWords >= 0 && c.NegativeWords <= c.Words);
-    Check(c.PersonalSentences >= 0 && c.PersonalSentences <= c.Sentences);
-    Check(c.NegativeSentences >= 0 && c.NegativeSentences <= c.Sentences);
-    if (kind != stylar::EvaluationKind::HumanInterest)
-      Check(c.PersonalWords == 0 && c.PersonalSentences == 0);
-    if (kind != stylar::EvaluationKind::Negativity)
-      Check(c.NegativeWords == 0 && c.NegativeSentences == 0);
-    switch (outcome) {
-      case stylar::SampleOutcome::kRated:
-        Check(!c.Rejected && c.Words >= stylar::kSampleWords);
-        CheckRated(kind, engine);
-        break;
-      case stylar::SampleOutcome::kRejected: Check(c.Rejected); break;
-      case stylar::SampleOutcome::kTooShort:
-        Check(!c.Rejected && c.Words < stylar::kSampleWords);
-        break;
+    stylar::SampleOutcome outcome;
+    ReplayingSource replay(first_calls);
+    if (k > 0) outcome = stylar::EvaluateSample(engine, kind, replay);
+    if (k == 0 || replay.Strayed()) {
+      engine = stylar::EngineState();
+      Check(file.Reset());
+      RecordingSource recording(source);
+      outcome = stylar::EvaluateSample(engine, kind, recording);
+      Check(io.Take() == stylar::kDosOk);  // a failure was reported, and taken
+      // The decoded text read directly gives the same.
+      TextSource text_source(text, failing);
+      Check(AnswersAlike(recording.Calls(), text_source));
+      if (k == 0) first_calls = recording.Calls();
     }
-    Check(io.Take() == stylar::kDosOk);
+    const stylar::SampleCounts& c = engine.counts;
+    CheckCounts(kind, outcome, engine);
 
     if (k == 0) {
       first = c;
@@ -177,11 +304,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             c.Syllables == first.Syllables);
     }
 
-    // The decoded text read directly gives the same.
-    stylar::EngineState direct;
-    TextSource text_source(text);
-    Check(stylar::EvaluateSample(direct, kind, text_source) == outcome);
-    Check(SameCounts(direct.counts, c));
+    if ((event == 1 || event == 3) && k == 0) {
+      // Up to Esc the scan asks what the whole one asked; one that then
+      // asks otherwise is run again on the file.
+      EscAt esc(event_at, event == 1);
+      stylar::EngineState stopped;
+      ReplayingSource again(first_calls);
+      const auto poll = [&esc] { return esc.Poll(); };
+      stylar::SampleOutcome after_esc = stylar::EvaluateSample(stopped, kind, again, poll);
+      if (again.Strayed()) {
+        esc = EscAt(event_at, event == 1);
+        stopped = stylar::EngineState();
+        Check(file.Reset());
+        after_esc = stylar::EvaluateSample(stopped, kind, source, poll);
+      }
+      if (esc.Pressed()) Check(stopped.counts.StopScan);
+      CheckCounts(kind, after_esc, stopped);
+      Check(WithinWhole(after_esc, stopped.counts, outcome, c));
+    }
   }
   return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the fontconv fuzz targets share: the promise check, inputs as memory
-// streams or as files in a private folder, the parts of a PFB file, and a
-// fork read out of its file twice.
+// streams or as private files, the parts of a PFB file, and a fork read out
+// of its file twice.
 
 #include <stdio.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,7 +15,6 @@
 
 #include "resource_fork.h"
 #include "tests/font_fixtures.h"
-#include "tests/temp_dir.h"
 
 namespace fontconv::fuzz {
 
@@ -31,8 +31,8 @@ inline std::FILE* MemoryStream(const std::string& bytes) {
   return fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
 }
 
-// Files of the target's own, in a private folder made on first use and
-// removed with them when the process ends.
+// Files of the target's own, in memory (regular files all the same, with a
+// size the system knows), made on first use and gone when the process ends.
 class PrivateFiles {
  public:
   static constexpr int kCount = 2;
@@ -54,7 +54,8 @@ class PrivateFiles {
  private:
   PrivateFiles() {
     for (int slot = 0; slot < kCount; ++slot) {
-      streams_[slot] = std::fopen((folder_ / ("file" + std::to_string(slot))).c_str(), "w+b");
+      const int fd = memfd_create(("fontconv-fuzz" + std::to_string(slot)).c_str(), MFD_CLOEXEC);
+      if (fd >= 0) streams_[slot] = fdopen(fd, "w+b");
     }
   }
   ~PrivateFiles() {
@@ -67,7 +68,6 @@ class PrivateFiles {
     return files;
   }
 
-  test::TempDir folder_;
   std::FILE* streams_[kCount] = {};
 };
 

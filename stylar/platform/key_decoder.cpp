@@ -91,6 +91,8 @@ KeyDecoder::KeyDecoder(const std::vector<Sequence>& extra) {
 }
 
 void KeyDecoder::Feed(const std::string& bytes) {
+  input_.erase(0, start_);
+  start_ = 0;
   input_ += bytes;
   Decode(false);
 }
@@ -110,21 +112,23 @@ void KeyDecoder::EmitScan(uint8_t scan) {
 }
 
 KeyDecoder::CharacterTaken KeyDecoder::TakeCharacter(bool give_up) {
+  const std::string_view pending = Pending();
   const Utf8Sequence sequence =
-      ReadUtf8Sequence(reinterpret_cast<const uint8_t*>(input_.data()), input_.size());
+      ReadUtf8Sequence(reinterpret_cast<const uint8_t*>(pending.data()), pending.size());
   if (sequence.form == Utf8Form::kCut && !give_up) return CharacterTaken::kWaiting;
   if (sequence.form != Utf8Form::kValid) return CharacterTaken::kNone;
-  keys_.push_back({Cp437KeyOf(sequence.code), input_.substr(0, sequence.length)});
-  input_.erase(0, sequence.length);
+  keys_.push_back({Cp437KeyOf(sequence.code), std::string(pending.substr(0, sequence.length))});
+  start_ += sequence.length;
   return CharacterTaken::kTaken;
 }
 
 int KeyDecoder::ControlSequenceLength() const {
-  if (input_.size() < 2 || input_[0] != kKeyEsc) return input_.size() < 2 ? 0 : -1;
-  if (input_[1] == 'O') return input_.size() >= 3 ? 3 : 0;
-  if (input_[1] != '[') return -1;
-  for (std::size_t i = 2; i < input_.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(input_[i]);
+  const std::string_view input = Pending();
+  if (input.size() < 2 || input[0] != kKeyEsc) return input.size() < 2 ? 0 : -1;
+  if (input[1] == 'O') return input.size() >= 3 ? 3 : 0;
+  if (input[1] != '[') return -1;
+  for (std::size_t i = 2; i < input.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(input[i]);
     if (c >= 0x40 && c <= 0x7E) {
       // "ESC [ [ X" is the Linux console's F1 to F5: the second "[" is
       // part of the sequence, not its end.
@@ -153,13 +157,13 @@ void KeyDecoder::EmitControlSequence(const std::string& seq) {
 }
 
 void KeyDecoder::Decode(bool give_up) {
-  while (!input_.empty()) {
-    unsigned char first = static_cast<unsigned char>(input_[0]);
+  for (std::string_view input; !(input = Pending()).empty();) {
+    unsigned char first = static_cast<unsigned char>(input[0]);
     if (first == kExtendedKey) {
       // Ctrl-@ (Ctrl-Space) is the PC's extended key 3; a bare 0 would
       // turn the next key typed into a scan code.
       EmitScan(kScanCtrlAt);
-      input_.erase(0, 1);
+      start_ += 1;
       continue;
     }
     if (first >= 0x80) {
@@ -171,7 +175,7 @@ void KeyDecoder::Decode(bool give_up) {
     }
     if (first != kKeyEsc) {
       EmitByte(first == kDelByte ? kKeyBackspace : first);
-      input_.erase(0, 1);
+      start_ += 1;
       continue;
     }
     // The longest known sequence that the input starts with, or the hint
@@ -180,12 +184,12 @@ void KeyDecoder::Decode(bool give_up) {
     uint8_t best_scan = 0;
     bool could_grow = false;
     for (const Sequence& s : table_) {
-      if (input_.compare(0, s.first.size(), s.first) == 0) {
+      if (input.starts_with(s.first)) {
         if (s.first.size() > best) {
           best = s.first.size();
           best_scan = s.second;
         }
-      } else if (s.first.size() > input_.size() && s.first.compare(0, input_.size(), input_) == 0) {
+      } else if (s.first.size() > input.size() && s.first.starts_with(input)) {
         could_grow = true;
       }
     }
@@ -193,17 +197,17 @@ void KeyDecoder::Decode(bool give_up) {
     if (!give_up && (could_grow || csi == 0)) return;  // wait for the rest
     if (best > 0 && (csi <= 0 || static_cast<std::size_t>(csi) <= best)) {
       EmitScan(best_scan);
-      input_.erase(0, best);
+      start_ += best;
       continue;
     }
     if (csi > 0) {
-      EmitControlSequence(input_.substr(0, csi));
-      input_.erase(0, csi);
+      EmitControlSequence(std::string(input.substr(0, csi)));
+      start_ += csi;
       continue;
     }
     // A lone Esc, or Esc followed by a plain key.
     EmitByte(kKeyEsc);
-    input_.erase(0, 1);
+    start_ += 1;
   }
 }
 

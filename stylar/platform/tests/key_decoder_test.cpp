@@ -97,6 +97,29 @@ TEST(KeyDecoder, AnEndlessSequenceIsDroppedWithoutWaitingForIt) {
   EXPECT_EQ(keys.back(), 'x');
 }
 
+// A paste arrives as one long read: each key taken from it must not move
+// the rest along, or a few MiB take minutes.
+TEST(KeyDecoder, ALongBurstDecodesAsItsPartsDo) {
+  const std::string part = "text\x7f\xC3\xA9\033[A\033[1;5F\033x\r";
+  const std::string part_keys = Decode(part);
+  ASSERT_EQ(part_keys,
+            "text" + std::string(1, kKeyBackspace) + "\x82" + Ext(kScanUp) + Ext(kScanCtrlEnd) +
+                kEsc + "x\r");
+  constexpr int kParts = 1 << 17;
+  std::string burst;
+  for (int i = 0; i < kParts; ++i) burst += part;
+  KeyDecoder decoder;
+  decoder.Feed(burst);
+  EXPECT_FALSE(decoder.Waiting());
+  std::string keys;
+  keys.reserve(part_keys.size() * kParts);
+  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
+  ASSERT_EQ(keys.size(), part_keys.size() * kParts);
+  for (int i = 0; i < kParts; ++i) {
+    ASSERT_EQ(keys.compare(i * part_keys.size(), part_keys.size(), part_keys), 0) << "part " << i;
+  }
+}
+
 // Each key with the UTF-8 bytes it was typed as, "|" between keys.
 std::string DecodeTyped(const std::vector<std::string>& reads) {
   KeyDecoder decoder;

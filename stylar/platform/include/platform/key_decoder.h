@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ class KeyDecoder {
   // unfinished UTF-8 character as its bytes, each the key it stands for.
   void GiveUpWaiting();
   // True while the queued bytes could still be the start of a sequence.
-  bool Waiting() const { return !input_.empty(); }
+  bool Waiting() const { return start_ < input_.size(); }
 
   bool HasKey() const { return !keys_.empty(); }
   uint8_t TakeKey();
@@ -41,6 +42,8 @@ class KeyDecoder {
   };
 
   void Decode(bool give_up);
+  // The queued bytes not yet decoded.
+  std::string_view Pending() const { return std::string_view(input_).substr(start_); }
   // Length of a complete CSI or SS3 sequence at the start of the input, 0 when
   // incomplete, -1 when the input does not start with one.
   int ControlSequenceLength() const;
@@ -54,7 +57,10 @@ class KeyDecoder {
   CharacterTaken TakeCharacter(bool give_up);
 
   std::vector<Sequence> table_;
+  // The bytes read; those before start_ are decoded, and are dropped only
+  // when more come, so that a long read is not moved along for every key.
   std::string input_;
+  std::size_t start_ = 0;
   std::deque<DecodedKey> keys_;
   std::string taken_;
 };
