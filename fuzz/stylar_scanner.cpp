@@ -204,9 +204,10 @@ void CheckCounts(stylar::EvaluationKind kind, stylar::SampleOutcome outcome,
 class EscAt {
  public:
   EscAt(int at, bool held) : at_(at), held_(held) {}
-  bool Poll() {
+  stylar::KeyPolled Poll() {
     ++polls_;
-    return held_ ? polls_ >= at_ : polls_ == at_;
+    const bool esc = held_ ? polls_ >= at_ : polls_ == at_;
+    return esc ? stylar::KeyPolled::kEsc : stylar::KeyPolled::kNone;
   }
   bool Pressed() const { return polls_ >= at_; }
 
