@@ -1,7 +1,6 @@
 #include "platform/terminal.h"
 
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -20,15 +19,11 @@
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
 #include "platform/exit_screen.h"
-#include "platform/key_codes.h"
 #include "platform/terminal_modes.h"
 #include "platform/terminfo_caps.h"
 
 namespace stylar {
 namespace {
-
-constexpr int kEscapeDelayMillis = 25;  // an Esc is answered within 50 ms
-constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
 
 // How many colours the terminal has, by the number its description gives.
 ColourDepth DepthOf(int colours) {
@@ -46,9 +41,6 @@ int CursesColour(int colour, ColourDepth depth) {
   return colour;
 }
 
-volatile sig_atomic_t resized = 0;
-void OnResize(int) { resized = 1; }
-
 void WriteOut(const std::string& bytes) {
   const char* p = bytes.data();
   size_t left = bytes.size();
@@ -62,6 +54,10 @@ void WriteOut(const std::string& bytes) {
 }
 
 }  // namespace
+
+volatile sig_atomic_t Terminal::resized_ = 0;
+
+void Terminal::NoteResize(int) { resized_ = 1; }
 
 int64_t MonotonicMillis() {
   struct timespec now;
@@ -120,7 +116,7 @@ bool Terminal::Start(std::string& error) {
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
-  action.sa_handler = OnResize;
+  action.sa_handler = NoteResize;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGWINCH, &action, nullptr);
   full_repaint_ = true;
@@ -184,8 +180,8 @@ void Terminal::ShowTooSmall() {
 
 void Terminal::Update() {
   if (!open_) return;
-  if (resized) {
-    resized = 0;
+  if (resized_) {
+    resized_ = 0;
     struct winsize ws;
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
       resizeterm(ws.ws_row, ws.ws_col);
@@ -236,64 +232,6 @@ void Terminal::Update() {
   }
   move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
   refresh();
-}
-
-void Terminal::Collect(int millis) {
-  struct pollfd fds = {STDIN_FILENO, POLLIN, 0};
-  int ready = ::poll(&fds, 1, millis);
-  if (ready <= 0) return;  // a timeout, or a signal such as a resize
-  char bytes[256];
-  ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (n <= 0) {
-    input_ended_ = true;
-    return;
-  }
-  if (std::memchr(bytes, kKeyCtrlC, static_cast<size_t>(n)) != nullptr) BreakOut();
-  decoder_->Feed(std::string(bytes, static_cast<size_t>(n)));
-}
-
-uint8_t Terminal::ReadKeyByte() {
-  for (;;) {
-    Update();
-    if (!TooSmall() && decoder_->HasKey()) return decoder_->TakeKey();
-    if (input_ended_) {
-      // The keyboard is gone: answer with the keys of the quit path (Esc,
-      // then Y at the quit question) and end outright if that does not end it.
-      if (++quit_keys_ > kQuitKeysAfterEnd) {
-        Close();
-        std::exit(0);
-      }
-      if (decoder_->Waiting()) decoder_->GiveUpWaiting();
-      if (decoder_->HasKey()) continue;
-      return quit_keys_ % 2 ? kKeyEsc : 'Y';
-    }
-    bool waiting = decoder_->Waiting();
-    Collect(waiting ? kEscapeDelayMillis : 250);
-    if (waiting && !decoder_->HasKey() && decoder_->Waiting()) {
-      // Nothing more came within the escape delay: a lone Esc.
-      struct pollfd fds = {STDIN_FILENO, POLLIN, 0};
-      if (::poll(&fds, 1, 0) == 0) decoder_->GiveUpWaiting();
-    }
-  }
-}
-
-bool Terminal::KeyWaiting() {
-  // Most polls of a long scan find nothing new to show and no time passed:
-  // they answer from the keys already decoded, with no system call.
-  if (!throttle_.LookDue(Changes(), resized || input_ended_))
-    return !TooSmall() && decoder_->HasKey();
-  Update();
-  if (TooSmall()) return false;
-  if (decoder_->HasKey()) return true;
-  if (input_ended_) return true;  // ReadKeyByte answers with the quit keys
-  Collect(0);
-  if (!decoder_->HasKey() && decoder_->Waiting()) {
-    // Give an escape sequence its delay before taking it as Esc.
-    Collect(kEscapeDelayMillis);
-    if (!decoder_->HasKey() && decoder_->Waiting()) decoder_->GiveUpWaiting();
-  }
-  return decoder_->HasKey();
 }
 
 void Terminal::Tone(int, int) { Bell(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The PC on a real terminal: screen memory shown through ncursesw, keys read
 // from the terminal and decoded into DOS key values.
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,7 +60,11 @@ class Terminal : public Pc {
   // The colour pair of the colours of `attr`, made on first use; 0 (the
   // terminal's default colours) when no more pairs can be made.
   short PairFor(uint8_t attr, const CellStyle& style);
-  void BreakOut();  // Ctrl-C: ends the program
+  void BreakOut();                     // Ctrl-C: ends the program
+  static void NoteResize(int signal);  // SIGWINCH
+
+  static constexpr int kEscapeDelayMillis = 25;  // an Esc is answered within 50 ms
+  static volatile sig_atomic_t resized_;
 
   bool open_ = false;
   bool colour_ = false;
