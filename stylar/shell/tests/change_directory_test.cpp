@@ -5,38 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawn_name.h"
-#include "pull_down_fixture.h"
+#include "change_directory_fixture.h"
 #include "shell/screens.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 namespace {
-
-const char kShade = '\xB0';
-
-class ChangeDirectoryTest : public PullDownFixture {
- protected:
-  ChangeDirectoryTest() {
-    HideCursor(shell.screen);
-    // A document chosen before the dialog opens.
-    shell.SelectedPath = dir.Path() + "/doc.txt";
-    shell.SelectedName = "doc.txt";
-    shell.FileSelected = true;
-  }
-  // Replaces the field's text with `path`, then presses `last`.
-  void Type(const std::string& path, uint8_t last) {
-    pc.Extended(kScanCtrlEnd).Keys(path).Key(last);
-  }
-  std::string Status() const { return pc.TextAt(24, 7, 73); }
-  static std::string StatusOf(const std::string& path) {
-    std::string text = "Current File : " + path;
-    return (text + std::string(73, ' ')).substr(0, 73);
-  }
-  bool ScreenHas(const std::string& text) const {
-    return pc.ScreenDump().find(text) != std::string::npos;
-  }
-};
 
 TEST_F(ChangeDirectoryTest, DialogShowsCurrentDirectoryWithVisibleCursor) {
   pc.Check([&] {
@@ -211,100 +185,6 @@ TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
   ChangeDirectory(shell);
   EXPECT_EQ(TempFolder::Cwd(), dir.Path());
   chmod(locked.c_str(), 0755);
-}
-
-// A character typed in UTF-8 shows as its code page 437 character (FEh
-// where it has none) and stands for its own bytes.
-TEST_F(ChangeDirectoryTest, CharactersTypedInUtf8ReachTheirDirectory) {
-  struct Case {
-    std::string name;
-    std::vector<std::string> typed;  // one character each
-    std::string shown;
-  } cases[] = {
-      {"r\xC3\xA9sum\xC3\xA9", {"r", "\xC3\xA9", "s", "u", "m", "\xC3\xA9"}, "r\x82sum\x82"},
-      {"\xE6\x97\xA5\xE6\x9C\xAC", {"\xE6\x97\xA5", "\xE6\x9C\xAC"}, "\xFE\xFE"},
-      {"l\xE2\x80\x99\xC3\xA9t\xC3\xA9",
-       {"l", "\xE2\x80\x99", "\xC3\xA9", "t", "\xC3\xA9"},
-       "l\xFE\x82t\x82"},
-  };
-  for (const Case& c : cases) {
-    const std::string target = dir.MakeDir(c.name);
-    const std::string typed_before = dir.Path() + "/";
-    pc.Extended(kScanCtrlEnd).Keys(typed_before);
-    for (const std::string& character : c.typed) pc.Typed(character);
-    pc.Check([&] {
-        const std::string field = typed_before + c.shown;
-        EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade) << c.name;
-        EXPECT_EQ(pc.Tones(), 0) << c.name;
-      }).Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), target);
-    EXPECT_EQ(shell.CurrentDir, target + "/");
-    EXPECT_EQ(Status(), StatusOf(typed_before + DrawnName(c.name) + "/*.*"));
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    RefreshDir(shell);
-  }
-}
-
-// The field shows the path with each name decoded by itself; an edit
-// changes to the bytes every character stands for, so no name is lost,
-// whether it is UTF-8 or not.
-TEST_F(ChangeDirectoryTest, AnEditedPathKeepsTheBytesOfEveryNameItShows) {
-  struct Case {
-    const char* what;
-    std::string name;
-    std::string shown;
-  } cases[] = {
-      {"not UTF-8 (Latin-1)", "caf\xE9", "caf\xE9"},
-      {"UTF-8 without code page 437", "\xE6\x97\xA5\xE6\x9C\xAC", "\xFE\xFE"},
-      {"a zero-width character",
-       "a\xE2\x80\x8B"
-       "b",
-       "ab"},
-      {"a dash drawn as two", "x\xE2\x80\x94y", "x--y"},
-      {"a byte order mark first", "\xEF\xBB\xBFz\xC3\xA9", "z\x82"},
-  };
-  for (const Case& c : cases) {
-    const std::string inside = dir.MakeDir(c.name);
-    const std::string sub = dir.MakeDir(c.name + "/sub");
-    ASSERT_EQ(chdir(inside.c_str()), 0);
-    RefreshDir(shell);
-    pc.Check([&] {
-        const std::string field = dir.Path() + "/" + c.shown + "/";
-        EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade) << c.what;
-      })
-        .Keys("sub")
-        .Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
-    EXPECT_EQ(pc.Bells(), 0) << c.what;
-    // Left as shown, the field keeps the directory in force.
-    pc.Extended(kScanHome).Extended(kScanEnd).Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    RefreshDir(shell);
-  }
-}
-
-// The field's 60 cells hold characters: a path longer than that in bytes
-// but not in characters is shown whole, and can be edited.
-TEST_F(ChangeDirectoryTest, AUtf8PathIsCutByCharacters) {
-  std::string name;
-  for (int i = 0; i < 25; ++i) name += "\xC3\xA9";
-  const std::string inside = dir.MakeDir(name);
-  const std::string sub = dir.MakeDir(name + "/sub");
-  ASSERT_EQ(chdir(inside.c_str()), 0);
-  RefreshDir(shell);
-  ASSERT_GT(shell.CurrentDir.size(), 60u);
-  const std::string field = dir.Path() + "/" + std::string(25, '\x82') + "/";
-  ASSERT_LT(field.size(), 60u);
-  pc.Check(
-        [&] { EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade); })
-      .Keys("sub")
-      .Key(kKeyEnter);
-  ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
 }
 
 TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
