@@ -2,7 +2,7 @@
 // the kinds (bits 0 to 2; none is every kind, as without --kind), bit 3 a
 // --fail-under gate whose N is the second byte (mod 101), bit 4 the text
 // form instead of --json, bit 5 raw reads that fail from byte 8 x the
-// second byte on; the rest is the document, reported once by its name and
+// second byte on, bit 6 a name in UTF-8; the rest is the document, reported once by its name and
 // once as standard input, both read from memory. Checked: the report of
 // standard input is the named one's under the other name, byte for byte,
 // but for a read error's message, which names it; a JSON report is a line
@@ -39,6 +39,8 @@ void Check(bool promise) {
 }
 
 constexpr char kDocumentName[] = "doc.txt";
+// Its messages are drawn in code page 437 and written back as UTF-8.
+constexpr char kUtf8DocumentName[] = "r\xC3\xA9sum\xC3\xA9.txt";
 
 // Every message an error object may hold for the document under `name`.
 const std::set<std::string>& Messages(const std::string& name) {
@@ -139,7 +141,7 @@ bool CheckTextReport(std::string_view text, const std::string& name, unsigned ki
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const std::string path = kDocumentName;
+  const std::string path = (data[0] & 64u) ? kUtf8DocumentName : kDocumentName;
 
   unsigned kinds = data[0] & 7u;
   const bool json = !(data[0] & 16u);
@@ -159,8 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   words.push_back(path);
   words.push_back("-");
 
-  MemoryFiles files(kDocumentName,
-                    std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  MemoryFiles files(path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
   std::ostringstream out, err;
   const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);

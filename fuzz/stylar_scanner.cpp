@@ -200,18 +200,21 @@ void CheckCounts(stylar::EvaluationKind kind, stylar::SampleOutcome outcome,
   }
 }
 
-// Esc from the `at`-th poll of the scan on, or at that poll only.
+// Esc from the `at`-th poll of the scan on, or at that poll only, after
+// other keys at the polls just before it (typed ahead, as in a long run).
 class EscAt {
  public:
   EscAt(int at, bool held) : at_(at), held_(held) {}
   stylar::KeyPolled Poll() {
     ++polls_;
-    const bool esc = held_ ? polls_ >= at_ : polls_ == at_;
-    return esc ? stylar::KeyPolled::kEsc : stylar::KeyPolled::kNone;
+    if (held_ ? polls_ >= at_ : polls_ == at_) return stylar::KeyPolled::kEsc;
+    if (!held_ && polls_ < at_ && polls_ >= at_ - kKeysBefore) return stylar::KeyPolled::kOther;
+    return stylar::KeyPolled::kNone;
   }
   bool Pressed() const { return polls_ >= at_; }
 
  private:
+  static constexpr int kKeysBefore = 16;
   int at_;
   bool held_;
   int polls_ = 0;
@@ -254,7 +257,8 @@ void CheckNthWord(const stylar::Text& text, int n) {
 // Byte 0 picks the size of the raw reads (1 to 255, 0 for whole reads).
 // Byte 1, e: by its top two bits, nothing; Esc held from poll 16 x (e & 63)
 // of the first kind's scan on; a read failure from byte 16 x (e & 63) of
-// the document on; Esc at that poll only. The rest is the document.
+// the document on; Esc at that poll only, other keys at the 16 before it.
+// The rest is the document.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const size_t chunk = data[0] == 0 ? SIZE_MAX : data[0];
