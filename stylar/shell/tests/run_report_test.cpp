@@ -174,6 +174,28 @@ TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
   EXPECT_EQ(lines[2]["words"], 100);
 }
 
+// A message names the file as the screen draws it, written back as UTF-8:
+// a UTF-8 name as it was, a name that is not UTF-8 as its code page 437
+// characters.
+TEST_F(RunReportTest, AMessageNamesTheFileInUtf8) {
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"r\xC3\xA9sum\xC3\xA9.txt", "r\xC3\xA9sum\xC3\xA9.txt"},
+      {"caf\x82.txt", "caf\xC3\xA9.txt"},  // 82h is the PC's e acute
+  };
+  for (const auto& c : cases) {
+    const std::string missing = dir / c.name;
+    const Printed printed = Report({"--json", missing});
+    EXPECT_EQ(printed.status, kReportFileFailed) << c.shown;
+    const std::string message = "File " + c.shown + " Not Found!";
+    EXPECT_EQ(printed.err, "stylar: " + missing + ": " + message + "\n") << c.shown;
+    const auto lines = JsonLines(printed.out);
+    ASSERT_EQ(lines.size(), 1u) << c.shown;
+    EXPECT_EQ(lines[0]["error"], message) << c.shown;
+  }
+}
+
 TEST_F(RunReportTest, ExitStatuses) {
   const struct {
     std::vector<std::string> words;
