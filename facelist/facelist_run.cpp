@@ -75,7 +75,7 @@ int RunFacelist(const std::vector<std::string>& words, std::string& console) {
     return 1;
   }
 
-  FileSpecimenSink sink;
+  FileParagraphSink sink;
   // Emptying FACELIST.TXT when it is the table itself would destroy the
   // table while it is being read; it is refused like any other create.
   if (source.IsSameFile(kSpecimenName) || !sink.Create(kSpecimenName)) {

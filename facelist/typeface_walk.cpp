@@ -45,7 +45,7 @@ TableHeader ReadTableHeader(TableReader& table) {
   return header;
 }
 
-WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample,
+WalkResult WriteSpecimen(TableReader& table, ParagraphSink& sink, std::string_view sample,
                          bool continued_names) {
   // Past the end of the table every entry reads as zeros and so has no next
   // link: only the entries that begin inside it need remembering.

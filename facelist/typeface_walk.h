@@ -3,7 +3,7 @@
 // specimen paragraph per typeface and style class.
 #include <string_view>
 
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 #include "table_reader.h"
 
 namespace facelist {
@@ -24,7 +24,7 @@ enum class WalkResult { kDone, kReadFailed, kWriteFailed };
 // class letters, ">", `sample`, "<F255D>" and CR LF twice. Names carry the
 // continuation at record offset 22 when `continued_names`. Ends at the first
 // failed read or write and says which; what was written before stays.
-WalkResult WriteSpecimen(TableReader& table, SpecimenSink& sink, std::string_view sample,
+WalkResult WriteSpecimen(TableReader& table, ParagraphSink& sink, std::string_view sample,
                          bool continued_names);
 
 }  // namespace facelist

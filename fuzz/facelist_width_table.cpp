@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 #include "table_reader.h"
 #include "table_source.h"
 #include "typeface_walk.h"
@@ -48,7 +48,7 @@ class MemoryTable final : public facelist::TableSource {
 };
 
 // Keeps each write apart: the walk writes one typeface at a time.
-class TypefaceSink final : public facelist::SpecimenSink {
+class TypefaceSink final : public facelist::ParagraphSink {
  public:
   bool Write(std::string_view bytes) override {
     typefaces.emplace_back(bytes);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 #include "table_source.h"
 #include "typeface_walk.h"
 
@@ -59,7 +59,7 @@ class MemorySource : public TableSource {
 };
 
 // A sink into a string; once `capacity` bytes are held, writes fail.
-class StringSink : public SpecimenSink {
+class StringSink : public ParagraphSink {
  public:
   explicit StringSink(std::size_t capacity = ~std::size_t{0}) : capacity_(capacity) {}
   bool Write(std::string_view bytes) override;

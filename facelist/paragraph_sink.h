@@ -1,13 +1,13 @@
 #pragma once
-// Where the specimen paragraphs go: FACELIST.TXT, or a string in tests.
+// Where the typeface paragraphs go: FACELIST.TXT, or a string in tests.
 #include <string>
 #include <string_view>
 
 namespace facelist {
 
-class SpecimenSink {
+class ParagraphSink {
  public:
-  virtual ~SpecimenSink() = default;
+  virtual ~ParagraphSink() = default;
 
   // Appends `bytes`. Returns false once anything written so far is known
   // lost; later writes then do nothing and return false too.
@@ -15,12 +15,12 @@ class SpecimenSink {
 };
 
 // FACELIST.TXT on disk, written through a buffer.
-class FileSpecimenSink : public SpecimenSink {
+class FileParagraphSink : public ParagraphSink {
  public:
-  FileSpecimenSink() = default;
-  ~FileSpecimenSink() override;
-  FileSpecimenSink(const FileSpecimenSink&) = delete;
-  FileSpecimenSink& operator=(const FileSpecimenSink&) = delete;
+  FileParagraphSink() = default;
+  ~FileParagraphSink() override;
+  FileParagraphSink(const FileParagraphSink&) = delete;
+  FileParagraphSink& operator=(const FileParagraphSink&) = delete;
 
   // Creates `path` new, or empties the file of that name. Returns false when
   // it cannot be created.

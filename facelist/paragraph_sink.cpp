@@ -1,4 +1,4 @@
-#include "specimen_sink.h"
+#include "paragraph_sink.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@ namespace {
 constexpr std::size_t kBufferSize = 16384;
 }
 
-FileSpecimenSink::~FileSpecimenSink() {
+FileParagraphSink::~FileParagraphSink() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool FileSpecimenSink::Create(const std::string& path) {
+bool FileParagraphSink::Create(const std::string& path) {
   // O_NONBLOCK keeps a FIFO of that name without a reader from holding the
   // open for ever; writes then block as usual.
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
@@ -26,14 +26,14 @@ bool FileSpecimenSink::Create(const std::string& path) {
   return true;
 }
 
-bool FileSpecimenSink::Write(std::string_view bytes) {
+bool FileParagraphSink::Write(std::string_view bytes) {
   if (failed_ || fd_ < 0) return false;
   if (buffer_.size() + bytes.size() > kBufferSize && !Flush()) return false;
   buffer_.append(bytes);
   return true;
 }
 
-bool FileSpecimenSink::Flush() {
+bool FileParagraphSink::Flush() {
   std::size_t done = 0;
   while (done < buffer_.size()) {
     ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -48,7 +48,7 @@ bool FileSpecimenSink::Flush() {
   return true;
 }
 
-bool FileSpecimenSink::Finish() {
+bool FileParagraphSink::Finish() {
   if (fd_ < 0) return false;
   bool written = !failed_ && Flush();
   // Some file systems report a lost write only when the file is closed.
