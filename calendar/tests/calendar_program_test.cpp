@@ -16,6 +16,7 @@
 namespace calendar {
 namespace {
 
+using testing::Joined;
 using testing::ReadFile;
 using testing::RunCalendarTest;
 
@@ -42,9 +43,7 @@ TEST(CommandLine, HelpAndVersionOnlyAsTheOneWord) {
       {{"--HELP"}, CommandKind::kCalendar},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& w : c.words) shown += "[" + w + "]";
-    EXPECT_EQ(ParseCommandLine(c.words), c.kind) << shown;
+    EXPECT_EQ(ParseCommandLine(c.words), c.kind) << Joined(c.words);
   }
 }
 
