@@ -22,11 +22,14 @@ struct ListStep {
   uint32_t next = 0;  // file offset of the next entry when has_next
 };
 
+// No entry lies at or past this file offset: a link plus 32 never reaches
+// past 65567.
+inline constexpr uint32_t kEntryOffsetLimit = 65568;
+
 class ListOrders {
  public:
-  // Entries lie at file offsets below `offset_limit` (a link plus 32 never
-  // reaches past 65567).
-  explicit ListOrders(uint32_t offset_limit = 65568);
+  // Entries lie at file offsets below `offset_limit`.
+  explicit ListOrders(uint32_t offset_limit = kEntryOffsetLimit);
 
   // Returns the order of the list starting at file offset `start`, calling
   // `step(offset)` (returning a ListStep) at most once per entry in the whole

@@ -49,7 +49,7 @@ WalkResult WriteSpecimen(TableReader& table, ParagraphSink& sink, std::string_vi
                          bool continued_names) {
   // Past the end of the table every entry reads as zeros and so has no next
   // link: only the entries that begin inside it need remembering.
-  const uint32_t limit = static_cast<uint32_t>(std::min<uint64_t>(table.Size(), 65568));
+  const uint32_t limit = static_cast<uint32_t>(std::min<uint64_t>(table.Size(), kEntryOffsetLimit));
   ListOrders styles(limit);
   ListOrders groups(limit);
   auto style_step = [&table](uint32_t entry) {
