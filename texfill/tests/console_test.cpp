@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "clock.h"
@@ -52,13 +53,23 @@ TEST(PlainConsole, StartsALineWhereverANewPositionBegins) {
   EXPECT_EQ(shown, "Title\nName: \nTotal  138 \nTotal  346 \n");
 }
 
-TEST(TerminalConsole, PlacesTextThroughTheTerminalDescription) {
-  ScriptedInput typed("answer\n");
-  LineInput input(typed.fd());
+// A terminal console of a given type, on typed lines, drawing into a string.
+struct TerminalRig {
+  explicit TerminalRig(const std::string& bytes = "") : typed(bytes), input(typed.fd()) {}
+  std::unique_ptr<TerminalConsole> Open(const char* term) {
+    return TerminalConsole::Open(term, typed.fd(), screen, input, clock);
+  }
+
+  ScriptedInput typed;
+  LineInput input;
   std::string shown;
-  ScreenStream screen(&shown);
+  ScreenStream screen{&shown};
   SteadyClock clock;
-  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input, clock);
+};
+
+TEST(TerminalConsole, PlacesTextThroughTheTerminalDescription) {
+  TerminalRig rig("answer\n");
+  auto console = rig.Open("xterm");
   ASSERT_NE(console, nullptr);
   console->ClearScreen();
   console->MoveTo(3, 22);
@@ -66,46 +77,34 @@ TEST(TerminalConsole, PlacesTextThroughTheTerminalDescription) {
   console->MoveTo(12, 10);
   console->ClearToEndOfLine();
   EXPECT_EQ(console->ReadLine(), "answer");
-  EXPECT_EQ(shown, "\x1b[H\x1b[2J\x1b[3;22HTitle\x1b[12;10H\x1b[K");
+  EXPECT_EQ(rig.shown, "\x1b[H\x1b[2J\x1b[3;22HTitle\x1b[12;10H\x1b[K");
 }
 
 TEST(TerminalConsole, LeavesOutPaddingDelays) {
-  ScriptedInput typed("");
-  LineInput input(typed.fd());
-  std::string shown;
-  ScreenStream screen(&shown);
-  SteadyClock clock;
+  TerminalRig rig;
   // This description asks for delays after clearing and moving the cursor.
-  auto console = TerminalConsole::Open("vt100", typed.fd(), screen, input, clock);
+  auto console = rig.Open("vt100");
   ASSERT_NE(console, nullptr);
   console->ClearScreen();
   console->MoveTo(25, 1);
   console->Finish();
-  EXPECT_EQ(shown, "\x1b[H\x1b[J\x1b[25;1H\r\n");
+  EXPECT_EQ(rig.shown, "\x1b[H\x1b[J\x1b[25;1H\r\n");
 }
 
 TEST(TerminalConsole, RefusesATerminalThatCannotPlaceTheCursor) {
-  ScriptedInput typed("");
-  LineInput input(typed.fd());
-  std::string shown;
-  ScreenStream screen(&shown);
-  SteadyClock clock;
-  EXPECT_EQ(TerminalConsole::Open("dumb", typed.fd(), screen, input, clock), nullptr);
-  EXPECT_EQ(TerminalConsole::Open("no-such-terminal-type", typed.fd(), screen, input, clock),
-            nullptr);
+  TerminalRig rig;
+  EXPECT_EQ(rig.Open("dumb"), nullptr);
+  EXPECT_EQ(rig.Open("no-such-terminal-type"), nullptr);
 }
 
 TEST(TerminalConsole, MergesQuickUpdatesButAlwaysShowsTheLast) {
-  ScriptedInput typed("");
-  LineInput input(typed.fd());
-  std::string shown;
-  ScreenStream screen(&shown);
-  SteadyClock clock;
-  auto console = TerminalConsole::Open("xterm", typed.fd(), screen, input, clock);
+  TerminalRig rig;
+  auto console = rig.Open("xterm");
   ASSERT_NE(console, nullptr);
   for (int i = 1; i <= 10000; ++i) console->ShowProgress(25, 1, "T " + std::to_string(i) + " ");
   console->MoveTo(22, 10);
-  screen.Flush();
+  rig.screen.Flush();
+  const std::string& shown = rig.shown;
   size_t shows = 0;
   for (size_t at = shown.find("\x1b[25;1H"); at != std::string::npos;
        at = shown.find("\x1b[25;1H", at + 1))
