@@ -93,10 +93,8 @@ class ScriptParser {
 }  // namespace
 
 std::optional<uint64_t> ParseSeed(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
+  // Into an unsigned value from_chars takes neither a sign nor a blank, so
+  // reading to the very end means decimal digits only.
   uint64_t seed = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
