@@ -22,8 +22,6 @@ uint64_t SystemSeed() {
   return seed;
 }
 
-RandomBlockChooser::RandomBlockChooser() : engine_(SystemSeed()) {}
-
 double RandomBlockChooser::NextUniform() {
   return static_cast<double>(engine_() >> (64 - kDrawBits)) * 0x1.0p-53;
 }

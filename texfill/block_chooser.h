@@ -22,8 +22,7 @@ class BlockChooser {
 // machine and build.
 class RandomBlockChooser : public BlockChooser {
  public:
-  // Seeds from SystemSeed(): no two runs alike.
-  RandomBlockChooser();
+  // The blocks of seed; SystemSeed() gives one that differs from run to run.
   explicit RandomBlockChooser(uint64_t seed) : engine_(seed) {}
 
   // floor(r x 5 + 1) for the draw r of NextUniform, computed exactly.

@@ -78,7 +78,7 @@ TEST(RandomBlockChooser, UniformDrawStaysBelowOne) {
 }
 
 TEST(RandomBlockChooser, TwoRunsSeededFromTheSystemDiffer) {
-  RandomBlockChooser first, second;
+  RandomBlockChooser first(SystemSeed()), second(SystemSeed());
   int same = 0;
   for (int i = 0; i < 64; ++i) same += first.NextBlock() == second.NextBlock();
   EXPECT_LT(same, 40);
