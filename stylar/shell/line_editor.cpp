@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "shell/help.h"
 #include "toolkit/toolkit.h"
@@ -28,20 +27,14 @@ bool IsCharacter(const Key& key) {
 class LineEditor {
  public:
   LineEditor(ShellState& shell, EditText& text, int width, int col, int row)
-      : shell_(shell),
-        s_(shell.screen),
-        text_(text.shown),
-        bytes_(text.bytes),
-        width_(width),
-        col_(col),
-        row_(row) {}
+      : shell_(shell), s_(shell.screen), text_(text), width_(width), col_(col), row_(row) {}
 
   void Run();
 
  private:
   void Open();
   void ShadeTail();
-  int Length() const { return static_cast<int>(text_.size()); }
+  int Length() const { return static_cast<int>(text_.shown.size()); }
 
   // One rule per key; each returns with the field redrawn where it changed.
   void Type(char ch, std::string bytes);
@@ -60,12 +53,11 @@ class LineEditor {
   // Removes character `at`, draws the rest moved left and shades the cell it freed.
   void CloseUp(int at);
   // Keeps the first `count` characters, with their bytes.
-  void Cut(int count);
+  void Cut(int count) { CutEditText(text_, static_cast<std::size_t>(count)); }
 
   ShellState& shell_;
   Screen& s_;
-  Text& text_;
-  std::vector<std::string>& bytes_;  // what each character of text_ stands for
+  EditText& text_;
   const int width_;
   const int col_;
   const int row_;
@@ -111,7 +103,7 @@ void LineEditor::Open() {
   saved_attr_ = s_.text_attr;
   s_.text_attr = kFieldAttr;
   FillArea(s_, row_, col_, 1, width_, kFieldAttr, kShade);
-  WriteAt(s_, row_, col_, kFieldAttr, text_);
+  WriteAt(s_, row_, col_, kFieldAttr, text_.shown);
   WriteOn(s_, kFieldAttr, PadLine(width_ - Length(), kShade));
   pos_ = Length();
 }
@@ -123,8 +115,8 @@ void LineEditor::ShadeTail() {
 
 void LineEditor::Type(char ch, std::string bytes) {
   if (pos_ < width_ - 1) {
-    text_.insert(text_.begin() + pos_, ch);
-    bytes_.insert(bytes_.begin() + pos_, std::move(bytes));
+    text_.shown.insert(text_.shown.begin() + pos_, ch);
+    text_.bytes.insert(text_.bytes.begin() + pos_, std::move(bytes));
     Cut(width_);
     DrawFrom(pos_);
     ++pos_;
@@ -132,8 +124,8 @@ void LineEditor::Type(char ch, std::string bytes) {
   }
   // The last cell takes the character but the cursor cannot pass it.
   Cut(width_ - 1);
-  text_.push_back(ch);
-  bytes_.push_back(std::move(bytes));
+  text_.shown.push_back(ch);
+  text_.bytes.push_back(std::move(bytes));
   WriteAt(s_, row_, col_ + width_ - 1, kFieldAttr, Text(1, ch));
   ErrorBeep(s_);
 }
@@ -187,17 +179,12 @@ void LineEditor::Finish(uint8_t key) {
 }
 
 void LineEditor::DrawFrom(int from) {
-  WriteAt(s_, row_, col_ + from, kFieldAttr, text_.substr(std::min(from, Length())));
-}
-
-void LineEditor::Cut(int count) {
-  if (Length() > count) text_.resize(count);
-  bytes_.resize(text_.size());
+  WriteAt(s_, row_, col_ + from, kFieldAttr, text_.shown.substr(std::min(from, Length())));
 }
 
 void LineEditor::CloseUp(int at) {
-  text_.erase(at, 1);
-  bytes_.erase(bytes_.begin() + at);
+  text_.shown.erase(at, 1);
+  text_.bytes.erase(text_.bytes.begin() + at);
   DrawFrom(at);
   WriteOn(s_, kFieldAttr, Text(1, static_cast<char>(kShade)));
 }

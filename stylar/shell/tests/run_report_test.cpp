@@ -27,7 +27,7 @@ class RunReportTest : public ::testing::Test {
   RunReportTest() {
     harbour = dir.Write("harbour.txt", HarbourProse());
     cats = dir.Write("cats.txt", kCatProse);
-    refused = dir.Write("dashes.txt", Times("-", 200) + "\r\n");
+    refused = dir.Write("dashes.txt", Repeat("-", 200) + "\r\n");
   }
   ~RunReportTest() override {
     if (stdin_handle >= 0) files.Close(stdin_handle);
@@ -245,7 +245,7 @@ TEST_F(RunReportTest, HelpAndVersionOnStandardOutput) {
 }
 
 TEST_F(RunReportTest, StandardInputLongerThanTheSampleIsReadOnlyAsFarAsNeeded) {
-  StandardInput(Times(HarbourProse(), 4000));  // about 2.6 MB
+  StandardInput(Repeat(HarbourProse(), 4000));  // about 2.6 MB
   const Printed from_stdin = Report({"--json", "-"});
   EXPECT_EQ(from_stdin.status, kReportDone) << from_stdin.err;
   // The encoding of a document is chosen from its first 64 KiB at most.
@@ -266,7 +266,7 @@ TEST_F(RunReportTest, StandardInputIsReadOnceForEveryKindAndEveryDash) {
 }
 
 TEST_F(RunReportTest, StandardInputThatIsRefusedOrFails) {
-  StandardInput(Times("no end ", 30));
+  StandardInput(Repeat("no end ", 30));
   const Printed refused_stdin = Report({"--json", "-", cats});
   EXPECT_EQ(refused_stdin.status, kReportFileFailed);
   EXPECT_EQ(refused_stdin.err,
@@ -288,7 +288,7 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
   // Sentences of 252 bytes ending in " --", which is no word: the scan reads
   // on through 500 KB of them, past the part of standard input kept in
   // memory, to the prose.
-  const std::string document = Times(std::string(248, '\r') + " --x", 2000) + HarbourProse();
+  const std::string document = Repeat(std::string(248, '\r') + " --x", 2000) + HarbourProse();
   StandardInput(document);
   const Printed from_stdin = Report({"--json", "-"});
   EXPECT_EQ(from_stdin.status, kReportDone) << from_stdin.err;
