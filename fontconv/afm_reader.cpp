@@ -138,13 +138,14 @@ bool ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics) {
 Outcome ConvertAfm(std::FILE* afm, std::FILE* pfm, NodeAllocator allocator) {
   FontMetrics metrics(allocator);
   if (!ReadAfmMetrics(afm, metrics)) return Outcome::kOutOfMemory;
-  return WritePfmFile(pfm, metrics);
+  return WritePfm(pfm, metrics);
 }
 
 Outcome ReadAfm(std::FILE* afm, std::FILE* pfm, std::FILE* errors, NodeAllocator allocator) {
-  FontMetrics metrics(allocator);
-  if (!ReadAfmMetrics(afm, metrics)) return Outcome::kOutOfMemory;
-  return WritePfm(pfm, metrics, errors);
+  const Outcome outcome = ConvertAfm(afm, pfm, allocator);
+  if (outcome == Outcome::kRefused) std::fputs("ERROR - INVALID AFM FORMAT\n", errors);
+  if (outcome == Outcome::kWriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
+  return outcome;
 }
 
 }  // namespace fontconv

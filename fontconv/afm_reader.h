@@ -21,11 +21,12 @@ bool ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics);
 
 // Reads `afm` into a fresh record and writes its PFM file to `pfm`, with
 // no message. kOutOfMemory is returned with nothing written; the other
-// outcomes are those of WritePfmFile.
+// outcomes are those of WritePfm.
 Outcome ConvertAfm(std::FILE* afm, std::FILE* pfm, NodeAllocator allocator = {});
 
-// ConvertAfm with the dialogue's messages on `errors`, those of WritePfm;
-// kOutOfMemory is left to the caller to report.
+// ConvertAfm with the dialogue's messages on `errors`: "ERROR - INVALID
+// AFM FORMAT\n" for a refusal, "ERROR - CANNOT WRITE OUTPUT FILE\n" for a
+// write error; kOutOfMemory is left to the caller to report.
 Outcome ReadAfm(std::FILE* afm, std::FILE* pfm, std::FILE* errors, NodeAllocator allocator = {});
 
 }  // namespace fontconv

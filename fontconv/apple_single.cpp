@@ -1,5 +1,7 @@
 #include "apple_single.h"
 
+#include "big_endian.h"
+
 namespace fontconv {
 namespace {
 
@@ -8,11 +10,6 @@ constexpr std::uint32_t kAppleDoubleMagic = 0x00051607;
 constexpr std::size_t kHeaderSize = 26;  // magic, version, filler, entry count
 constexpr std::size_t kEntrySize = 12;
 constexpr std::uint32_t kResourceForkId = 2;
-
-std::uint32_t BigEndian32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 std::uint32_t Magic(const std::uint8_t* prefix, std::size_t size) {
   return size >= kHeaderSize ? BigEndian32(prefix) : 0;
@@ -31,7 +28,7 @@ Unwrapped FindAppleSingleFork(FileSource& file, ForkRange& range) {
   const std::uint32_t version = BigEndian32(prefix + 4);
   if (version != 0x00010000 && version != 0x00020000) return Unwrapped::kDamaged;
 
-  const unsigned entries = unsigned{prefix[24]} << 8 | prefix[25];
+  const unsigned entries = BigEndian16(prefix + 24);
   // The header is in the prefix already; reading it moves on to the table.
   std::uint8_t header[kHeaderSize];
   file.Read(header, sizeof header);

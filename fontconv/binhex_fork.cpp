@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "big_endian.h"
 #include "crc16.h"
 
 namespace fontconv {
 namespace {
-
-std::uint32_t BigEndian32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 // After the name: version, type, creator, flags, data and resource lengths.
 constexpr std::size_t kHeaderTail = 1 + 4 + 4 + 2 + 4 + 4;
@@ -19,7 +15,7 @@ constexpr std::size_t kHeaderTail = 1 + 4 + 4 + 2 + 4 + 4;
 
 bool BinHexFork::StoredCrcIs(std::uint16_t crc) {
   std::uint8_t stored[2];
-  return text_.Read(stored, 2) == 2 && (stored[0] << 8 | stored[1]) == crc;
+  return text_.Read(stored, 2) == 2 && BigEndian16(stored) == crc;
 }
 
 bool BinHexFork::Pass(std::uint64_t count, std::uint16_t& crc) {

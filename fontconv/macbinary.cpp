@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "big_endian.h"
 #include "crc16.h"
 
 namespace fontconv {
 namespace {
-
-std::uint32_t BigEndian(const std::uint8_t* bytes, int count) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
-  return value;
-}
 
 std::uint64_t PaddedTo128(std::uint64_t length) { return (length + 127) / 128 * 128; }
 
@@ -22,15 +17,15 @@ Unwrapped FindMacBinaryFork(const std::uint8_t* header, std::size_t size, ForkRa
       header[1] > 63) {
     return Unwrapped::kOtherForm;
   }
-  const bool crc_matches = UpdateCrc16(0, header, 124) == BigEndian(header + 124, 2);
+  const bool crc_matches = UpdateCrc16(0, header, 124) == BigEndian16(header + 124);
   const bool version_one =
       std::all_of(header + 101, header + 126, [](std::uint8_t b) { return b == 0; });
   if (header[82] != 0 || (!crc_matches && !version_one)) return Unwrapped::kDamaged;
 
-  const std::uint64_t data_length = BigEndian(header + 83, 4);
-  const std::uint64_t resource_length = BigEndian(header + 87, 4);
+  const std::uint64_t data_length = BigEndian32(header + 83);
+  const std::uint64_t resource_length = BigEndian32(header + 87);
   // MacBinary II may put a secondary header before the data fork.
-  const std::uint64_t secondary = crc_matches ? BigEndian(header + 120, 2) : 0;
+  const std::uint64_t secondary = crc_matches ? BigEndian16(header + 120) : 0;
   if (resource_length == 0) return Unwrapped::kDamaged;
   range.start = kMacBinaryHeaderSize + PaddedTo128(secondary) + PaddedTo128(data_length);
   range.length = resource_length;

@@ -114,17 +114,11 @@ bool OutputFile::PutInPlace() {
 
 bool OutputFile::Commit() {
   if (stream_ == nullptr) return false;
-  if (standard_) {
-    const bool flushed = std::fflush(stream_) == 0 && !std::ferror(stream_);
-    const int error = errno;
-    stream_ = nullptr;
-    if (!flushed) Fail(error);
-    return flushed;
-  }
   bool done = std::fflush(stream_) == 0 && !std::ferror(stream_);
   if (done && !temporary_.empty()) done = fsync(fileno(stream_)) == 0;
   int error = errno;
-  if (std::fclose(stream_) != 0 && done) {
+  // Standard output stays open for the program's own end.
+  if (!standard_ && std::fclose(stream_) != 0 && done) {
     done = false;
     error = errno;
   }

@@ -135,7 +135,7 @@ std::int16_t SlantFromAngle(float italic_angle) {
   return static_cast<std::int16_t>(std::clamp(tenths, -32768.0, 32767.0));
 }
 
-Outcome WritePfmFile(std::FILE* pfm, const FontMetrics& metrics) {
+Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics) {
   if (metrics.character_count == 0) return Outcome::kRefused;
   const PfmLayout layout = LayOut(metrics);
   {
@@ -146,13 +146,6 @@ Outcome WritePfmFile(std::FILE* pfm, const FontMetrics& metrics) {
   }
   if (std::fflush(pfm) != 0 || std::ferror(pfm)) return Outcome::kWriteFailed;
   return Outcome::kDone;
-}
-
-Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors) {
-  const Outcome outcome = WritePfmFile(pfm, metrics);
-  if (outcome == Outcome::kRefused) std::fputs("ERROR - INVALID AFM FORMAT\n", errors);
-  if (outcome == Outcome::kWriteFailed) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);
-  return outcome;
 }
 
 }  // namespace fontconv

@@ -17,11 +17,6 @@ std::int16_t SlantFromAngle(float italic_angle);
 // seeking is needed. Returns kRefused with nothing written when no
 // character was counted, kWriteFailed when the stream reports a write
 // error. Writes no message.
-Outcome WritePfmFile(std::FILE* pfm, const FontMetrics& metrics);
-
-// WritePfmFile with the dialogue's messages on `errors`: "ERROR - INVALID
-// AFM FORMAT\n" for a refusal, "ERROR - CANNOT WRITE OUTPUT FILE\n" for a
-// write error.
-Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics, std::FILE* errors);
+Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics);
 
 }  // namespace fontconv

@@ -2,15 +2,12 @@
 
 #include <optional>
 
+#include "big_endian.h"
+
 namespace fontconv {
 namespace {
 
 enum PostType : int { kCommentType = 0, kTextType = 1, kBinaryType = 2 };
-
-std::uint32_t BigEndian32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 // The fork, with the bytes of the data offset served again when the offset
 // points back into them (an offset below 4 reads its own bytes as the

@@ -137,9 +137,9 @@ std::string WithCrLineEnds(std::string text) {
   return text;
 }
 
-// t1mac (of t1utils, a tool of this system that no one here wrote) wraps
-// each font in every form it knows; each gives byte for byte what its raw
-// fork gives, and that is the font, its clear text with t1mac's CR line ends.
+// t1mac (a tool of this system that no one here wrote) wraps each font in
+// every form it knows; each gives byte for byte what its raw fork gives,
+// and that is the font, its clear text with t1mac's CR line ends.
 TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
   REQUIRE_URW_FONTS();
   test::TempDir dir;
