@@ -22,6 +22,7 @@
 #include "calendar_program.h"
 #include "calendar_run.h"
 #include "clock.h"
+#include "input_words.h"
 #include "output_file.h"
 
 namespace {
@@ -122,15 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<calendar::CalendarDate> today;
   if (data[0] < 0xF0)
     today = calendar::CalendarDate{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
-  std::vector<std::string> words(1);
-  for (size_t i = 3; i < size && words.size() <= 5; ++i) {
-    if (data[i] == 0) {
-      words.emplace_back();
-    } else {
-      words.back() += static_cast<char>(data[i]);
-    }
-  }
-  if (size == 3) words.clear();
+  const std::vector<std::string> words = input_words::Split(data + 3, size - 3, 5);
 
   const int failing_step = data[1] >= 0xF0 ? data[1] & 3 : -1;
   MemoryOutputFile output(failing_step);

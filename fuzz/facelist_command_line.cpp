@@ -21,6 +21,7 @@
 
 #include "command_line.h"
 #include "facelist_run.h"
+#include "input_words.h"
 #include "messages.h"
 #include "table_name.h"
 
@@ -75,15 +76,7 @@ void CheckTableName(const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Folder folder;
-  std::vector<std::string> words;
-  if (size > 0) words.emplace_back();
-  for (size_t i = 0; i < size && words.size() <= 4; ++i) {
-    if (data[i] == 0) {
-      words.emplace_back();
-    } else {
-      words.back() += static_cast<char>(data[i]);
-    }
-  }
+  const std::vector<std::string> words = input_words::Split(data, size, 4);
 
   const facelist::CommandLine command = facelist::ParseCommandLine(words);
   using facelist::CommandKind;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "input_words.h"
 #include "output_name.h"
 #include "shown_text.h"
 #include "tests/fuzz_support.h"
@@ -38,15 +39,7 @@ void CheckOutputNames(const Command& command) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> arguments;
-  if (size > 0) arguments.emplace_back();
-  for (size_t i = 0; i < size && arguments.size() <= 16; ++i) {
-    if (data[i] == 0) {
-      arguments.emplace_back();
-    } else {
-      arguments.back() += static_cast<char>(data[i]);
-    }
-  }
+  std::vector<std::string> arguments = input_words::Split(data, size, 16);
   if (arguments.size() > 16) arguments.pop_back();
 
   const Command command = fontconv::ParseCommandLine(arguments);

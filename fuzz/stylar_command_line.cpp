@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input_words.h"
 #include "platform/file_services.h"
 #include "shell/command_line.h"
 #include "shell/report_options.h"
@@ -79,15 +80,7 @@ void CheckHelpAndVersion() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words;
-  if (size > 0) words.emplace_back();
-  for (size_t i = 0; i < size && words.size() <= 32; ++i) {
-    if (data[i] == 0) {
-      words.emplace_back();
-    } else {
-      words.back() += static_cast<char>(data[i]);
-    }
-  }
+  const std::vector<std::string> words = input_words::Split(data, size, 32);
 
   const stylar::Command command = stylar::ParseCommandLine(words);
   if (command != stylar::Command::kReport) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "input_words.h"
 #include "program.h"
 #include "tests/fakes.h"
 #include "texfill.h"
@@ -101,15 +102,7 @@ void CheckScript(const texfill::ScriptOptions& options, FakeSystem& system, int 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words;
-  if (size > 0) words.emplace_back();
-  for (size_t i = 0; i < size && words.size() <= 12; ++i) {
-    if (data[i] == 0) {
-      words.emplace_back();
-    } else {
-      words.back() += static_cast<char>(data[i]);
-    }
-  }
+  const std::vector<std::string> words = input_words::Split(data, size, 12);
   const uint64_t fresh_seed = size;
 
   const texfill::CommandLine line = texfill::ParseCommandLine(words);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input_words.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "transfer/chapter_names.h"
@@ -80,15 +81,7 @@ void CheckCompletion(const std::string& typed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words;
-  if (size > 0) words.emplace_back();
-  for (size_t i = 0; i < size && words.size() <= 5; ++i) {
-    if (data[i] == 0) {
-      words.emplace_back();
-    } else {
-      words.back() += static_cast<char>(data[i]);
-    }
-  }
+  const std::vector<std::string> words = input_words::Split(data, size, 5);
 
   const velta::CommandLine command = velta::ParseCommandLine(words);
   bool flags_valid = words.size() >= 3 && words[2].starts_with('/');

@@ -54,7 +54,7 @@ enum class Fault {
   kNoLinks,
   kRename
 };
-constexpr int kFaultKinds = 10;
+constexpr int kFaultKinds = static_cast<int>(Fault::kRename) + 1;  // kRename last
 
 // The real file system without the flushes to disk, which would make each
 // run wait for the disk and prove nothing more here, and with one failure on
