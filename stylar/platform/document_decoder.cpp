@@ -89,11 +89,7 @@ bool DocumentDecoder::Fill(std::size_t wanted) {
 }
 
 DocumentDecoder::Reading DocumentDecoder::Decide() {
-  const uint64_t at = buffer_offset_ + pos_;
-  // Everything before this byte was ASCII: past 64 KiB, no valid sequence
-  // was found there.
-  if (at >= kLookAheadBytes) return Reading::kCp437;
-  const std::size_t window = kLookAheadBytes - static_cast<std::size_t>(at);
+  const std::size_t window = kLookAheadBytes - static_cast<std::size_t>(buffer_offset_ + pos_);
   const bool whole_window = Fill(window);
   const std::size_t end = pos_ + std::min(window, len_ - pos_);
   for (std::size_t i = pos_; i < end;) {
@@ -112,7 +108,7 @@ DocumentDecoder::Reading DocumentDecoder::Decide() {
   return Reading::kUtf8;
 }
 
-bool DocumentDecoder::DecodeBlock() {
+void DocumentDecoder::DecodeBlock() {
   if (out_.size() < kDecodedBlock) out_.resize(kDecodedBlock);
   std::size_t out_len = 0;
   while (out_len + kLongestText <= out_.size() && pos_ < len_) {
@@ -143,7 +139,6 @@ bool DocumentDecoder::DecodeBlock() {
   }
   peek_ = out_.data();
   peek_end_ = peek_ + out_len;
-  return out_len > 0;
 }
 
 bool DocumentDecoder::NextBlock(const uint8_t*& begin, const uint8_t*& end) {

@@ -75,7 +75,7 @@ void HeadlessConsole::Advance() {
       SetTerminalSize(step.rows, step.cols);
       script_.pop_front();
     } else if (TooSmall()) {
-      held_.push_back(step.byte);
+      held_.push_back(std::move(step));
       script_.pop_front();
     } else {
       return;
@@ -86,12 +86,8 @@ void HeadlessConsole::Advance() {
 uint8_t HeadlessConsole::ReadKeyByte() {
   Advance();
   ++keys_read_;
-  if (!TooSmall() && !held_.empty()) {
-    const uint8_t byte = held_.front();
-    held_.pop_front();
-    return byte;
-  }
-  if (script_.empty()) {
+  std::deque<Step>& keys = !TooSmall() && !held_.empty() ? held_ : script_;
+  if (keys.empty()) {
     if (++overruns_ >= kMaxOverruns) {
       std::fprintf(stderr,
                    "HeadlessConsole: the program read %d keys past the end of its script\n",
@@ -101,9 +97,9 @@ uint8_t HeadlessConsole::ReadKeyByte() {
     typed_.clear();
     return kKeyEsc;
   }
-  uint8_t byte = script_.front().byte;
-  typed_ = std::move(script_.front().typed);
-  script_.pop_front();
+  const uint8_t byte = keys.front().byte;
+  typed_ = std::move(keys.front().typed);
+  keys.pop_front();
   return byte;
 }
 

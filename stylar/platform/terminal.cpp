@@ -144,14 +144,19 @@ void Terminal::Repaint() {
   clearok(stdscr, TRUE);
 }
 
+void Terminal::ShowCursor(bool shown) {
+  const int visibility = shown ? 1 : 0;
+  if (visibility == shown_visibility_) return;
+  curs_set(visibility);
+  // A hidden cursor need not be moved after each update.
+  leaveok(stdscr, shown ? FALSE : TRUE);
+  shown_visibility_ = visibility;
+}
+
 void Terminal::ShowTooSmall() {
   erase();
   // The cursor would stand at the end of the message.
-  if (shown_visibility_ != 0) {
-    curs_set(0);
-    leaveok(stdscr, TRUE);
-    shown_visibility_ = 0;
-  }
+  ShowCursor(false);
   char text[160];
   std::snprintf(text,
                 sizeof text,
@@ -223,13 +228,7 @@ void Terminal::Update() {
     }
   }
   full_repaint_ = false;
-  int visibility = CursorShown() ? 1 : 0;
-  if (visibility != shown_visibility_) {
-    curs_set(visibility);
-    // A hidden cursor need not be moved after each update.
-    leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
-    shown_visibility_ = visibility;
-  }
+  ShowCursor(CursorShown());
   move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
   refresh();
 }

@@ -60,6 +60,20 @@ TEST(HeadlessConsole, KeysTypedWhileTheTerminalIsTooSmallWaitInOrder) {
   EXPECT_FALSE(small.ScriptDone());
 }
 
+// A held key is read as it was typed: a character with its bytes, any other
+// key with none, whatever was read before it.
+TEST(HeadlessConsole, KeysHeldWhileTheTerminalIsTooSmallKeepTheirCharacters) {
+  HeadlessConsole pc;
+  pc.Typed("\xC3\xA9").Resize(24, 80).Typed("\xC2\xA3").Key('x').Resize(25, 80);
+  EXPECT_EQ(pc.ReadKeyByte(), 0x82);
+  EXPECT_EQ(pc.TypedCharacter(), "\xC3\xA9");
+  EXPECT_EQ(pc.ReadKeyByte(), 0x9C);
+  EXPECT_EQ(pc.TypedCharacter(), "\xC2\xA3");
+  EXPECT_EQ(pc.ReadKeyByte(), 'x');
+  EXPECT_EQ(pc.TypedCharacter(), "");
+  EXPECT_TRUE(pc.ScriptDone());
+}
+
 TEST(HeadlessConsole, ScreenReadBackDropsWritesOffTheScreen) {
   HeadlessConsole pc;
   pc.PutCell(0, 1, {'x', 0x70});

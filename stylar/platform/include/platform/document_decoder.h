@@ -56,11 +56,11 @@ class DocumentDecoder {
   // Makes at least `wanted` raw bytes available from pos_ unless the raw
   // reads end first; false when fewer are there.
   bool Fill(std::size_t wanted);
-  // At the first byte of 80h or more: what the rest of the first 64 KiB says.
+  // At the first byte of 80h or more, within the first 64 KiB: what the rest
+  // of them says.
   Reading Decide();
-  // Decodes UTF-8 from pos_ into out_, as far as the raw bytes at hand go;
-  // false when that gave no character.
-  bool DecodeBlock();
+  // Decodes UTF-8 from pos_ into out_, as far as the raw bytes at hand go.
+  void DecodeBlock();
 
   RawRead read_;
   std::vector<uint8_t> buffer_;

@@ -86,7 +86,7 @@ class HeadlessConsole : public Pc {
   void Advance();
 
   std::deque<Step> script_;
-  std::deque<uint8_t> held_;  // typed while the terminal was too small
+  std::deque<Step> held_;  // keys typed while the terminal was too small
   int display_code_;
   uint16_t startup_shape_;
   uint16_t normal_shape_;

@@ -56,6 +56,8 @@ class Terminal : public Pc {
   // something comes). Handles Ctrl-C, the end of input and resizes.
   void Collect(int millis);
   void Repaint();
+  // Shows or hides the terminal's cursor, unless it is so already.
+  void ShowCursor(bool shown);
   void ShowTooSmall();
   // The colour pair of the colours of `attr`, made on first use; 0 (the
   // terminal's default colours) when no more pairs can be made.
