@@ -16,6 +16,9 @@ class Console {
   // Reads one key and echoes it. Returns the key's byte, or -1 when
   // standard input has ended or cannot be read.
   virtual int ReadKeyWithEcho() = 0;
+  // Ends the keys of one question: a terminal gets its own modes back. The
+  // modes stay set between keys, so a key typed early is not echoed twice.
+  virtual void EndKeys() {}
 };
 
 // Standard output and input of this process. A terminal on standard input is
@@ -24,8 +27,9 @@ class Console {
 // makes writes fail instead of ending the process.
 Console& TerminalConsole();
 
-// Sends what Print has buffered to standard output; the real console does
-// this itself before each key and at exit, through this function.
+// Sends what Print has buffered to standard output and gives a terminal its
+// modes back; the real console does the first itself before each key, and
+// main calls this at exit.
 void FlushTerminalConsole();
 
 }  // namespace velta

@@ -64,6 +64,15 @@ class RealConsole final : public Console {
     return key;
   }
 
+  void EndKeys() override {
+    if (!modes_changed) return;
+    Flush();
+    RestoreModes();
+    ::sigaction(SIGINT, &old_int, nullptr);
+    ::sigaction(SIGTERM, &old_term, nullptr);
+    ::sigaction(SIGHUP, &old_hup, nullptr);
+  }
+
   void Flush() {
     std::size_t done = 0;
     while (done < pending_.size()) {
@@ -86,16 +95,21 @@ class RealConsole final : public Console {
   }
 
   // One key, no Enter needed and no terminal echo (the caller echoes it).
-  // Enter arrives as 13, as DOS gave it. The modes are put back on every
-  // path, including Ctrl-C, which still ends the program.
-  // The question is shown only once the modes are set, so that a key typed
-  // at once is neither echoed twice nor held back for Enter.
+  // Enter arrives as 13, as DOS gave it. The modes are set at the first key
+  // and kept until EndKeys, so that a key typed between two reads is neither
+  // echoed by the terminal nor held back for Enter; they are put back on
+  // every path, including Ctrl-C, which still ends the program.
+  // The question is shown only once the modes are set.
   bool ReadTerminalKey(unsigned char& key) {
+    if (!modes_changed) SetKeyModes();
+    Flush();
+    return ReadByte(key);
+  }
+
+  // Without modes to read, the key is simply the next byte.
+  static void SetKeyModes() {
     termios modes{};
-    if (::tcgetattr(STDIN_FILENO, &modes) != 0) {
-      Flush();
-      return ReadByte(key);
-    }
+    if (::tcgetattr(STDIN_FILENO, &modes) != 0) return;
     saved_modes = modes;
     struct sigaction action {};
     action.sa_handler = RestoreAndReraise;
@@ -109,13 +123,6 @@ class RealConsole final : public Console {
     modes.c_cc[VTIME] = 0;
     modes_changed = 1;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-    Flush();
-    const bool got = ReadByte(key);
-    RestoreModes();
-    ::sigaction(SIGINT, &old_int, nullptr);
-    ::sigaction(SIGTERM, &old_term, nullptr);
-    ::sigaction(SIGHUP, &old_hup, nullptr);
-    return got;
   }
 
   std::string pending_;
@@ -130,6 +137,9 @@ RealConsole& Real() {
 
 Console& TerminalConsole() { return Real(); }
 
-void FlushTerminalConsole() { Real().Flush(); }
+void FlushTerminalConsole() {
+  Real().EndKeys();
+  Real().Flush();
+}
 
 }  // namespace velta

@@ -60,6 +60,10 @@ TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
     }
     EXPECT_EQ(prompts, static_cast<std::size_t>(c.prompts));
     EXPECT_EQ(console.flushes, c.prompts > 0 ? 1 : 0);
+    // The key modes end once, after the last key of the question.
+    EXPECT_EQ(
+        console.keys_ended_at,
+        c.prompts > 0 ? std::vector<std::size_t>{console.KeysRead()} : std::vector<std::size_t>{});
     if (c.prompts > 0 && code == 0) {
       // Two line ends follow the echoed answer.
       EXPECT_NE(console.printed.find(std::string(1, c.keys[std::strlen(c.keys) - 1]) + "\r\n\r\n"),

@@ -150,8 +150,8 @@ TEST(Program, AClosedStandardOutputDoesNotStopTheTransfer) {
   EXPECT_FALSE(dir.Has("ch2.$$$"));
 }
 
-// On a terminal one key answers, without Enter; the terminal gets its
-// modes back afterwards.
+// On a terminal one key answers, without Enter, and a key typed right after
+// a wrong one is echoed once; the terminal gets its modes back afterwards.
 TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
   testing::ScratchDir dir;
   dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
@@ -183,6 +183,8 @@ TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
   };
   read_until("...");
   ASSERT_EQ(::write(master, "x", 1), 1);
+  // The next key is typed as soon as the wrong one shows, before the prompt
+  // comes again.
   read_until("...x");
   ASSERT_EQ(::write(master, "b", 1), 1);
   read_until("work with them.");

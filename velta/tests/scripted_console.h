@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/console.h"
 
@@ -21,10 +22,12 @@ class ScriptedConsole final : public Console {
     printed.push_back(key);
     return static_cast<unsigned char>(key);
   }
+  void EndKeys() override { keys_ended_at.push_back(next_); }
   std::size_t KeysRead() const { return next_; }
 
   std::string printed;
   int flushes = 0;
+  std::vector<std::size_t> keys_ended_at;  // keys read at each EndKeys
 
  private:
   std::string keys_;

@@ -165,6 +165,12 @@ class Merge {
   char AskPageQuestion(std::uint8_t model_page, std::uint8_t second_page) {
     console_.Print(PageQuestionText(model_page, second_page));
     console_.FlushKeys();
+    const char answer = ReadAnswer();
+    console_.EndKeys();
+    return answer;
+  }
+
+  char ReadAnswer() {
     for (;;) {
       const int key = console_.ReadKeyWithEcho();
       if (key < 0) return 'a';
