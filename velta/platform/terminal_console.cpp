@@ -50,14 +50,13 @@ class RealConsole final : public Console {
     if (::isatty(STDIN_FILENO)) ::tcflush(STDIN_FILENO, TCIFLUSH);
   }
 
+  // On a terminal, one key with no Enter needed and no terminal echo (the
+  // key is echoed here); Enter arrives as 13, as DOS gave it.
   int ReadKeyWithEcho() override {
+    if (!modes_changed && ::isatty(STDIN_FILENO)) SetKeyModes();
+    Flush();  // the question shows only once the modes are set
     unsigned char key = 0;
-    if (::isatty(STDIN_FILENO)) {
-      if (!ReadTerminalKey(key)) return -1;
-    } else {
-      Flush();
-      if (!ReadByte(key)) return -1;
-    }
+    if (!ReadByte(key)) return -1;
     const char echo = static_cast<char>(key);
     Print(std::string_view(&echo, 1));
     Flush();
@@ -94,19 +93,10 @@ class RealConsole final : public Console {
     }
   }
 
-  // One key, no Enter needed and no terminal echo (the caller echoes it).
-  // Enter arrives as 13, as DOS gave it. The modes are set at the first key
-  // and kept until EndKeys, so that a key typed between two reads is neither
-  // echoed by the terminal nor held back for Enter; they are put back on
-  // every path, including Ctrl-C, which still ends the program.
-  // The question is shown only once the modes are set.
-  bool ReadTerminalKey(unsigned char& key) {
-    if (!modes_changed) SetKeyModes();
-    Flush();
-    return ReadByte(key);
-  }
-
-  // Without modes to read, the key is simply the next byte.
+  // The modes are set at the first key and kept until EndKeys, so that a key
+  // typed between two reads is neither echoed by the terminal nor held back
+  // for Enter; they are put back on every path, including Ctrl-C, which
+  // still ends the program. Without modes to read, a key is the next byte.
   static void SetKeyModes() {
     termios modes{};
     if (::tcgetattr(STDIN_FILENO, &modes) != 0) return;
