@@ -169,12 +169,15 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
   }
 }
 
-TEST(ConvertOutline, ADataOffsetPastTheEndIsRefusedBeforeAnythingIsWritten) {
-  // From a file as from a pipe, which cannot seek to find the end later.
+TEST(ConvertOutline, ADataOffsetPastTheEndKeepsTheFirstHeaderAsEveryRefusalDoes) {
+  // The first header is written before the data area is sought.
   const std::string fork = test::BigEndian32(60000) + std::string(12, '\0');
   const auto result = Convert(fork, OutlineMode::kBinary);
   EXPECT_EQ(result.outcome, Outcome::kRefused);
-  EXPECT_EQ(result.font, "");
+  EXPECT_EQ(result.font, std::string("\x80\x01\0\0\0\0", 6));
+  EXPECT_EQ(Convert(fork, OutlineMode::kAscii).font, "");
+  // An offset whose first two bytes are not 0 is refused before it.
+  EXPECT_EQ(Convert(test::BigEndian32(0x10000), OutlineMode::kBinary).font, "");
 }
 
 TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {
