@@ -6,7 +6,7 @@ namespace fontconv {
 
 const std::string_view kUsageText =
     "usage: fontconv\n"
-    "       fontconv --pfm [--force] [-o OUT] AFM...\n"
+    "       fontconv --pfm [--codepage=1252] [--force] [-o OUT] AFM...\n"
     "       fontconv --pfb [--force] [-o OUT] OUTLINE...\n"
     "       fontconv --hex [--force] [-o OUT] OUTLINE...\n"
     "       fontconv --help | --version\n"
@@ -22,15 +22,24 @@ const std::string_view kUsageText =
     "AFM files to .pfm, outlines to .pfb or to hexadecimal .pfa, written\n"
     "beside the input (\"._Name\" gives \"Name.pfb\"). An outline may be a bare\n"
     "resource fork or one in MacBinary, AppleSingle, AppleDouble or BinHex.\n"
+    "  --codepage=1252  widths and kerning pairs by glyph name at the codes of\n"
+    "                   Windows-1252, not by the 105-name ANSI table\n"
     "  --force   replace an output file that exists\n"
     "  -o OUT    the output for the one INPUT; \"-\" is standard output\n"
     "Exit status: 0 all converted, 1 any failed, 2 usage error.\n";
 
 namespace {
 
+constexpr std::string_view kCodePageOption = "--codepage";
+
+bool IsCodePageOption(const std::string& argument) {
+  return argument.compare(0, kCodePageOption.size(), kCodePageOption) == 0 &&
+         (argument.size() == kCodePageOption.size() || argument[kCodePageOption.size()] == '=');
+}
+
 bool IsScriptWord(const std::string& argument) {
   return argument == "--pfm" || argument == "--pfb" || argument == "--hex" ||
-         argument == "--force" || argument == "-o";
+         argument == "--force" || argument == "-o" || IsCodePageOption(argument);
 }
 
 Command UsageError(std::string reason) {
@@ -56,6 +65,7 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
 
   command.action = Command::Action::kConvert;
   bool chosen = false;
+  bool code_page_given = false;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -71,6 +81,14 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
                                            : OutputForm::kHex;
     } else if (argument == "--force") {
       command.force = true;
+    } else if (IsCodePageOption(argument)) {
+      if (argument == kCodePageOption) return UsageError("--codepage needs a value: 1252");
+      if (argument != "--codepage=1252") {
+        return UsageError("unknown code page '" + argument.substr(kCodePageOption.size() + 1) +
+                          "'; --codepage allows 1252 only");
+      }
+      code_page_given = true;
+      command.code_page = CodePage::kWindows1252;
     } else if (argument == "-o") {
       if (command.output) return UsageError("-o given twice");
       if (i + 1 == arguments.size()) return UsageError("-o needs the name of the output");
@@ -83,6 +101,9 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (!chosen) return UsageError("choose --pfm, --pfb or --hex");
+  if (code_page_given && command.form != OutputForm::kPfm) {
+    return UsageError("--codepage is for --pfm only");
+  }
   if (command.inputs.empty()) return UsageError("no input file named");
   if (command.output && command.inputs.size() > 1) return UsageError("-o takes one input only");
   return command;

@@ -73,13 +73,15 @@ class ScriptRun {
         return kFailed;
     }
 
+    std::string reason;
     const Outcome outcome =
         outline ? ConvertFontOutline(input,
                                      output.Stream(),
                                      command_.form == OutputForm::kPfb ? OutlineMode::kBinary
                                                                        : OutlineMode::kAscii,
-                                     output.Seekable())
-                : ConvertAfm(input, output.Stream(), allocator_);
+                                     output.Seekable(),
+                                     &reason)
+                : ConvertAfm(input, output.Stream(), allocator_, command_.code_page, &reason);
     // A failed write leaves its reason in errno until the next call.
     const int write_error = errno;
     switch (outcome) {
@@ -92,7 +94,10 @@ class ScriptRun {
         }
         return kFailed;
       case Outcome::kRefused:
-        Report(errors_, input_name, outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT");
+        Report(errors_,
+               input_name,
+               std::string(outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT") +
+                   (reason.empty() ? "" : ": " + reason));
         return kFailed;
       case Outcome::kWriteFailed:
         Report(errors_, shown, "CANNOT WRITE OUTPUT FILE: " + Reason(write_error));

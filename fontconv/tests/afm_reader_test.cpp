@@ -15,7 +15,7 @@ namespace {
 // Reads `afm` into `metrics`; expects no allocation failure.
 void Read(const std::string& afm, FontMetrics& metrics) {
   std::FILE* stream = test::StreamOf(afm);
-  EXPECT_TRUE(ReadAfmMetrics(stream, metrics));
+  EXPECT_EQ(ReadAfmMetrics(stream, metrics), Outcome::kDone);
   std::fclose(stream);
 }
 

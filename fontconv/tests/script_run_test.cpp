@@ -125,9 +125,14 @@ TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
        missing + ": CANNOT OPEN " + missing + " FOR READ: No such file or directory"},
       {{"--pfm", dir / "folder"},
        dir / "folder" + ": CANNOT OPEN " + (dir / "folder") + " FOR READ: Is a directory"},
-      {{"--pfb", dir / "bad.rsrc"}, dir / "bad.rsrc" + ": INVALID FONT FORMAT"},
-      {{"--hex", dir / "bad.hqx"}, dir / "bad.hqx" + ": INVALID FONT FORMAT"},
-      {{"--pfm", dir / "bad.afm"}, dir / "bad.afm" + ": INVALID AFM FORMAT"},
+      {{"--pfb", dir / "bad.rsrc"},
+       dir / "bad.rsrc" + ": INVALID FONT FORMAT: the data area offset 102206Eh is above FFFFh"},
+      {{"--hex", dir / "bad.hqx"},
+       dir / "bad.hqx" +
+           ": INVALID FONT FORMAT: the BinHex data ends inside the resource fork (length 5,371), "
+           "at the end of the file"},
+      {{"--pfm", dir / "bad.afm"},
+       dir / "bad.afm" + ": INVALID AFM FORMAT: no character metrics line"},
       {{"--pfb", "-o", dir / "no/such/x.pfb", dir / "times.rsrc"},
        dir / "no/such/x.pfb" + ": CANNOT OPEN " + (dir / "no/such/x.pfb") +
            " FOR WRITE: No such file or directory"},
