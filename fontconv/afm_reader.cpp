@@ -254,12 +254,14 @@ Outcome ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics, std::string* reason
   lines.SetLongestLine(kLongestAfmLine);
   lines.SetReadLimit(kAfmKeywordWindow);
   char line[kLineLimit];
-  bool keyword_seen = false;
+  std::uint64_t keyword_line = 0;  // the last line with a keyword
   while (lines.Next(kLineLimit, line) > 0) {
     const LineWords words = SplitWords(line);
-    if (!keyword_seen && IsAfmKeyword(words.Word(1))) {
-      keyword_seen = true;
-      lines.SetReadLimit(UINT64_MAX);
+    // Endless input (a device, random bytes) may give a keyword now and
+    // then, but no AFM file goes a megabyte without one.
+    if (IsAfmKeyword(words.Word(1))) {
+      keyword_line = lines.LineNumber();
+      lines.SetReadLimit(lines.BytesRead() + kAfmKeywordWindow);
     }
     if (!ApplyAfmLine(metrics, words, lines.LineNumber())) return Outcome::kOutOfMemory;
   }
@@ -272,7 +274,10 @@ Outcome ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics, std::string* reason
             " characters";
       break;
     case LineReader::Stop::kReadLimit:
-      why = "no AFM keyword in the first " + Grouped(kAfmKeywordWindow) + " bytes";
+      why = "no AFM keyword in the " +
+            (keyword_line == 0
+                 ? "first " + Grouped(kAfmKeywordWindow) + " bytes"
+                 : Grouped(kAfmKeywordWindow) + " bytes after line " + Grouped(keyword_line));
       break;
   }
   if (reason != nullptr) *reason = why;

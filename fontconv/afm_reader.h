@@ -17,7 +17,8 @@ namespace fontconv {
 // times as long, which leaves room for writers that let a comment run on,
 // is taken for a sign that the input is no AFM file at all.
 inline constexpr std::uint64_t kLongestAfmLine = 4096;
-// An input that has given no AFM keyword in this many bytes is none.
+// An input that gives no AFM keyword in this many bytes, from its start or
+// from a line with one, is none.
 inline constexpr std::uint64_t kAfmKeywordWindow = std::uint64_t{1} << 20;
 
 // Applies one split AFM line, line `line` of the file (from 1), to
@@ -28,8 +29,8 @@ bool ApplyAfmLine(FontMetrics& metrics, const LineWords& words, std::uint64_t li
 // Reads `afm` to its end, line by line, into `metrics`. Returns kDone;
 // kOutOfMemory when a list entry could not be allocated (reading stops
 // there); kRefused, with its reason in `reason` when that is given, when
-// a line is longer than kLongestAfmLine or the first kAfmKeywordWindow
-// bytes hold no AFM keyword (reading stops there).
+// a line is longer than kLongestAfmLine or kAfmKeywordWindow bytes pass
+// without an AFM keyword (reading stops there).
 Outcome ReadAfmMetrics(std::FILE* afm, FontMetrics& metrics, std::string* reason = nullptr);
 
 // Reads `afm` into a fresh record that gathers `code_page` too, and writes
