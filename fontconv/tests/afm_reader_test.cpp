@@ -376,7 +376,7 @@ TEST(ReadAfm, ARefusalSaysWhyAndWhere) {
   }
 }
 
-TEST(ReadAfm, LinesUpToTheLimitAndKeywordsLateInTheFirstMegabyteStillRead) {
+TEST(ReadAfm, LinesUpToTheLimitAndKeywordsLateInEachMegabyteStillRead) {
   // Keywords nearly a megabyte apart, the file three times as long.
   std::string late;
   for (int i = 0; i < 3; ++i) late += std::string(kAfmKeywordWindow - 100, '\n') + "Comment\n";
