@@ -242,13 +242,7 @@ TEST(ConvertOutline, MalformedForksAreRefusedWithTheirReason) {
        "resource 2 at byte 10,010 has type 9; only 0, 1 and 2 are allowed here"},
   };
   for (const auto& c : cases) {
-    std::FILE* in = test::StreamOf(c.fork);
-    std::FILE* out = std::tmpfile();
-    std::string reason;
-    EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, true, &reason), Outcome::kRefused);
-    std::fclose(in);
-    std::fclose(out);
-    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(test::RefusalOf(c.fork), c.reason) << c.name;
     for (const auto mode : {OutlineMode::kBinary, OutlineMode::kAscii}) {
       const auto result = Convert(c.fork, mode);
       EXPECT_EQ(result.outcome, Outcome::kRefused) << c.name;

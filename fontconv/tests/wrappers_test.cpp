@@ -253,13 +253,7 @@ TEST(Wrappers, DamagedOnesAreRefusedAsAnInvalidFontWithTheirReason) {
       {"blanks only", "\r\n  \r\n", "no colon opens the BinHex data"},
   };
   for (const auto& c : cases) {
-    std::FILE* in = test::StreamOf(c.file);
-    std::FILE* out = std::tmpfile();
-    std::string reason;
-    EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, true, &reason), Outcome::kRefused);
-    std::fclose(in);
-    std::fclose(out);
-    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(test::RefusalOf(c.file), c.reason) << c.name;
     for (const auto mode : {OutlineMode::kBinary, OutlineMode::kAscii}) {
       const Converted file = Convert(test::StreamOf(c.file), mode);
       EXPECT_EQ(file.outcome, Outcome::kRefused) << c.name;
