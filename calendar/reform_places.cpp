@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "parse_date.h"
+
 namespace calendar {
 
 namespace {
@@ -18,14 +20,6 @@ constexpr std::array<ReformPlace, 34> kPlaces = {{
     {"RU", {1, 31, 1918}},  {"SE", {2, 17, 1753}},  {"SI", {3, 4, 1919}},  {"TR", {12, 18, 1926}},
     {"US", {9, 2, 1752}},   {"YU", {3, 4, 1919}},
 }};
-
-std::string ToCapitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return capitals;
-}
 
 // The value of count decimal digits at text[pos], or -1 when one is not a digit.
 long Digits(std::string_view text, size_t pos, size_t count) {
