@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "chapter/chapter_stream.h"
-#include "platform/file_system.h"
+#include "fakes.h"
 
 namespace {
 
@@ -36,87 +36,6 @@ using velta::StreamOutcome;
 void Check(bool promise) {
   if (!promise) std::abort();
 }
-
-constexpr int kInput = 3;
-constexpr int kOutput = 4;
-
-// The chapter as descriptor kInput and the output as kOutput; nothing else
-// is ever asked of it.
-class MemoryFiles final : public velta::FileSystem {
- public:
-  MemoryFiles(std::string_view chapter, std::size_t read_size, std::size_t fail_from,
-              std::size_t output_room, bool short_writes, bool kernel_copy)
-      : chapter_(chapter),
-        read_size_(read_size),
-        fail_from_(fail_from),
-        output_room_(output_room),
-        short_writes_(short_writes),
-        kernel_copy_(kernel_copy) {}
-
-  velta::OpenedFile OpenForReading(const std::string&) override { return Never(); }
-  velta::OpenedFile CreateOutput(const std::string&, mode_t) override { return Never(); }
-  velta::IoCount Read(int fd, void* buffer, std::size_t size) override {
-    Check(fd == kInput && size > 0);
-    if (offset_ >= fail_from_) return {-1, EIO};
-    const std::size_t count = std::min({size,
-                                        read_size_,
-                                        chapter_.size() - std::min(offset_, chapter_.size()),
-                                        fail_from_ - offset_});
-    std::memcpy(buffer, chapter_.data() + offset_, count);
-    offset_ += count;
-    return {static_cast<long>(count), 0};
-  }
-  velta::IoCount Write(int fd, const void* buffer, std::size_t size) override {
-    Check(fd == kOutput && size > 0);
-    if (output.size() >= output_room_) {
-      return short_writes_ ? velta::IoCount{0, 0} : velta::IoCount{-1, ENOSPC};
-    }
-    const std::size_t count = std::min(size, output_room_ - output.size());
-    output.append(static_cast<const char*>(buffer), count);
-    return {static_cast<long>(count), 0};
-  }
-  velta::IoCount CopyRange(int in, int out, std::size_t size) override {
-    Check(in == kInput && out == kOutput);
-    if (!kernel_copy_) return {-1, EXDEV};
-    if (offset_ >= fail_from_) return {-1, EIO};
-    if (output.size() >= output_room_) return {-1, ENOSPC};
-    const std::size_t count = std::min({size,
-                                        chapter_.size() - std::min(offset_, chapter_.size()),
-                                        fail_from_ - offset_,
-                                        output_room_ - output.size()});
-    output.append(chapter_.substr(offset_, count));
-    offset_ += count;
-    return {static_cast<long>(count), 0};
-  }
-  void StartWriteback(int fd, std::uint64_t, std::uint64_t) override { Check(fd == kOutput); }
-  int Sync(int) override { return Never().error; }
-  int Close(int) override { return Never().error; }
-  int Remove(const std::string&) override { return Never().error; }
-  int Link(const std::string&, const std::string&) override { return Never().error; }
-  int Rename(const std::string&, const std::string&) override { return Never().error; }
-  int SyncDirectoryOf(const std::string&) override { return Never().error; }
-  bool Exists(const std::string&) override { return Never().error != 0; }
-  std::vector<std::string> ListDirectory(const std::string&) override {
-    Never();
-    return {};
-  }
-
-  std::string output;  // what the output file holds
-
- private:
-  static velta::OpenedFile Never() {
-    std::abort();
-    return {};
-  }
-
-  std::string_view chapter_;
-  std::size_t read_size_;
-  std::size_t fail_from_;
-  std::size_t output_room_;
-  bool short_writes_;
-  bool kernel_copy_;
-  std::size_t offset_ = 0;
-};
 
 // What the operations should read and write: the chapter read up to `end`,
 // where it ends or, when `fails`, a read fails; every byte written.
@@ -181,9 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view chapter(reinterpret_cast<const char*>(data) + 4 + data[3],
                                  size - 4 - data[3]);
 
-  MemoryFiles files(chapter, read_size, fail_from, output_room, short_writes, kernel_copy);
-  velta::ChapterInput input(files, kInput);
-  velta::ChapterOutput output(files, kOutput);
+  velta::testing::MemoryFileSystem files;
+  files.read_size = read_size;
+  files.reads_fail_from = fail_from;
+  files.room = output_room;
+  files.full_moves_nothing = short_writes;
+  files.kernel_copy = kernel_copy;
+  files.Put("chapter", std::string(chapter));
+  velta::ChapterInput input(files, files.OpenForReading("chapter").fd);
+  velta::ChapterOutput output(files, files.CreateOutput("output", 0644).fd);
+  // The stream operations never create, remove or rename a file themselves.
+  const int changes_before = files.changes;
   Reading reading(chapter, fail_from);
   const auto write_may_fail = [&] { return reading.written.size() > output_room; };
 
@@ -290,7 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool flushed = output.Flush();
   if (write_failed) Check(!flushed);
   Check(flushed == !write_may_fail());
-  Check(reading.written.starts_with(files.output));
-  if (flushed) Check(files.output == reading.written);
+  const std::string written = files.Contents("output");
+  Check(files.changes == changes_before);
+  Check(reading.written.starts_with(written));
+  if (flushed) Check(written == reading.written);
   return 0;
 }
