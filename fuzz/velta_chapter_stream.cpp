@@ -87,31 +87,34 @@ int DigitByTheRule(std::uint8_t c) {
 
 constexpr std::string_view kTags[] = {"LH", "LF", "RH", "RF"};
 
+// The file system of one run, set as bytes 0 to 2 of the input say, holding
+// the chapter.
+velta::testing::MemoryFileSystem FilesFor(const uint8_t* data, std::string_view chapter) {
+  velta::testing::MemoryFileSystem files;
+  files.read_size = data[0] == 0 ? SIZE_MAX : data[0];
+  files.kernel_copy = data[1] & 128;
+  files.room = data[1] & 64 ? 256u * (data[1] & 63) : SIZE_MAX;
+  files.reads_fail_from = data[2] & 128 ? 16u * (data[2] & 63) : SIZE_MAX;
+  files.full_moves_nothing = data[2] & 64;
+  files.Put("chapter", std::string(chapter));
+  return files;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size < 4u + data[3]) return 0;
-  const std::size_t read_size = data[0] == 0 ? SIZE_MAX : data[0];
-  const bool kernel_copy = data[1] & 128;
-  const std::size_t output_room = data[1] & 64 ? 256u * (data[1] & 63) : SIZE_MAX;
-  const std::size_t fail_from = data[2] & 128 ? 16u * (data[2] & 63) : SIZE_MAX;
-  const bool short_writes = data[2] & 64;
   const std::string_view operations(reinterpret_cast<const char*>(data) + 4, data[3]);
   const std::string_view chapter(reinterpret_cast<const char*>(data) + 4 + data[3],
                                  size - 4 - data[3]);
 
-  velta::testing::MemoryFileSystem files;
-  files.read_size = read_size;
-  files.reads_fail_from = fail_from;
-  files.room = output_room;
-  files.full_moves_nothing = short_writes;
-  files.kernel_copy = kernel_copy;
-  files.Put("chapter", std::string(chapter));
+  velta::testing::MemoryFileSystem files = FilesFor(data, chapter);
+  const std::size_t output_room = files.room;
   velta::ChapterInput input(files, files.OpenForReading("chapter").fd);
   velta::ChapterOutput output(files, files.CreateOutput("output", 0644).fd);
   // The stream operations never create, remove or rename a file themselves.
   const int changes_before = files.changes;
-  Reading reading(chapter, fail_from);
+  Reading reading(chapter, files.reads_fail_from);
   const auto write_may_fail = [&] { return reading.written.size() > output_room; };
 
   bool write_failed = false;

@@ -42,7 +42,8 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-using Fault = velta::testing::FaultyFileSystem::Fault;
+using velta::testing::FaultyFileSystem;
+using Fault = FaultyFileSystem::Fault;
 
 // The folder of this process, removed with its files at exit. It is made in
 // memory (/dev/shm) where the system has such a place, since every run
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fault fault = Fault::kNone;
   long fault_after = 0;
   if ((setting & 128) && at + 2 <= size) {
-    fault = static_cast<Fault>(data[at] % velta::testing::FaultyFileSystem::kFaultCount);
+    fault = static_cast<Fault>(data[at] % FaultyFileSystem::kFaultCount);
     fault_after = 512L * data[at + 1];
     at += 2;
   }
@@ -126,18 +127,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Folder& folder = TheFolder();
   folder.Clear();
+  FaultyFileSystem files;
+  files.kernel_copy = !(setting & 64);
+  files.to_disk = false;  // each run would wait for the disk and prove nothing more
   if (!same) folder.Write("model.CHP", model);
   folder.Write(chapter, second);
   if (options & 32) folder.Write("ch2.$HP", "an old backup");
   if (options & 64) folder.Write("ch2.$$$", "an older temporary file");
   std::vector<std::string> before = folder.Names();
 
-  // Nothing is flushed to disk: each run would wait for it and prove nothing more.
-  velta::testing::FaultyFileSystem files;
   files.fault = fault;
   files.fault_after = fault_after;
-  files.kernel_copy = !(setting & 64);
-  files.to_disk = false;
   velta::testing::FakeSystem system(files, std::string(keys));
   const int code =
       velta::Run({folder.Path(same ? "ch2" : "model"), folder.Path("ch2"), flags}, system);
