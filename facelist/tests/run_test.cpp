@@ -181,6 +181,20 @@ TEST_F(WholeRun, OutputThatCannotBeCreatedOrWritten) {
   }
 }
 
+// The banner and the messages have nowhere else to go: a standard output
+// that takes nothing changes neither the specimen nor the exit code.
+TEST_F(WholeRun, AStandardOutputThatFailsChangesNothingElse) {
+  folder_.Write("fonts.WID", Bytes(SmallTable()));
+  system_.output_fails = ENOSPC;
+  EXPECT_EQ(Run({"fonts"}), 0);
+  EXPECT_EQ(folder_.Read("FACELIST.TXT"),
+            Paragraph("Dutch", "", "2M", kDefaultSample) +
+                Paragraph("Dutch", " Bold", "2B", kDefaultSample) +
+                Paragraph("Swiss", " Italic", "14MI", kDefaultSample));
+  EXPECT_EQ(Run({"missing"}), 1);
+  EXPECT_EQ(system_.error, "");
+}
+
 // Faults of the file system in the middle of a file: the paragraphs written
 // before stay, and the run ends with its message and exit code 1.
 TEST(FaultsMidFile, KeepWhatWasWrittenAndSaySo) {

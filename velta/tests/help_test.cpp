@@ -2,7 +2,12 @@
 // status 1 with the reason on standard error when standard output fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "fakes.h"
 #include "help_text.h"
+#include "run.h"
 #include "suite_test/program_run.h"
 #include "suite_test/temp_folder.h"
 
@@ -57,6 +62,15 @@ TEST(Help, AnswersOnStandardOutputOrSaysWhyNot) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_TRUE(dir.Names().empty());
+  }
+}
+
+TEST(Help, AFailedWriteNamesItsReason) {
+  for (const int error : {EIO, EPIPE}) {
+    testing::FakeSystem system;
+    system.console.flush_error = error;
+    EXPECT_EQ(velta::Run({"--version"}, system), 1);
+    EXPECT_EQ(system.error, "velta: standard output: " + std::string(std::strerror(error)) + "\n");
   }
 }
 
