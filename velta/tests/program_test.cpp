@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "chapter_builder.h"
 #include "help_text.h"
@@ -120,55 +121,102 @@ TEST(Program, AClosedStandardOutputDoesNotStopTheTransfer) {
   EXPECT_FALSE(dir.Has("ch2.$$$"));
 }
 
+// A pseudo-terminal whose slave side velta gets as standard input and
+// output; the test types and reads on the master side.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    if (slave_ < 0 || ::tcgetattr(slave_, &before_) != 0) return;
+    before_.c_oflag &= static_cast<tcflag_t>(~OPOST);  // CR LF arrive as written
+    ready_ = ::tcsetattr(slave_, TCSANOW, &before_) == 0;
+  }
+  ~PseudoTerminal() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool Ready() const { return ready_; }
+  int Slave() const { return slave_; }
+  bool Type(const char* keys) {
+    const auto length = static_cast<ssize_t>(std::strlen(keys));
+    return ::write(master_, keys, static_cast<std::size_t>(length)) == length;
+  }
+  // Reads what the program shows until text appears or a few seconds pass.
+  void ReadUntil(const std::string& text) {
+    for (int waited = 0; shown.find(text) == std::string::npos && waited < 50; ++waited) {
+      pollfd ready{master_, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      shown.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  // Whether the terminal has the modes it had before velta started.
+  bool HasItsModes() const {
+    termios now{};
+    return ::tcgetattr(slave_, &now) == 0 && now.c_lflag == before_.c_lflag &&
+           now.c_iflag == before_.c_iflag;
+  }
+  std::string shown;
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  termios before_{};
+  bool ready_ = false;
+};
+
 // On a terminal one key answers, without Enter, and a key typed right after
 // a wrong one is echoed once; the terminal gets its modes back afterwards.
 TEST(Program, OnATerminalOneKeyAnswersWithoutEnter) {
   TempFolder dir;
   dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
   dir.Write("ch2.CHP", testing::MakeChapter("second", '5', '0', "61").Bytes());
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
-  const std::string slave_name = ::ptsname(master);
-  const int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
-  termios before{};
-  ASSERT_EQ(::tcgetattr(slave, &before), 0);
-  before.c_oflag &= static_cast<tcflag_t>(~OPOST);  // CR LF arrive as written
-  ASSERT_EQ(::tcsetattr(slave, TCSANOW, &before), 0);
-  const pid_t child = StartVelta({dir / "model", dir / "ch2", "/H"}, slave, slave, true);
+  PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  const pid_t child =
+      StartVelta({dir / "model", dir / "ch2", "/H"}, terminal.Slave(), terminal.Slave(), true);
   ASSERT_GE(child, 0);
-  // Reads what the program shows until text appears or a few seconds pass.
-  std::string out;
-  const auto read_until = [&](const std::string& text) {
-    for (int waited = 0; out.find(text) == std::string::npos && waited < 50; ++waited) {
-      pollfd ready{master, POLLIN, 0};
-      if (::poll(&ready, 1, 100) <= 0) continue;
-      char buffer[512];
-      const ssize_t n = ::read(master, buffer, sizeof buffer);
-      if (n <= 0) break;
-      out.append(buffer, static_cast<std::size_t>(n));
-    }
-  };
-  read_until("...");
-  ASSERT_EQ(::write(master, "x", 1), 1);
+  terminal.ReadUntil("...");
+  ASSERT_TRUE(terminal.Type("x"));
   // The next key is typed as soon as the wrong one shows, before the prompt
   // comes again.
-  read_until("...x");
-  ASSERT_EQ(::write(master, "b", 1), 1);
-  read_until("work with them.");
+  terminal.ReadUntil("...x");
+  ASSERT_TRUE(terminal.Type("b"));
+  terminal.ReadUntil("work with them.");
   int status = 0;
   ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-  EXPECT_NE(out.find("...x\r\n    (Please type a, b, or c) ...b\r\n\r\n"), std::string::npos)
-      << out;
-  termios after{};
-  ASSERT_EQ(::tcgetattr(slave, &after), 0);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  ::close(slave);
-  ::close(master);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << terminal.shown;
+  EXPECT_NE(terminal.shown.find("...x\r\n    (Please type a, b, or c) ...b\r\n\r\n"),
+            std::string::npos)
+      << terminal.shown;
+  EXPECT_TRUE(terminal.HasItsModes());
+}
+
+// The question shows once the one-key modes are set; a signal then ends the
+// run with the terminal's own modes back and no temporary output left.
+TEST(Program, ASignalAtThePageQuestionOnATerminalPutsItsModesBack) {
+  TempFolder dir;
+  dir.Write("model.CHP", testing::MakeChapter("model", '5', '0', "21").Bytes());
+  const std::string second = testing::MakeChapter("second", '5', '0', "61").Bytes();
+  dir.Write("ch2.CHP", second);
+  PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  const pid_t child =
+      StartVelta({dir / "model", dir / "ch2", "/H"}, terminal.Slave(), terminal.Slave(), true);
+  ASSERT_GE(child, 0);
+  terminal.ReadUntil("...");
+  ASSERT_FALSE(terminal.HasItsModes()) << terminal.shown;
+  ::kill(child, SIGINT);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_TRUE(terminal.HasItsModes());
+  EXPECT_FALSE(dir.Has("ch2.$$$"));
+  EXPECT_EQ(dir.Read("ch2.CHP"), second);
 }
 
 // Started with standard input held open, velta waits at the page question;
