@@ -1,7 +1,8 @@
-// Every text VELTA prints, byte for byte, CR LF line ends included.
+// Every text a transfer prints, byte for byte, CR LF line ends included.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,8 @@
 
 namespace velta {
 
-// The empty line and the banner printed at start.
-std::string BannerText();
-std::string UsageText();
-// "velta" and the version, for --version.
-std::string VersionText();
+// The lines, each followed by CR LF.
+std::string CrLfLines(std::initializer_list<std::string_view> lines);
 
 inline constexpr std::string_view kNotFoundText =
     "\r\n  Error:  Specified .CHP file not found in current directory.\r\n";

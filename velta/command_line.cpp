@@ -1,15 +1,15 @@
-#include "transfer/command_line.h"
+#include "command_line.h"
 
 namespace velta {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& words) {
-  CommandLine command;
+Command ParseCommandLine(const Words& words) {
+  Command command;
   if (words.size() == 1 && words[0] == "--help") {
-    command.kind = CommandKind::kHelp;
+    command.action = Action::kShowHelp;
     return command;
   }
   if (words.size() == 1 && words[0] == "--version") {
-    command.kind = CommandKind::kVersion;
+    command.action = Action::kShowVersion;
     return command;
   }
   if (words.size() < 3) return command;
@@ -26,8 +26,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       default: return command;
     }
   }
-  command = {CommandKind::kTransfer, words[0], words[1], switches};
-  return command;
+  return {Action::kTransfer, words[0], words[1], switches};
 }
 
 }  // namespace velta

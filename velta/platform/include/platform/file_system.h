@@ -1,5 +1,11 @@
 // The file services VELTA needs, behind one narrow interface so that tests
 // can make a read, a write, a flush, a link or a rename fail on purpose.
+//
+// How a failure travels: every call returns its result together with the
+// system's reason, the errno captured at the failing call (0 for success);
+// nobody reads errno after a call has returned and nothing is thrown. The
+// transfer maps a reason to VELTA's message (a DOS code shown as one
+// character, "Disk full" as a write error) in one place, transfer_chapters.
 #pragma once
 
 #include <sys/types.h>
@@ -64,8 +70,25 @@ class FileSystem {
   virtual std::vector<std::string> ListDirectory(const std::string& directory) = 0;
 };
 
-// The real file system of this machine.
-FileSystem& PosixFileSystem();
+// The real file system of this machine. Not final: the tests' faulty file
+// system is this one with chosen calls failing.
+class PosixFileSystem : public FileSystem {
+ public:
+  OpenedFile OpenForReading(const std::string& path) override;
+  OpenedFile CreateOutput(const std::string& path, mode_t mode) override;
+  IoCount Read(int fd, void* buffer, std::size_t size) override;
+  IoCount Write(int fd, const void* buffer, std::size_t size) override;
+  IoCount CopyRange(int in, int out, std::size_t size) override;
+  void StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
+  int Sync(int fd) override;
+  int Close(int fd) override;
+  int Remove(const std::string& path) override;
+  int Link(const std::string& from, const std::string& to) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int SyncDirectoryOf(const std::string& path) override;
+  bool Exists(const std::string& path) override;
+  std::vector<std::string> ListDirectory(const std::string& directory) override;
+};
 
 // The directory that holds path: "." for a bare name, "/" for a name at the root.
 std::string DirectoryOf(const std::string& path);

@@ -4,7 +4,7 @@
 
 #include "chapter/chapter_stream.h"
 #include "platform/console.h"
-#include "transfer/command_line.h"
+#include "transfer/feature_switches.h"
 
 namespace velta {
 

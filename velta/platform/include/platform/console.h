@@ -11,6 +11,9 @@ class Console {
   virtual ~Console() = default;
   // Appends text to standard output (the caller supplies CR LF itself).
   virtual void Print(std::string_view text) = 0;
+  // Sends what Print has kept back; 0, or the errno of the write that
+  // failed (what was kept is then dropped: there is nowhere to show it).
+  virtual int Flush() = 0;
   // Drops keys typed ahead on a terminal; a pipe or file keeps its bytes.
   virtual void FlushKeys() = 0;
   // Reads one key and echoes it. Returns the key's byte, or -1 when
@@ -20,16 +23,5 @@ class Console {
   // modes stay set between keys, so a key typed early is not echoed twice.
   virtual void EndKeys() {}
 };
-
-// Standard output and input of this process. A terminal on standard input is
-// read one key at a time without Enter; otherwise the next byte is the key.
-// From the first call on, a standard output that is closed by its reader
-// makes writes fail instead of ending the process.
-Console& TerminalConsole();
-
-// Sends what Print has buffered to standard output and gives a terminal its
-// modes back; the real console does the first itself before each key, and
-// main calls this at exit.
-void FlushTerminalConsole();
 
 }  // namespace velta
