@@ -10,10 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "temp_dir.h"
+#include "suite_test/temp_folder.h"
 
 namespace texfill {
 namespace {
@@ -74,8 +73,8 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::string& typed) {
 }
 
 TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
-  TempDir temp;
-  const std::string name = temp.path().string();
+  suite_test::TempFolder temp;
+  const std::string name = temp.Path();
   TerminalRun run = RunOnTerminal(name, "out.txt\n0.1\ny\nn\nn\n");
   EXPECT_EQ(run.exit_code, 0);
   const char* expected[] = {
@@ -95,12 +94,12 @@ TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
   }
   // The screen is left cleared, with the cursor at its top.
   EXPECT_EQ(run.shown.substr(run.shown.rfind("\x1b[H\x1b[2J")), "\x1b[H\x1b[2J");
-  EXPECT_TRUE(std::filesystem::exists(name + "/out.txt"));
+  EXPECT_TRUE(temp.Has("out.txt"));
 }
 
 TEST(TerminalProgram, AFailureIsReportedOnALineOfItsOwn) {
-  TempDir temp;
-  TerminalRun run = RunOnTerminal(temp.path().string(), "missing/out.txt\n1\nn\nn\n");
+  suite_test::TempFolder temp;
+  TerminalRun run = RunOnTerminal(temp.Path(), "missing/out.txt\n1\nn\nn\n");
   EXPECT_EQ(run.exit_code, 1);
   size_t prompt = run.shown.rfind("(Y/N)? ");
   ASSERT_NE(prompt, std::string::npos);
