@@ -1,18 +1,19 @@
 // TEXFILL's command line: words from the input (split at NUL bytes) run on
 // a system of fakes whose files take 20000 bytes at most. Checked: help and
-// the version print exactly their texts on standard output only; a usage
-// error exits 2 with its reason (free of control characters), the usage and
-// the pointer to --help on standard error and touches no file; only no
-// words at all hold the dialogue; the script form prints nothing on
-// success and writes exactly the dialogue's file for the same answers and
-// seed, the same bytes when run again, or fails with exit 1 and one line
-// naming the output.
+// the version print exactly their texts on standard output only, or fail
+// with status 1 and a message when it takes nothing; a usage error exits 2
+// with its reason (free of control characters), the usage and the pointer
+// to --help on standard error and touches no file; only no words at all
+// hold the dialogue; the script form prints nothing on success and writes
+// exactly the dialogue's file for the same answers and seed, the same bytes
+// when run again, or fails with exit 1 and one line naming the output.
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(system.out == (command.action == texfill::Action::kShowHelp ? texfill::HelpText()
                                                                         : texfill::VersionText()));
       Check(system.files.created.empty() && system.consoles == 0);
+      {
+        // Standard output that takes nothing makes it a failure, named.
+        texfill::FakeSystem full;
+        full.output_error = ENOSPC;
+        Check(texfill::Run(words, full) == 1 && full.out.empty());
+        Check(full.err == "texfill: standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
+      }
       break;
     case texfill::Action::kUsageError:
       Check(status == texfill::kUsageErrorCode && system.out.empty());

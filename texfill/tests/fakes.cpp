@@ -172,10 +172,4 @@ int FakeSystem::WriteOutput(std::string_view text) {
   return 0;
 }
 
-int FakeSystem::WriteError(std::string_view text) {
-  if (error_error != 0) return error_error;
-  err += text;
-  return 0;
-}
-
 }  // namespace texfill

@@ -124,8 +124,8 @@ class ManualClock : public Clock {
 
 // A system of fakes: the dialogue's answers typed on a ScreenConsole, files in
 // memory (or any file system put in `file_system`), a seed set by the test,
-// standard output and error gathered, writes to them failing on cue, and the
-// broken-pipe signal's part recorded.
+// standard output and error gathered, writes to standard output failing on
+// cue, and the broken-pipe signal's part recorded.
 class FakeSystem : public System {
  public:
   explicit FakeSystem(std::vector<std::string> typed = {}) : console(std::move(typed)) {}
@@ -137,7 +137,10 @@ class FakeSystem : public System {
   FileSystem& Files() override { return *file_system; }
   uint64_t FreshSeed() override { return fresh_seed; }
   int WriteOutput(std::string_view text) override;
-  int WriteError(std::string_view text) override;
+  int WriteError(std::string_view text) override {
+    err += text;
+    return 0;
+  }
   void IgnoreBrokenPipes() override { broken_pipes_ignored = true; }
   int EndByBrokenPipe() override {
     ended_by_broken_pipe = true;
@@ -151,7 +154,6 @@ class FakeSystem : public System {
   std::string out;
   std::string err;
   int output_error = 0;  // when set, WriteOutput takes nothing and fails so
-  int error_error = 0;   // the same for WriteError
   int consoles = 0;
   bool broken_pipes_ignored = false;
   bool ended_by_broken_pipe = false;

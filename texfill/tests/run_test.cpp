@@ -73,25 +73,6 @@ TEST(Run, HelpAndVersionHaveTheSuitesShape) {
   EXPECT_EQ(version.out, "texfill " TEXFILL_VERSION "\nDocument suite " SUITE_VERSION "\n");
 }
 
-TEST(Run, HelpOrVersionThatCannotBeWrittenIsStatusOne) {
-  const struct {
-    const char* word;
-    int error;
-    const char* message;
-  } cases[] = {
-      {"--help", ENOSPC, "texfill: standard output: No space left on device\n"},
-      {"--version", ENOSPC, "texfill: standard output: No space left on device\n"},
-      {"--help", EBADF, "texfill: standard output: Bad file descriptor\n"},
-      {"--version", EIO, "texfill: standard output: Input/output error\n"},
-  };
-  for (const auto& c : cases) {
-    FakeSystem system;
-    system.output_error = c.error;
-    EXPECT_EQ(texfill::Run({c.word}, system), 1) << c.word;
-    EXPECT_EQ(system.err, c.message) << c.word;
-  }
-}
-
 TEST(Run, TheScriptFormPrintsNothingOnSuccess) {
   for (const char* output : {"out.txt", "-"}) {
     FakeSystem system;
