@@ -83,6 +83,18 @@ void CheckScript(const texfill::ScriptOptions& options, texfill::FakeSystem& sys
   Check(written == DialogueFile(options.layout, options.seed.value_or(seed)));
 }
 
+// Help or the version: the text on standard output alone; standard output
+// that takes nothing makes it a failure, named.
+void CheckShown(const texfill::Words& words, const std::string& text,
+                const texfill::FakeSystem& system, int status) {
+  Check(status == 0 && system.err.empty() && system.out == text);
+  Check(system.files.created.empty() && system.consoles == 0);
+  texfill::FakeSystem full;
+  full.output_error = ENOSPC;
+  Check(texfill::Run(words, full) == 1 && full.out.empty());
+  Check(full.err == "texfill: standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -97,17 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (command.action) {
     case texfill::Action::kShowHelp:
     case texfill::Action::kShowVersion:
-      Check(status == 0 && system.err.empty());
-      Check(system.out == (command.action == texfill::Action::kShowHelp ? texfill::HelpText()
-                                                                        : texfill::VersionText()));
-      Check(system.files.created.empty() && system.consoles == 0);
-      {
-        // Standard output that takes nothing makes it a failure, named.
-        texfill::FakeSystem full;
-        full.output_error = ENOSPC;
-        Check(texfill::Run(words, full) == 1 && full.out.empty());
-        Check(full.err == "texfill: standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
-      }
+      CheckShown(words,
+                 command.action == texfill::Action::kShowHelp ? texfill::HelpText()
+                                                              : texfill::VersionText(),
+                 system,
+                 status);
       break;
     case texfill::Action::kUsageError:
       Check(status == texfill::kUsageErrorCode && system.out.empty());

@@ -79,7 +79,7 @@ TEST(ParseCommandLine, ReadsTheScriptOptions) {
   }
 }
 
-TEST(ParseCommandLine, RefusesAnythingButItsOptions) {
+TEST(ParseCommandLine, RefusesWhatTheScriptFormCannotTake) {
   const struct {
     Words args;
     const char* error;
@@ -110,7 +110,20 @@ TEST(ParseCommandLine, RefusesAnythingButItsOptions) {
       {{"--length=1", "-x"}, "unknown option '-x'"},
       {{"--length=1", "out.txt"}, "unexpected argument 'out.txt'"},
       {{"--length=1", "-"}, "unexpected argument '-'"},
-      // Alone, as the first word, or before --help: the dialogue never starts.
+  };
+  for (const auto& c : cases) {
+    Command line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::kUsageError) << Show(c.args);
+    EXPECT_EQ(line.reason, c.error) << Show(c.args);
+  }
+}
+
+TEST(ParseCommandLine, NoWordStartsTheDialogue) {
+  const struct {
+    Words args;
+    const char* error;
+  } cases[] = {
+      // Alone, as the first word, or before --help.
       {{"--lenght=5"}, "unknown option '--lenght=5'"},
       {{"-"}, "unexpected argument '-'"},
       {{""}, "unexpected argument ''"},

@@ -22,6 +22,24 @@ struct TerminalRun {
   int exit_code = -1;
 };
 
+// In the child: makes the terminal slave_name its controlling terminal and
+// its standard streams, and starts texfill in dir with TERM=xterm.
+[[noreturn]] void StartOnTerminal(const std::string& slave_name, int master,
+                                  const std::string& dir) {
+  setsid();
+  int slave = open(slave_name.c_str(), O_RDWR);
+  if (slave < 0) _exit(126);
+  dup2(slave, 0);
+  dup2(slave, 1);
+  dup2(slave, 2);
+  if (slave > 2) close(slave);
+  close(master);
+  if (chdir(dir.c_str()) != 0) _exit(126);
+  setenv("TERM", "xterm", 1);
+  execl(TEXFILL_BINARY, "texfill", static_cast<char*>(nullptr));
+  _exit(127);
+}
+
 // Runs texfill in dir on a new pseudo-terminal of type xterm, types the bytes
 // ahead (the terminal keeps them for the program's reads) and gathers what the
 // terminal receives until the program ends; gives up after ten seconds.
@@ -31,20 +49,7 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::string& typed) {
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return run;
   std::string slave_name = ptsname(master);
   pid_t pid = fork();
-  if (pid == 0) {
-    setsid();
-    int slave = open(slave_name.c_str(), O_RDWR);
-    if (slave < 0) _exit(126);
-    dup2(slave, 0);
-    dup2(slave, 1);
-    dup2(slave, 2);
-    if (slave > 2) close(slave);
-    close(master);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm", 1);
-    execl(TEXFILL_BINARY, "texfill", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pid == 0) StartOnTerminal(slave_name, master, dir);
   if (write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
     ADD_FAILURE() << "typing failed";
   }
