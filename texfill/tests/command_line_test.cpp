@@ -79,7 +79,7 @@ TEST(ParseCommandLine, ReadsTheScriptOptions) {
   }
 }
 
-TEST(ParseCommandLine, RefusesWhatTheScriptFormCannotTake) {
+TEST(ParseCommandLine, RefusesAnythingButItsOptions) {
   const struct {
     Words args;
     const char* error;
@@ -110,20 +110,7 @@ TEST(ParseCommandLine, RefusesWhatTheScriptFormCannotTake) {
       {{"--length=1", "-x"}, "unknown option '-x'"},
       {{"--length=1", "out.txt"}, "unexpected argument 'out.txt'"},
       {{"--length=1", "-"}, "unexpected argument '-'"},
-  };
-  for (const auto& c : cases) {
-    Command line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.action, Action::kUsageError) << Show(c.args);
-    EXPECT_EQ(line.reason, c.error) << Show(c.args);
-  }
-}
-
-TEST(ParseCommandLine, NoWordStartsTheDialogue) {
-  const struct {
-    Words args;
-    const char* error;
-  } cases[] = {
-      // Alone, as the first word, or before --help.
+      // Alone, as the first word, or before --help: no word starts the dialogue.
       {{"--lenght=5"}, "unknown option '--lenght=5'"},
       {{"-"}, "unexpected argument '-'"},
       {{""}, "unexpected argument ''"},
