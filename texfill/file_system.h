@@ -1,6 +1,10 @@
 #pragma once
-// The file services TEXFILL needs: create a file, write it forward, close it.
-// Failures are errno values (0 is success); a fake for tests can fail at will.
+// The file services texfill needs: create a file, write it forward, close it.
+//
+// How a failure travels: every call returns the errno of the system call that
+// failed, captured at that call (0 is success); nobody reads errno later and
+// nothing is thrown. The run maps the errno to texfill's own words
+// (FailureText) and names the file in the message.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +22,12 @@ class OutputFile {
   virtual int Close() = 0;
 };
 
+// A file opened for writing, or the errno of the failure (file is null then).
+struct OpenedFile {
+  std::unique_ptr<OutputFile> file;
+  int error = 0;
+};
+
 // What creating a name that is a pipe (FIFO) does while nothing reads it.
 enum class NoReader {
   kWait,  // wait for a reader, as opening a pipe does
@@ -28,16 +38,13 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // Creates the named file, or empties it if it exists, for writing; a device
-  // or a pipe is opened for writing as it is. Returns 0 and sets *file, or
-  // returns the errno of the failure. The name is used exactly as given; an
-  // empty name or one holding a NUL byte fails with EINVAL, as no file can
-  // have it.
-  virtual int Create(const std::string& name, NoReader no_reader,
-                     std::unique_ptr<OutputFile>* file) = 0;
+  // or a pipe is opened for writing as it is. The name is used exactly as
+  // given; an empty name or one holding a NUL byte fails with EINVAL, as no
+  // file can have it.
+  virtual OpenedFile Create(const std::string& name, NoReader no_reader) = 0;
   // Standard output as a file to write (closing it only sends what is left).
-  // Returns 0 and sets *file, or the errno of the failure (EBADF when the
-  // program was started with standard output closed).
-  virtual int OpenStandardOutput(std::unique_ptr<OutputFile>* file) = 0;
+  // Fails with EBADF when the program was started with standard output closed.
+  virtual OpenedFile OpenStandardOutput() = 0;
 };
 
 // The real file system, through POSIX calls, with writes gathered in a
@@ -51,9 +58,8 @@ class PosixFileSystem : public FileSystem {
   explicit PosixFileSystem(bool standard_output_open = true)
       : standard_output_open_(standard_output_open) {}
 
-  int Create(const std::string& name, NoReader no_reader,
-             std::unique_ptr<OutputFile>* file) override;
-  int OpenStandardOutput(std::unique_ptr<OutputFile>* file) override;
+  OpenedFile Create(const std::string& name, NoReader no_reader) override;
+  OpenedFile OpenStandardOutput() override;
 
  private:
   bool standard_output_open_;

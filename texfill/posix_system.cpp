@@ -1,6 +1,7 @@
-#include "real_system.h"
+#include "posix_system.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,25 +28,34 @@ bool OpenClosedStandardDescriptors() {
   return output_open;
 }
 
-// Writes all of text to fd, or as much as the descriptor takes.
-void WriteAll(int fd, std::string_view text) {
+// Writes all of text to fd. Returns 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t wrote = write(fd, text.data(), text.size());
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;
+    // A descriptor inherited in non-blocking mode: wait for room as a
+    // blocking one would.
+    if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd room{fd, POLLOUT, 0};
+      poll(&room, 1, -1);
+      continue;
+    }
+    if (wrote < 0) return errno;
+    if (wrote == 0) return ENOSPC;  // a write that takes nothing: no room left
     text.remove_prefix(static_cast<size_t>(wrote));
   }
+  return 0;
 }
 
 }  // namespace
 
-RealSystem::RealSystem()
+PosixSystem::PosixSystem()
     : standard_output_open_(OpenClosedStandardDescriptors()),
       screen_(STDOUT_FILENO),
       input_(STDIN_FILENO),
       files_(standard_output_open_) {}
 
-Console& RealSystem::DialogueConsole() {
+Console& PosixSystem::DialogueConsole() {
   if (console_) return *console_;
   if (isatty(STDOUT_FILENO)) {
     console_ = TerminalConsole::Open(nullptr, STDOUT_FILENO, screen_, input_, clock_);
@@ -54,12 +64,25 @@ Console& RealSystem::DialogueConsole() {
   return *console_;
 }
 
-uint64_t RealSystem::FreshSeed() { return SystemSeed(); }
+uint64_t PosixSystem::FreshSeed() { return SystemSeed(); }
 
-void RealSystem::WriteOutput(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
+int PosixSystem::WriteOutput(std::string_view text) {
+  if (!standard_output_open_) return EBADF;
+  return WriteAll(STDOUT_FILENO, text);
+}
 
-void RealSystem::WriteError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
+int PosixSystem::WriteError(std::string_view text) { return WriteAll(STDERR_FILENO, text); }
 
-void RealSystem::IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+void PosixSystem::IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+int PosixSystem::EndByBrokenPipe() {
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+  raise(SIGPIPE);
+  return kBrokenPipeStatus;  // not reached: the signal has ended the program
+}
 
 }  // namespace texfill

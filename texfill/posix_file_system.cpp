@@ -1,11 +1,11 @@
-#include "output_files.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+
+#include "file_system.h"
 
 namespace texfill {
 
@@ -84,9 +84,8 @@ class PosixOutputFile : public OutputFile {
 
 }  // namespace
 
-int PosixFileSystem::Create(const std::string& name, NoReader no_reader,
-                            std::unique_ptr<OutputFile>* file) {
-  if (name.empty() || name.find('\0') != std::string::npos) return EINVAL;
+OpenedFile PosixFileSystem::Create(const std::string& name, NoReader no_reader) {
+  if (name.empty() || name.find('\0') != std::string::npos) return OpenedFile{nullptr, EINVAL};
   // Opened without waiting, a pipe that nobody reads fails with ENXIO; on
   // anything else the flag changes nothing, and it is taken off again below.
   const int no_wait = no_reader == NoReader::kFail ? O_NONBLOCK : 0;
@@ -94,23 +93,21 @@ int PosixFileSystem::Create(const std::string& name, NoReader no_reader,
   do {
     fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | no_wait, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
+  if (fd < 0) return OpenedFile{nullptr, errno};
   if (no_wait != 0) {
     int flags = fcntl(fd, F_GETFL);
     if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
       int error = errno;
       close(fd);
-      return error;
+      return OpenedFile{nullptr, error};
     }
   }
-  *file = std::make_unique<PosixOutputFile>(fd, true);
-  return 0;
+  return OpenedFile{std::make_unique<PosixOutputFile>(fd, true), 0};
 }
 
-int PosixFileSystem::OpenStandardOutput(std::unique_ptr<OutputFile>* file) {
-  if (!standard_output_open_) return EBADF;
-  *file = std::make_unique<PosixOutputFile>(STDOUT_FILENO, false);
-  return 0;
+OpenedFile PosixFileSystem::OpenStandardOutput() {
+  if (!standard_output_open_) return OpenedFile{nullptr, EBADF};
+  return OpenedFile{std::make_unique<PosixOutputFile>(STDOUT_FILENO, false), 0};
 }
 
 }  // namespace texfill
