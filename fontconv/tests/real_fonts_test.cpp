@@ -9,9 +9,10 @@
 #include "font_fixtures.h"
 #include "outline_converter.h"
 #include "resource_fork.h"
-#include "run_command.h"
-#include "script_run.h"
-#include "temp_dir.h"
+#include "script_fixture.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 
 namespace fontconv {
 namespace {
@@ -87,7 +88,7 @@ TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
     Outcome outcome;
     const std::string pfm = ConvertAfm(path.string(), outcome);
     ASSERT_EQ(outcome, Outcome::kDone) << path;
-    const std::string afm = test::ReadFile(path.string());
+    const std::string afm = suite_test::ReadWholeFile(path.string());
     EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
     EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u)
         << path;
@@ -106,7 +107,7 @@ TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
   ASSERT_FALSE(files.empty());
   for (const auto& path : files) {
     test::Type1Parts parts;
-    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
+    ASSERT_TRUE(test::SplitRawType1(suite_test::ReadWholeFile(path.string()), parts)) << path;
     ASSERT_GT(parts.binary.size(), 10000u) << path;
     const std::string fork = test::BuildResourceFork(test::PostResources(parts));
 
@@ -144,8 +145,9 @@ std::string WithCrLineEnds(std::string text) {
 // and that is the font, its clear text with t1mac's CR line ends.
 TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
   REQUIRE_URW_FONTS();
-  test::TempDir dir;
-  if (test::RunCommand({"t1mac", "--help"}, "", dir).status != 0) GTEST_SKIP() << "no t1mac";
+  suite_test::TempFolder dir;
+  if (suite_test::RunProgram({"t1mac", "--help"}, "", dir.Path()).status != 0)
+    GTEST_SKIP() << "no t1mac";
   const struct {
     const char* option;
     ForkWrapper wrapper;
@@ -157,9 +159,11 @@ TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
   ASSERT_FALSE(files.empty());
   for (const auto& path : files) {
     test::Type1Parts parts;
-    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
-    test::WriteFile(dir / "font.pfb", test::BuildPfb(parts));
-    ASSERT_EQ(test::RunCommand({"t1mac", "--raw", "font.pfb", "font.raw"}, "", dir).status, 0);
+    ASSERT_TRUE(test::SplitRawType1(suite_test::ReadWholeFile(path.string()), parts)) << path;
+    suite_test::WriteWholeFile(dir / "font.pfb", test::BuildPfb(parts));
+    ASSERT_EQ(
+        suite_test::RunProgram({"t1mac", "--raw", "font.pfb", "font.raw"}, "", dir.Path()).status,
+        0);
     const std::string pfb = ConvertFile(dir / "font.raw", OutlineMode::kBinary);
     const std::string hex = ConvertFile(dir / "font.raw", OutlineMode::kAscii);
     const test::Type1Parts mac = {
@@ -168,7 +172,9 @@ TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
     EXPECT_TRUE(hex == mac.clear_text + test::HexOf(mac.binary) + mac.trailer) << path;
     for (const auto& form : forms) {
       const std::string wrapped = dir / "font.wrapped";
-      ASSERT_EQ(test::RunCommand({"t1mac", form.option, "font.pfb", wrapped}, "", dir).status, 0);
+      ASSERT_EQ(suite_test::RunProgram({"t1mac", form.option, "font.pfb", wrapped}, "", dir.Path())
+                    .status,
+                0);
       std::FILE* in = std::fopen(wrapped.c_str(), "rb");
       ResourceFork fork(in);
       EXPECT_TRUE(fork.Open());
@@ -194,8 +200,7 @@ std::vector<std::pair<int, std::string>> Segments(const std::string& pfb) {
 // The script form on one input, to `output`.
 int ConvertInScriptForm(const std::string& form, const std::string& input,
                         const std::string& output) {
-  const Command command = ParseCommandLine({form, "--force", "-o", output, input});
-  return RunScript(command, stdout, stderr);
+  return test::RunScriptForm({form, "--force", "-o", output, input}).status;
 }
 
 // The URW .t1 files made PFB by t1binary and wrapped by t1mac in every form
@@ -204,33 +209,37 @@ int ConvertInScriptForm(const std::string& form, const std::string& input,
 // that no one here wrote, reads exactly as the PFB.
 TEST(RealFonts, FontsThatT1macWrapsWholeConvertToWhatT1disasmReadsInTheirPfb) {
   REQUIRE_URW_FONTS();
-  test::TempDir dir;
+  suite_test::TempFolder dir;
   for (const char* tool : {"t1mac", "t1binary", "t1disasm"}) {
-    if (test::RunCommand({tool, "--help"}, "", dir).status != 0) GTEST_SKIP() << "no " << tool;
+    if (suite_test::RunProgram({tool, "--help"}, "", dir.Path()).status != 0)
+      GTEST_SKIP() << "no " << tool;
   }
   const auto files = FontFiles(".t1");
   ASSERT_EQ(files.size(), 35u);
   std::vector<std::string> cut_by_t1binary;
   int converted = 0;
   for (const auto& path : files) {
-    ASSERT_EQ(test::RunCommand({"t1binary", path.string(), "font.pfb"}, "", dir).status, 0);
+    ASSERT_EQ(
+        suite_test::RunProgram({"t1binary", path.string(), "font.pfb"}, "", dir.Path()).status, 0);
     // Where the eexec part holds an encrypted line end followed by a zero
     // digit, t1binary ends the binary segment there: the clear text after
     // it is encrypted bytes, which t1mac then turns into text.
-    const auto segments = Segments(test::ReadFile(dir / "font.pfb"));
+    const auto segments = Segments(suite_test::ReadWholeFile(dir / "font.pfb"));
     ASSERT_GE(segments.size(), 2u) << path;
     if (segments.size() > 2 && segments[2].second.find('\0') != std::string::npos) {
       cut_by_t1binary.push_back(path.stem().string());
       continue;
     }
-    const auto reference = test::RunCommand({"t1disasm", "font.pfb"}, "", dir);
+    const auto reference = suite_test::RunProgram({"t1disasm", "font.pfb"}, "", dir.Path());
     ASSERT_EQ(reference.status, 0) << path;
     for (const char* form : {"--macbinary", "--applesingle", "--appledouble", "--binhex"}) {
-      ASSERT_EQ(test::RunCommand({"t1mac", form, "font.pfb", "font.mac"}, "", dir).status, 0);
+      ASSERT_EQ(
+          suite_test::RunProgram({"t1mac", form, "font.pfb", "font.mac"}, "", dir.Path()).status,
+          0);
       for (const char* output : {"--pfb", "--hex"}) {
         ASSERT_EQ(ConvertInScriptForm(output, dir / "font.mac", dir / "font.out"), 0)
             << path << " " << form << " " << output;
-        const auto disassembled = test::RunCommand({"t1disasm", "font.out"}, "", dir);
+        const auto disassembled = suite_test::RunProgram({"t1disasm", "font.out"}, "", dir.Path());
         EXPECT_TRUE(disassembled.status == 0 && disassembled.out == reference.out)
             << path << " " << form << " " << output;
         ++converted;
