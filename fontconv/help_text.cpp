@@ -5,7 +5,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: fontconv\n"
-    "       fontconv --pfm [--force] [-o OUT] AFM...\n"
+    "       fontconv --pfm [--codepage=1252] [--force] [-o OUT] AFM...\n"
     "       fontconv --pfb [--force] [-o OUT] OUTLINE...\n"
     "       fontconv --hex [--force] [-o OUT] OUTLINE...\n"
     "       fontconv --help | --version\n";
@@ -23,6 +23,9 @@ constexpr char kDescription[] =
     "AFM files to .pfm, outlines to .pfb or to hexadecimal .pfa, written\n"
     "beside the input (\"._Name\" gives \"Name.pfb\"). An outline may be a bare\n"
     "resource fork or one in MacBinary, AppleSingle, AppleDouble or BinHex.\n"
+    "  --codepage=1252\n"
+    "            with --pfm: widths and kerning pairs at the Windows-1252 codes\n"
+    "            of their glyph names, not by the 105-name ANSI table\n"
     "  --force   replace an output file that exists\n"
     "  -o OUT    the output for the one INPUT; \"-\" is standard output\n"
     "Exit status: 0 all converted, 1 any failed, 2 usage error.\n";
