@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "document/io_error_message.h"
+#include "engine/evaluation_texts.h"
 #include "platform/dos_codes.h"
 #include "platform/file_services.h"
-#include "shell/check_io_result.h"
-#include "shell/evaluate_document.h"
 #include "shell/run_report.h"
 #include "stylar_memory_files.h"
 

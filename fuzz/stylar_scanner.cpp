@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/sample_file_source.h"
 #include "engine/byte_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
@@ -37,7 +38,6 @@
 #include "platform/file_services.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
-#include "shell/sample_file_source.h"
 #include "stylar_memory_files.h"
 #include "text/text.h"
 

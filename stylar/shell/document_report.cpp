@@ -1,14 +1,15 @@
 #include "shell/document_report.h"
 
+#include "document/evaluate_document.h"
+#include "document/io_error_message.h"
 #include "engine/comment.h"
+#include "engine/evaluation_texts.h"
 #include "engine/figures.h"
 #include "platform/dos_codes.h"
 #include "platform/drawn_name.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
-#include "shell/check_io_result.h"
-#include "shell/evaluate_document.h"
-#include "shell/path_parts.h"
+#include "text/path_parts.h"
 
 namespace stylar {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/evaluation_texts.h"
 #include "platform/cp437.h"
-#include "shell/evaluation_report.h"
 
 namespace stylar {
 

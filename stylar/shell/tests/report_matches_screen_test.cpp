@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/evaluation_texts.h"
 #include "report_documents.h"
 #include "scripted_console.h"
 #include "shell/evaluate.h"

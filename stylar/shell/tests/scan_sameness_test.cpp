@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
 #include "mixed_documents.h"
 #include "plain_reading.h"
 #include "platform/text_file.h"
-#include "shell/sample_file_source.h"
 #include "support/failing_file_services.h"
 #include "support/temp_folder.h"
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
 #include "repeat.h"
 #include "scripted_console.h"
 #include "shell/evaluate.h"
-#include "shell/sample_file_source.h"
 #include "support/failing_file_services.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"

@@ -1,4 +1,4 @@
-#include "shell/path_parts.h"
+#include "text/path_parts.h"
 
 namespace stylar {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The parts of a path, as the shell state keeps them.
+// The parts of a path: its directory, name and extension, as the shell keeps
+// them and the report names a document by them.
 #include "text/text.h"
 
 namespace stylar {

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
 #include "platform/file_services.h"
 #include "platform/pc.h"
 #include "platform/text_file.h"
-#include "shell/sample_file_source.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

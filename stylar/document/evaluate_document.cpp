@@ -1,8 +1,8 @@
-#include "shell/evaluate_document.h"
+#include "document/evaluate_document.h"
 
 #include <utility>
 
-#include "shell/sample_file_source.h"
+#include "document/sample_file_source.h"
 
 namespace stylar {
 
@@ -10,15 +10,6 @@ SampleOutcome EvaluateDocument(EngineState& engine, EvaluationKind kind, TextFil
                                std::function<bool()> check_io, const EscPoll& esc_poll) {
   SampleFileSource source(file, std::move(check_io));
   return EvaluateSample(engine, kind, source, esc_poll);
-}
-
-Text OutcomeAlert(SampleOutcome outcome) {
-  switch (outcome) {
-    case SampleOutcome::kRejected: return kRejectedAlert;
-    case SampleOutcome::kTooShort: return kShortSampleAlert;
-    case SampleOutcome::kRated: break;
-  }
-  return Text();
 }
 
 }  // namespace stylar
