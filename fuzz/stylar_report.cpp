@@ -21,7 +21,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,10 @@
 #include "engine/evaluation_texts.h"
 #include "platform/dos_codes.h"
 #include "platform/file_services.h"
+#include "program/run.h"
 #include "shell/run_report.h"
 #include "stylar_memory_files.h"
+#include "support/fake_system.h"
 
 namespace {
 
@@ -163,12 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   MemoryFiles files(path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
-  std::ostringstream out, err;
-  const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);
-  const std::string said = out.str();
+  stylar::FakeSystem system(files, MemoryFiles::kStandardInput);
+  const int status = stylar::Run(words, system);
+  const std::string said = system.OutText();
 
   // A file in error: its line on standard error, a message of the screen's.
-  const std::string errors = err.str();
+  const std::string errors = system.ErrText();
   if (!errors.empty()) {
     Check(status == stylar::kReportFileFailed);
     const std::string named = "stylar: " + path + ": ";

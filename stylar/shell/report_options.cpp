@@ -117,16 +117,11 @@ ParsedReport ParseReportOptions(const std::vector<std::string>& words) {
     }
   }
 
-  if (help) {
-    parsed.command = ReportCommand::kShowHelp;
-  } else if (version) {
-    parsed.command = ReportCommand::kShowVersion;
-  } else if (!reason.empty()) {
-    parsed.reason = reason;
-  } else if (options.files.empty()) {
+  parsed.help = help;
+  parsed.version = version;
+  parsed.reason = reason;
+  if (reason.empty() && options.files.empty()) {
     parsed.reason = "no FILE to report on (- reads standard input)";
-  } else {
-    parsed.command = ReportCommand::kReport;
   }
   if (!kind_given) options.kinds = {true, true, true};
   return parsed;

@@ -1,6 +1,5 @@
 #include "shell/run_report.h"
 
-#include "shell/command_line.h"
 #include "shell/document_report.h"
 #include "shell/kept_file_services.h"
 #include "shell/report_format.h"
@@ -17,14 +16,13 @@ bool BelowGate(const DocumentReport& report, int gate) {
   return false;
 }
 
-// Flushes `out`; when it has failed, says so on `err` and returns false.
-bool Flushed(std::ostream& out, std::ostream& err) {
+}  // namespace
+
+bool FlushReport(std::ostream& out, std::ostream& err) {
   if (out.flush()) return true;
   err << "stylar: cannot write the report\n";
   return false;
 }
-
-}  // namespace
 
 int RunReport(const ReportOptions& options, FileServices& files, int standard_input,
               std::ostream& out, std::ostream& err) {
@@ -49,26 +47,8 @@ int RunReport(const ReportOptions& options, FileServices& files, int standard_in
       written = true;
     }
   }
-  if (!Flushed(out, err) || failed) return kReportFileFailed;
+  if (!FlushReport(out, err) || failed) return kReportFileFailed;
   return gate_failed ? kReportGateFailed : kReportDone;
-}
-
-int RunReportCommand(const std::vector<std::string>& words, FileServices& files, int standard_input,
-                     std::ostream& out, std::ostream& err) {
-  const ParsedReport parsed = ParseReportOptions(words);
-  switch (parsed.command) {
-    case ReportCommand::kShowHelp:
-      out << UsageText();
-      return Flushed(out, err) ? kReportDone : kReportFileFailed;
-    case ReportCommand::kShowVersion:
-      out << VersionText();
-      return Flushed(out, err) ? kReportDone : kReportFileFailed;
-    case ReportCommand::kUsageError:
-      err << "stylar: " << parsed.reason << "\n" << UsageLines();
-      return kReportUsageError;
-    case ReportCommand::kReport: break;
-  }
-  return RunReport(parsed.options, files, standard_input, out, err);
 }
 
 }  // namespace stylar

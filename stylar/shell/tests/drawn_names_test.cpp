@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/engine_state.h"
-#include "scripted_console.h"
 #include "shell/evaluate.h"
 #include "shell/screens.h"
 #include "shell/select_file.h"
 #include "shell/shell_state.h"
+#include "support/scripted_console.h"
 // After the shell state, which it uses.
 #include "select_fixture.h"
 #include "shell/view_file.h"

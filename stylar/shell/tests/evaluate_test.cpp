@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/headless_console.h"
-#include "repeat.h"
 #include "shell/evaluation_report.h"
 #include "support/failing_file_services.h"
+#include "support/repeat.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 

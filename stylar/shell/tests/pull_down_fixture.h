@@ -4,10 +4,10 @@
 // (none is armed at first).
 #include <gtest/gtest.h>
 
-#include "scripted_console.h"
 #include "shell/refresh_dir.h"
 #include "shell/shell_state.h"
 #include "support/failing_file_services.h"
+#include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "scripted_console.h"
 #include "shell/shell_state.h"
 #include "support/failing_file_services.h"
+#include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 

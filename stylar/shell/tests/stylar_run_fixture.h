@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "scripted_console.h"
 #include "shell/run_stylar.h"
+#include "support/scripted_console.h"
 
 namespace stylar {
 

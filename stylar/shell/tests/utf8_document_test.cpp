@@ -10,10 +10,10 @@
 #include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
-#include "repeat.h"
-#include "scripted_console.h"
 #include "shell/evaluate.h"
 #include "support/failing_file_services.h"
+#include "support/repeat.h"
+#include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "pull_down_fixture.h"
-#include "repeat.h"
 #include "shell/menu_bar.h"
+#include "support/repeat.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -7,10 +7,10 @@
 
 #include "mixed_documents.h"
 #include "plain_reading.h"
-#include "scripted_console.h"
 #include "shell/collect_sample.h"
 #include "shell/view_file.h"
 #include "support/failing_file_services.h"
+#include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 

@@ -20,21 +20,21 @@ struct ReportOptions {
   std::vector<std::string> files;
 };
 
-enum class ReportCommand { kReport, kShowHelp, kShowVersion, kUsageError };
-
+// What the words of a report command line ask for; which of it wins is the
+// command line's to say.
 struct ParsedReport {
-  ReportCommand command = ReportCommand::kUsageError;
-  ReportOptions options;  // complete for kReport: a kind at least, a FILE at least
-  std::string reason;     // for kUsageError: one line, without its line end
+  bool help = false;      // --help among the options
+  bool version = false;   // --version among them
+  std::string reason;     // the first usage error met, one line without its line end
+  ReportOptions options;  // complete when there is no reason: a kind, a FILE at least
 };
 
 // Reads the words of a report command line (the words after the program's
-// name, "--report" among them). --help anywhere asks for the help, then
-// --version for the version, whatever else is wrong; otherwise an unknown
-// option, an unknown or empty kind, an N that is not a whole number from 0 to
-// 100, an option without its value or with one it does not take, and no FILE
-// at all are usage errors, the first one met giving the reason. Without
-// --kind every kind is chosen.
+// name, "--report" among them). An unknown option, an unknown or empty kind,
+// an N that is not a whole number from 0 to 100, an option without its value
+// or with one it does not take, and then no FILE at all are usage errors, the
+// first one met giving the reason; the reading goes on past it for --help
+// and --version. Without --kind every kind is chosen.
 ParsedReport ParseReportOptions(const std::vector<std::string>& words);
 
 }  // namespace stylar

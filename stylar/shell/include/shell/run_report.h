@@ -2,8 +2,6 @@
 // The report mode, `stylar --report [OPTIONS] FILE...`: every FILE evaluated
 // without a screen and reported, in the order given, on an output stream.
 #include <ostream>
-#include <string>
-#include <vector>
 
 #include "platform/file_services.h"
 #include "shell/report_options.h"
@@ -25,10 +23,8 @@ constexpr int kReportGateFailed = 3;  // only --fail-under failed
 int RunReport(const ReportOptions& options, FileServices& files, int standard_input,
               std::ostream& out, std::ostream& err);
 
-// The report mode from the words of the command line: the help or the
-// version on `out` (kReportDone), a usage error as its reason and the usage
-// on `err` (kReportUsageError), or RunReport's status.
-int RunReportCommand(const std::vector<std::string>& words, FileServices& files, int standard_input,
-                     std::ostream& out, std::ostream& err);
+// Flushes `out`; when it has failed, says so on `err` ("stylar: cannot
+// write the report") and returns false.
+bool FlushReport(std::ostream& out, std::ostream& err);
 
 }  // namespace stylar

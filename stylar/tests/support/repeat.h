@@ -1,5 +1,5 @@
 #pragma once
-// Documents of the shell's tests are often one piece many times over.
+// Documents of Stylar's tests are often one piece many times over.
 #include <string>
 
 namespace stylar {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "repeat.h"
+#include "support/repeat.h"
 
 namespace stylar {
 // Private to each test file, as Repeat is.

@@ -1,14 +1,42 @@
-#include "shell/report_options.h"
+#include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "program/help_text.h"
 
 namespace stylar {
 namespace {
+
+TEST(ParseCommandLine, OnlyALoneOptionIsOne) {
+  const struct {
+    std::vector<std::string> words;
+    Action action;
+  } cases[] = {
+      {{}, Action::kScreen},
+      {{"--help"}, Action::kShowHelp},
+      {{"--version"}, Action::kShowVersion},
+      {{"--help", "--version"}, Action::kScreen},
+      {{"notes.txt"}, Action::kScreen},
+      {{"-h"}, Action::kScreen},
+      {{"--HELP"}, Action::kScreen},
+      {{""}, Action::kScreen},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& word : c.words) shown += "[" + word + "]";
+    EXPECT_EQ(ParseCommandLine(c.words).action, c.action) << shown;
+  }
+}
+
+TEST(CommandLineTexts, NameTheProgramAndItsOwnVersion) {
+  EXPECT_EQ(VersionText(), "stylar 1.2\n");
+  EXPECT_TRUE(HelpText().starts_with("Usage: stylar\n")) << HelpText();
+  EXPECT_NE(HelpText().find("--help | --version"), std::string::npos);
+}
 
 std::string Shown(const std::vector<std::string>& words) {
   std::string shown;
@@ -19,17 +47,23 @@ std::string Shown(const std::vector<std::string>& words) {
 TEST(ParseCommandLine, ReportWordsBeforeADoubleDashAskForTheReport) {
   const struct {
     std::vector<std::string> words;
-    Command command;
+    bool report_mode;
   } cases[] = {
-      {{"--report"}, Command::kReport},
-      {{"--report", "a.txt"}, Command::kReport},
-      {{"a.txt", "--report"}, Command::kReport},
-      {{"--help", "--report"}, Command::kReport},
-      {{"--", "--report"}, Command::kRun},
-      {{"--report=yes"}, Command::kRun},
-      {{"--REPORT"}, Command::kRun},
+      {{"--report"}, true},
+      {{"--report", "a.txt"}, true},
+      {{"a.txt", "--report"}, true},
+      {{"--help", "--report"}, true},
+      {{"--", "--report"}, false},
+      {{"--report=yes"}, false},
+      {{"--REPORT"}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.words), c.command) << Shown(c.words);
+  for (const auto& c : cases) {
+    const Command command = ParseCommandLine(c.words);
+    EXPECT_EQ(command.report_mode, c.report_mode) << Shown(c.words);
+    if (!c.report_mode) {
+      EXPECT_EQ(command.action, Action::kScreen) << Shown(c.words);
+    }
+  }
 }
 
 TEST(ParseReportOptions, ReadsKindsFormGateAndFiles) {
@@ -60,12 +94,12 @@ TEST(ParseReportOptions, ReadsKindsFormGateAndFiles) {
       {{"--report", ""}, kAll, false, kNoGate, {""}},
   };
   for (const auto& c : cases) {
-    const ParsedReport parsed = ParseReportOptions(c.words);
-    ASSERT_EQ(parsed.command, ReportCommand::kReport) << Shown(c.words) << ": " << parsed.reason;
-    EXPECT_EQ(parsed.options.kinds, c.kinds) << Shown(c.words);
-    EXPECT_EQ(parsed.options.json, c.json) << Shown(c.words);
-    EXPECT_EQ(parsed.options.fail_under, c.gate) << Shown(c.words);
-    EXPECT_EQ(parsed.options.files, c.files) << Shown(c.words);
+    const Command parsed = ParseCommandLine(c.words);
+    ASSERT_EQ(parsed.action, Action::kReport) << Shown(c.words) << ": " << parsed.reason;
+    EXPECT_EQ(parsed.report.kinds, c.kinds) << Shown(c.words);
+    EXPECT_EQ(parsed.report.json, c.json) << Shown(c.words);
+    EXPECT_EQ(parsed.report.fail_under, c.gate) << Shown(c.words);
+    EXPECT_EQ(parsed.report.files, c.files) << Shown(c.words);
   }
 }
 
@@ -101,8 +135,8 @@ TEST(ParseReportOptions, RefusesWithTheFirstReasonMet) {
       {{"--report", "--bad", "--worse", "a"}, "unknown option '--bad'"},
   };
   for (const auto& c : cases) {
-    const ParsedReport parsed = ParseReportOptions(c.words);
-    EXPECT_EQ(parsed.command, ReportCommand::kUsageError) << Shown(c.words);
+    const Command parsed = ParseCommandLine(c.words);
+    EXPECT_EQ(parsed.action, Action::kUsageError) << Shown(c.words);
     EXPECT_EQ(parsed.reason, c.reason) << Shown(c.words);
   }
 }
@@ -110,16 +144,16 @@ TEST(ParseReportOptions, RefusesWithTheFirstReasonMet) {
 TEST(ParseReportOptions, HelpThenVersionWinOverEverythingElse) {
   const struct {
     std::vector<std::string> words;
-    ReportCommand command;
+    Action action;
   } cases[] = {
-      {{"--report", "--help"}, ReportCommand::kShowHelp},
-      {{"--report", "--version", "--help", "--bogus"}, ReportCommand::kShowHelp},
-      {{"--report", "--version"}, ReportCommand::kShowVersion},
-      {{"--report", "--kind=x", "--version"}, ReportCommand::kShowVersion},
-      {{"--report", "--", "--help"}, ReportCommand::kReport},
+      {{"--report", "--help"}, Action::kShowHelp},
+      {{"--report", "--version", "--help", "--bogus"}, Action::kShowHelp},
+      {{"--report", "--version"}, Action::kShowVersion},
+      {{"--report", "--kind=x", "--version"}, Action::kShowVersion},
+      {{"--report", "--", "--help"}, Action::kReport},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ParseReportOptions(c.words).command, c.command) << Shown(c.words);
+    EXPECT_EQ(ParseCommandLine(c.words).action, c.action) << Shown(c.words);
 }
 
 }  // namespace

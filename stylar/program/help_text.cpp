@@ -1,26 +1,15 @@
-#include "shell/command_line.h"
-
-#include <algorithm>
+#include "program/help_text.h"
 
 namespace stylar {
 
-Command ParseCommandLine(const std::vector<std::string>& words) {
-  const auto options_end = std::find(words.begin(), words.end(), "--");
-  if (std::find(words.begin(), options_end, "--report") != options_end) return Command::kReport;
-  if (words.size() != 1) return Command::kRun;
-  if (words[0] == "--help") return Command::kShowHelp;
-  if (words[0] == "--version") return Command::kShowVersion;
-  return Command::kRun;
-}
-
-std::string UsageLines() {
+std::string ShortUsage() {
   return "Usage: stylar\n"
          "       stylar --help | --version\n"
          "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n";
 }
 
-std::string UsageText() {
-  return UsageLines() +
+std::string HelpText() {
+  return ShortUsage() +
          "A writing-style evaluator: pick an ASCII text file of the current directory\n"
          "from the list and rate its first 100 words for reading ease, human interest\n"
          "or negativity. Runs full-screen in a terminal of at least 80 x 25; F1 shows\n"

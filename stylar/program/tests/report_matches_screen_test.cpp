@@ -14,13 +14,15 @@
 
 #include "engine/engine_state.h"
 #include "engine/evaluation_texts.h"
+#include "program/run.h"
 #include "report_documents.h"
-#include "scripted_console.h"
 #include "shell/evaluate.h"
 #include "shell/evaluation_report.h"
 #include "shell/report_format.h"
 #include "shell/run_report.h"
 #include "support/failing_file_services.h"
+#include "support/fake_system.h"
+#include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
@@ -71,9 +73,9 @@ struct Printed {
 };
 
 Printed Report(const std::vector<std::string>& words, FileServices& files) {
-  std::ostringstream out, err;
-  const int status = RunReportCommand(words, files, -1, out, err);
-  return {status, out.str(), err.str()};
+  FakeSystem system(files);
+  const int status = Run(words, system);
+  return {status, system.OutText(), system.ErrText()};
 }
 
 // The screen's evaluation of one document on a fresh headless colour PC.

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "program/run.h"
 #include "report_documents.h"
 #include "support/failing_file_services.h"
+#include "support/fake_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
@@ -39,11 +41,11 @@ class RunReportTest : public ::testing::Test {
   }
   Printed Report(std::vector<std::string> words) {
     words.insert(words.begin(), "--report");
-    std::ostringstream out, err;
+    FakeSystem system(files, stdin_handle);
     Printed printed;
-    printed.status = RunReportCommand(words, files, stdin_handle, out, err);
-    printed.out = out.str();
-    printed.err = err.str();
+    printed.status = stylar::Run(words, system);
+    printed.out = system.OutText();
+    printed.err = system.ErrText();
     return printed;
   }
   // Each line of `text` parsed as JSON.
@@ -302,10 +304,10 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
 
 TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
   for (const std::string& what : {cats, std::string("--help")}) {
-    std::ostringstream out, err;
-    out.setstate(std::ios::badbit);
-    EXPECT_EQ(RunReportCommand({"--report", what}, files, -1, out, err), kReportFileFailed);
-    EXPECT_EQ(err.str(), "stylar: cannot write the report\n") << what;
+    FakeSystem system(files);
+    system.FailOutput();
+    EXPECT_EQ(stylar::Run({"--report", what}, system), kReportFileFailed);
+    EXPECT_EQ(system.ErrText(), "stylar: cannot write the report\n") << what;
   }
 }
 
