@@ -19,8 +19,8 @@
 #include "program/command_line.h"
 #include "program/help_text.h"
 #include "program/run.h"
-#include "shell/report_options.h"
-#include "shell/run_report.h"
+#include "report/report_options.h"
+#include "report/run_report.h"
 #include "support/fake_system.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "platform/dos_codes.h"
 #include "platform/file_services.h"
 #include "program/run.h"
-#include "shell/run_report.h"
+#include "report/run_report.h"
 #include "stylar_memory_files.h"
 #include "support/fake_system.h"
 

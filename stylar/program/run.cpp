@@ -3,7 +3,7 @@
 #include <string>
 
 #include "program/help_text.h"
-#include "shell/run_report.h"
+#include "report/run_report.h"
 #include "shell/run_stylar.h"
 
 namespace stylar {

@@ -1,7 +1,7 @@
 // The report mode as a script sees it: the two forms, the order of files,
 // the exit statuses, standard input, and files that cannot be evaluated
 // among others that can.
-#include "shell/run_report.h"
+#include "report/run_report.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/report_options.h"
+#include "report/report_options.h"
 
 namespace stylar {
 

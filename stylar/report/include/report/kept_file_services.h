@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/file_services.h"
-#include "shell/kept_input.h"
+#include "report/kept_input.h"
 
 namespace stylar {
 

@@ -1,4 +1,4 @@
-#include "shell/kept_input.h"
+#include "report/kept_input.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/report_format.h"
+#include "report/report_format.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

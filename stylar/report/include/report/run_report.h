@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/file_services.h"
-#include "shell/report_options.h"
+#include "report/report_options.h"
 
 namespace stylar {
 

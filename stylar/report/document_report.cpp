@@ -1,4 +1,4 @@
-#include "shell/document_report.h"
+#include "report/document_report.h"
 
 #include "document/evaluate_document.h"
 #include "document/io_error_message.h"

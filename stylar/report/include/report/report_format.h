@@ -4,7 +4,7 @@
 // UTF-8; the name of a file is written as it was given.
 #include <string>
 
-#include "shell/document_report.h"
+#include "report/document_report.h"
 #include "text/text.h"
 
 namespace stylar {

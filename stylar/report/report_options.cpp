@@ -1,4 +1,4 @@
-#include "shell/report_options.h"
+#include "report/report_options.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "shell/run_report.h"
+#include "report/run_report.h"
 
-#include "shell/document_report.h"
-#include "shell/kept_file_services.h"
-#include "shell/report_format.h"
+#include "report/document_report.h"
+#include "report/kept_file_services.h"
+#include "report/report_format.h"
 
 namespace stylar {
 

@@ -1,14 +1,14 @@
 // The kept copy of an input: read again from its start, it gives the same
 // bytes, in memory and beyond it in a temporary file, with the source read
 // once and no further than asked; and the file services of the report on it.
-#include "shell/kept_input.h"
+#include "report/kept_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "shell/kept_file_services.h"
+#include "report/kept_file_services.h"
 #include "support/failing_file_services.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "shell/kept_file_services.h"
+#include "report/kept_file_services.h"
 
 #include "platform/dos_codes.h"
 

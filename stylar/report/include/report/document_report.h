@@ -8,7 +8,7 @@
 
 #include "engine/engine_state.h"
 #include "platform/file_services.h"
-#include "shell/report_options.h"
+#include "report/report_options.h"
 #include "text/text.h"
 
 namespace stylar {
