@@ -26,8 +26,8 @@
 #include "platform/document_decoder.h"
 #include "platform/dos_codes.h"
 #include "platform/drawn_name.h"
-#include "platform/key_decoder.h"
 #include "shell/edit_text.h"
+#include "terminal/key_decoder.h"
 #include "utf8_reading.h"
 
 namespace {

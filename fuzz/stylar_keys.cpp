@@ -18,7 +18,7 @@
 
 #include "platform/cp437_of.h"
 #include "platform/key_codes.h"
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "utf8_reading.h"
 
 namespace {

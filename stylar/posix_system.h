@@ -3,8 +3,8 @@
 // streams, and its terminal for the full screen.
 #include <memory>
 
-#include "platform/terminal.h"
 #include "program/system.h"
+#include "terminal/terminal.h"
 
 namespace stylar {
 

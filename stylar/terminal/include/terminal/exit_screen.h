@@ -3,8 +3,8 @@
 // terminal after the program has ended, as the DOS prompt showed it.
 #include <string>
 
-#include "platform/cell_style.h"
 #include "platform/pc.h"
+#include "terminal/cell_style.h"
 
 namespace stylar {
 

@@ -1,8 +1,8 @@
-#include "platform/cell_style.h"
+#include "terminal/cell_style.h"
 
 #include <array>
 
-#include "platform/pc_colours.h"
+#include "terminal/pc_colours.h"
 
 namespace stylar {
 namespace {

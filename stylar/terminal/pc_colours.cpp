@@ -1,4 +1,4 @@
-#include "platform/pc_colours.h"
+#include "terminal/pc_colours.h"
 
 namespace stylar {
 namespace {

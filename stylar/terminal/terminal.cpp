@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
@@ -16,11 +16,11 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "platform/cell_style.h"
 #include "platform/cp437.h"
-#include "platform/exit_screen.h"
-#include "platform/terminal_modes.h"
-#include "platform/terminfo_caps.h"
+#include "terminal/cell_style.h"
+#include "terminal/exit_screen.h"
+#include "terminal/terminal_modes.h"
+#include "terminal/terminfo_caps.h"
 
 namespace stylar {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/poll_throttle.h"
+#include "terminal/poll_throttle.h"
 
 namespace stylar {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 // The terminal's side of the keyboard: bytes read as they come, decoded into
 // keys, and the quit keys once the input has ended.

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/cell_style.h"
-#include "platform/key_decoder.h"
 #include "platform/pc.h"
-#include "platform/poll_throttle.h"
+#include "terminal/cell_style.h"
+#include "terminal/key_decoder.h"
+#include "terminal/poll_throttle.h"
 
 namespace stylar {
 

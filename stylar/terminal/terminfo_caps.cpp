@@ -1,4 +1,4 @@
-#include "platform/terminfo_caps.h"
+#include "terminal/terminfo_caps.h"
 
 #include <unistd.h>
 

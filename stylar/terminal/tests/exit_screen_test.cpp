@@ -1,4 +1,4 @@
-#include "platform/exit_screen.h"
+#include "terminal/exit_screen.h"
 
 #include <gtest/gtest.h>
 
