@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "input_words.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "program/command_line.h"
 #include "program/help_text.h"
 #include "program/run.h"
@@ -48,7 +48,7 @@ std::vector<std::string> WordsOf(const stylar::ReportOptions& options) {
 }
 
 // Refuses to open or read anything: a usage error must not touch a file.
-class NoFiles : public stylar::FileServices {
+class NoFiles : public stylar::FileSystem {
  public:
   int FindFirst(const std::string&, uint8_t, stylar::SearchRecord&) override { return Refuse(); }
   int FindNext(stylar::SearchRecord&) override { return Refuse(); }

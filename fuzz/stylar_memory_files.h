@@ -1,5 +1,5 @@
 #pragma once
-// Stylar's file services over one document in memory, for the targets that
+// Stylar's file system over one document in memory, for the targets that
 // read a document without a file: it opens under its name as often as
 // asked and is also standard input; each handle reads from its own place,
 // in reads of at most `chunk` bytes, and a read fails on request from a
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 
-class MemoryFiles : public stylar::FileServices {
+class MemoryFiles : public stylar::FileSystem {
  public:
   static constexpr int kStandardInput = 3;
 

@@ -27,7 +27,7 @@
 #include "document/io_error_message.h"
 #include "engine/evaluation_texts.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "program/run.h"
 #include "report/run_report.h"
 #include "stylar_memory_files.h"

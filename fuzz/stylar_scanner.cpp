@@ -1,7 +1,7 @@
 // Stylar's sample scanner on random documents, for two of the three kinds
 // a run (in turn, by the input's length), through the program's own
-// document input: the text file over file services of the target's own,
-// which give the bytes in reads of sizes the input picks (and fail from a
+// document input: the text file over a file system of the target's own,
+// which gives the bytes in reads of sizes the input picks (and fail from a
 // place on, on request), and the decoding layer under it. Checked: the
 // kinds read the same sample (words, sentences, syllables, the outcome),
 // the outcome agrees with the counts, the counts are never negative and
@@ -35,7 +35,7 @@
 #include "engine/sample_scanner.h"
 #include "platform/document_decoder.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 #include "stylar_memory_files.h"

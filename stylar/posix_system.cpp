@@ -6,7 +6,7 @@
 
 namespace stylar {
 
-FileServices& PosixSystem::Files() { return RealFileServices(); }
+FileSystem& PosixSystem::Files() { return PosixFileSystem(); }
 
 int PosixSystem::StandardInput() { return STDIN_FILENO; }
 

@@ -10,7 +10,7 @@ namespace stylar {
 
 class PosixSystem : public System {
  public:
-  FileServices& Files() override;
+  FileSystem& Files() override;
   int StandardInput() override;
   std::ostream& Out() override;
   std::ostream& Err() override;

@@ -4,7 +4,7 @@
 
 #include "program/help_text.h"
 #include "report/run_report.h"
-#include "shell/run_stylar.h"
+#include "shell/run_screen.h"
 
 namespace stylar {
 
@@ -18,14 +18,14 @@ int Print(System& system, const std::string& text, bool report_mode) {
   return kReportDone;
 }
 
-int RunScreen(System& system) {
+int OpenAndRunScreen(System& system) {
   std::string error;
   Pc* pc = system.OpenScreen(error);
   if (pc == nullptr) {
     system.Err() << error << "\n";
     return 1;
   }
-  const int code = RunStylar(*pc, system.Files());
+  const int code = RunScreen(*pc, system.Files());
   system.CloseScreen();
   return code;
 }
@@ -45,7 +45,7 @@ int Run(const Words& words, System& system) {
           command.report, system.Files(), system.StandardInput(), system.Out(), system.Err());
     case Action::kScreen: break;
   }
-  return RunScreen(system);
+  return OpenAndRunScreen(system);
 }
 
 }  // namespace stylar

@@ -57,7 +57,7 @@ KindReport EaseFrom(const EngineState& engine) {
 }  // namespace
 
 DocumentReport ReportDocument(const std::string& file, const std::array<bool, kKindCount>& kinds,
-                              FileServices& files) {
+                              FileSystem& files) {
   DocumentReport report;
   report.file = file;
   IoResult io;

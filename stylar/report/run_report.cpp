@@ -1,7 +1,7 @@
 #include "report/run_report.h"
 
 #include "report/document_report.h"
-#include "report/kept_file_services.h"
+#include "report/kept_file_system.h"
 #include "report/report_format.h"
 
 namespace stylar {
@@ -24,9 +24,9 @@ bool FlushReport(std::ostream& out, std::ostream& err) {
   return false;
 }
 
-int RunReport(const ReportOptions& options, FileServices& files, int standard_input,
+int RunReport(const ReportOptions& options, FileSystem& files, int standard_input,
               std::ostream& out, std::ostream& err) {
-  KeptFileServices kept(files, standard_input);
+  KeptFileSystem kept(files, standard_input);
   bool failed = false, gate_failed = false, written = false;
   for (const std::string& file : options.files) {
     const DocumentReport report = ReportDocument(file, options.kinds, kept);

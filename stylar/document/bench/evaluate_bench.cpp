@@ -9,7 +9,7 @@
 #include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/pc.h"
 #include "platform/text_file.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   const long repeats = argc == 3 ? std::atol(argv[2]) : 1000;
   stylar::IoResult io;
-  stylar::TextFile file(io, stylar::RealFileServices());
+  stylar::TextFile file(io, stylar::PosixFileSystem());
   file.Assign(argv[1]);
   stylar::SampleFileSource source(file, [&io] { return io.Take() != 0; });
   stylar::EngineState engine;

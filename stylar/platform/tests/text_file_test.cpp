@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
@@ -22,7 +22,7 @@ std::string ReadAll(TextFile& file) {
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Hi.\r\n");
@@ -35,7 +35,7 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("z.txt",
                         std::string("ab\x1A"
                                     "cd",
@@ -50,7 +50,7 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string big(10000, 'x');
   big[0] = 'A';
   file.Assign(dir.Write("big.txt", big));
@@ -64,7 +64,7 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("empty", ""));
   ASSERT_TRUE(file.Reset());
   EXPECT_TRUE(file.AtEnd());
@@ -88,7 +88,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
   };
   for (const Case& c : cases) {
     IoResult io;
-    TextFile file(io, RealFileServices());
+    TextFile file(io, PosixFileSystem());
     file.Assign(c.path);
     EXPECT_FALSE(file.Reset()) << c.path;
     EXPECT_EQ(io.Take(), c.code) << c.path;
@@ -99,7 +99,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
 
 TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   EXPECT_FALSE(file.Reset());
   EXPECT_EQ(io.Take(), kDosFileNotAssigned);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
@@ -111,7 +111,7 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string path = dir.Write("gone.txt", "abc");
   file.Assign(path);
   ASSERT_TRUE(file.Reset());
@@ -124,7 +124,7 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
 TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
   TempFolder dir;
   IoResult io;
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = 5000;
   TextFile file(io, files);
   file.Assign(dir.Write("long.txt", std::string(9000, 'x')));
@@ -145,7 +145,7 @@ TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
 TEST(TextFile, ReadyCharactersAreTheNextOnes) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string bytes(300000, ' ');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(27 + i % 101);
   file.Assign(dir.Write("ready.txt", bytes));
@@ -175,7 +175,7 @@ TEST(TextFile, ReadyCharactersAreTheNextOnes) {
 TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
   TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("utf8.txt", "Don\xE2\x80\x99t \xE2\x80\x94 caf\xC3\xA9\x1A\x1Ax"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Don't -- caf\x82");
@@ -188,7 +188,7 @@ TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
 TEST(TextFile, AReadErrorMetWhileLookingAheadComesAfterTheCharactersBeforeIt) {
   TempFolder dir;
   IoResult io;
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = 5000;
   TextFile file(io, files);
   file.Assign(dir.Write("long.txt", "\xE2\x80\x99" + std::string(9000, 'x')));

@@ -20,8 +20,8 @@
 #include "report_documents.h"
 #include "shell/evaluate.h"
 #include "shell/evaluation_report.h"
-#include "support/failing_file_services.h"
 #include "support/fake_system.h"
+#include "support/faulty_file_system.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -72,7 +72,7 @@ struct Printed {
   std::string out, err;
 };
 
-Printed Report(const std::vector<std::string>& words, FileServices& files) {
+Printed Report(const std::vector<std::string>& words, FileSystem& files) {
   FakeSystem system(files);
   const int status = Run(words, system);
   return {status, system.OutText(), system.ErrText()};
@@ -81,7 +81,7 @@ Printed Report(const std::vector<std::string>& words, FileServices& files) {
 // The screen's evaluation of one document on a fresh headless colour PC.
 struct ScreenRun {
   ScreenRun(const std::string& path, const std::string& name, EvaluationKind kind,
-            FileServices& files)
+            FileSystem& files)
       : shell(pc, files) {
     ChoosePalette(shell.screen, 8);
     shell.SelectedPath = path;
@@ -101,14 +101,14 @@ class ReportMatchesScreen : public ::testing::Test {
   void ExpectRatedAlike(const std::string& what, const std::string& name, EvaluationKind kind) {
     SCOPED_TRACE(what + ", " + KindOption(kind));
     const std::string path = dir / name;
-    ScreenRun screen(path, name, kind, RealFileServices());
+    ScreenRun screen(path, name, kind, PosixFileSystem());
     ASSERT_FALSE(screen.pc.screens.empty());
     const auto& shown = screen.pc.screens.front();
     ASSERT_EQ(shown.At(2, 52, 14), " ESC=CONTINUE ") << "no report on the screen";
 
     const std::string kind_word = std::string("--kind=") + KindOption(kind);
-    const Printed json = Report({"--report", "--json", kind_word, path}, RealFileServices());
-    const Printed text = Report({"--report", kind_word, path}, RealFileServices());
+    const Printed json = Report({"--report", "--json", kind_word, path}, PosixFileSystem());
+    const Printed text = Report({"--report", kind_word, path}, PosixFileSystem());
     ASSERT_EQ(json.status, kReportDone) << json.err;
     ASSERT_EQ(text.status, kReportDone) << text.err;
     const nlohmann::json object = nlohmann::json::parse(json.out, nullptr, false);
@@ -147,7 +147,7 @@ class ReportMatchesScreen : public ::testing::Test {
     EXPECT_EQ(text.out, expected_text);
 
     // Every kind at once gives each kind's report as the kind alone does.
-    const Printed all = Report({"--report", "--json", path}, RealFileServices());
+    const Printed all = Report({"--report", "--json", path}, PosixFileSystem());
     const nlohmann::json all_kinds = nlohmann::json::parse(all.out, nullptr, false);
     ASSERT_TRUE(all_kinds.is_object()) << all.out;
     EXPECT_EQ(all_kinds[JsonMember(kind)], rated);
@@ -158,7 +158,7 @@ class ReportMatchesScreen : public ::testing::Test {
 
   // Checks that the report names the message the screen's first box shows.
   void ExpectRefusedAlike(const std::string& what, const std::string& name, EvaluationKind kind,
-                          FailingFileServices& screen_files, FailingFileServices& report_files) {
+                          FaultyFileSystem& screen_files, FaultyFileSystem& report_files) {
     SCOPED_TRACE(what + ", " + KindOption(kind));
     const std::string path = dir / name;
     ScreenRun screen(path, name, kind, screen_files);
@@ -192,7 +192,7 @@ TEST_F(ReportMatchesScreen, EveryDocumentTheScreenCannotRate) {
   for (const NamedDocument& document : RefusedDocuments()) {
     dir.Write("bad.txt", document.bytes);
     for (const EvaluationKind kind : kKinds) {
-      FailingFileServices screen_files, report_files;
+      FaultyFileSystem screen_files, report_files;
       ExpectRefusedAlike(document.what, "bad.txt", kind, screen_files, report_files);
     }
   }
@@ -202,10 +202,10 @@ TEST_F(ReportMatchesScreen, FilesThatCannotBeRead) {
   dir.MakeDir("folder.txt");
   dir.Write("doc.txt", kCatProse);
   for (const EvaluationKind kind : kKinds) {
-    FailingFileServices screen_files, report_files;
+    FaultyFileSystem screen_files, report_files;
     ExpectRefusedAlike("missing", "gone.txt", kind, screen_files, report_files);
     ExpectRefusedAlike("a directory", "folder.txt", kind, screen_files, report_files);
-    FailingFileServices failing_screen, failing_report;
+    FaultyFileSystem failing_screen, failing_report;
     failing_screen.read_fails_after = failing_report.read_fails_after = 100;
     ExpectRefusedAlike("a read error", "doc.txt", kind, failing_screen, failing_report);
   }

@@ -12,8 +12,8 @@
 
 #include "program/run.h"
 #include "report_documents.h"
-#include "support/failing_file_services.h"
 #include "support/fake_system.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
@@ -60,7 +60,7 @@ class RunReportTest : public ::testing::Test {
   }
 
   TempFolder dir;
-  FailingFileServices files;
+  FaultyFileSystem files;
   int stdin_handle = -1;
   std::string harbour, cats, refused;
 };

@@ -1,6 +1,6 @@
 // The kept copy of an input: read again from its start, it gives the same
 // bytes, in memory and beyond it in a temporary file, with the source read
-// once and no further than asked; and the file services of the report on it.
+// once and no further than asked; and the file system of the report on it.
 #include "report/kept_input.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "report/kept_file_services.h"
-#include "support/failing_file_services.h"
+#include "report/kept_file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
@@ -17,7 +17,7 @@ namespace {
 
 // A source of `data` on one handle, as a pipe gives it: at most `chunk`
 // bytes a read; a read from `fail_at` on fails with a disk read error.
-class StreamFiles : public FileServices {
+class StreamFiles : public FileSystem {
  public:
   static constexpr int kHandle = 7;
   explicit StreamFiles(std::string data) : data_(std::move(data)) {}
@@ -119,10 +119,10 @@ TEST(KeptInput, AFailureOfTheSourceComesBackWhereItHappened) {
   }
 }
 
-class KeptFileServicesTest : public ::testing::Test {
+class KeptFileSystemTest : public ::testing::Test {
  protected:
   // What a handle of `files` reads to its end.
-  static std::string ReadHandle(FileServices& files, int handle, int size = 4096) {
+  static std::string ReadHandle(FileSystem& files, int handle, int size = 4096) {
     std::string all, buffer(static_cast<std::size_t>(size), '\0');
     for (int count = 1; count > 0;) {
       if (files.Read(handle, reinterpret_cast<uint8_t*>(buffer.data()), size, count) != kDosOk)
@@ -134,10 +134,10 @@ class KeptFileServicesTest : public ::testing::Test {
   TempFolder dir;
 };
 
-TEST_F(KeptFileServicesTest, StandardInputIsReadOnceForTheWholeRun) {
+TEST_F(KeptFileSystemTest, StandardInputIsReadOnceForTheWholeRun) {
   const std::string data = Pattern(3000);
   StreamFiles source(data);
-  KeptFileServices files(source, StreamFiles::kHandle);
+  KeptFileSystem files(source, StreamFiles::kHandle);
   int first = -1, second = -1;
   ASSERT_EQ(files.OpenForReading("-", first), kDosOk);
   ASSERT_EQ(files.OpenForReading("-", second), kDosOk);
@@ -151,10 +151,10 @@ TEST_F(KeptFileServicesTest, StandardInputIsReadOnceForTheWholeRun) {
   EXPECT_EQ(source.closes, 0);  // standard input stays open
 }
 
-TEST_F(KeptFileServicesTest, ADocumentIsOpenedOnceUntilReleased) {
+TEST_F(KeptFileSystemTest, ADocumentIsOpenedOnceUntilReleased) {
   const std::string path = dir.Write("doc.txt", "first words.");
-  FailingFileServices real;
-  KeptFileServices files(real, -1);
+  FaultyFileSystem real;
+  KeptFileSystem files(real, -1);
   int handle = -1;
   ASSERT_EQ(files.OpenForReading(path, handle), kDosOk);
   EXPECT_EQ(ReadHandle(files, handle), "first words.");

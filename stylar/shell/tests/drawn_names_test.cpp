@@ -15,7 +15,7 @@
 // After the shell state, which it uses.
 #include "select_fixture.h"
 #include "shell/view_file.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
@@ -87,7 +87,7 @@ class DrawnNamesTest : public ::testing::Test {
   bool Shows(const std::string& text) const { return Dump().find(text) != std::string::npos; }
 
   PollWatchingConsole pc;
-  FailingFileServices files;
+  FaultyFileSystem files;
   ShellState shell;
   EngineState engine;
   TempFolder scratch;

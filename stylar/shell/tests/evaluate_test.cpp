@@ -8,7 +8,7 @@
 
 #include "platform/headless_console.h"
 #include "shell/evaluation_report.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/repeat.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -56,7 +56,7 @@ class EvaluateTest : public ::testing::Test {
   }
 
   RecordingConsole pc;
-  FailingFileServices files;
+  FaultyFileSystem files;
   ShellState shell;
   EngineState engine;
   TempFolder scratch_;

@@ -1,4 +1,4 @@
-// What the file services can do to the shell that a real disk cannot be made
+// What the file system can do to the shell that a real disk cannot be made
 // to do on cue: a read that fails in the middle of a document, a file gone
 // between the list and the choice, the current directory removed, a search
 // that fails after some names. Each failure shows its DOS message and the
@@ -105,7 +105,7 @@ TEST_F(FileFaultsTest, ACurrentDirectoryRemovedMeanwhile) {
   const std::string gone = dir.MakeDir("gone");
   const std::string other = dir.MakeDir("other");
   dir.Write("gone/doc.txt", Prose());
-  ASSERT_EQ(RealFileServices().ChangeDir(gone), kDosOk);
+  ASSERT_EQ(PosixFileSystem().ChangeDir(gone), kDosOk);
   RefreshDir(shell);
   ChooseFirst();
   ASSERT_TRUE(shell.FileSelected);

@@ -14,7 +14,7 @@ namespace {
 // The help window and the error box on a colour PC without a terminal.
 class HelpTest : public ::testing::Test {
  protected:
-  HelpTest() : shell(pc, RealFileServices()), s(shell.screen) { ChoosePalette(s, 8); }
+  HelpTest() : shell(pc, PosixFileSystem()), s(shell.screen) { ChoosePalette(s, 8); }
 
   // The bar as the main screen shows it, item `highlighted` lit.
   void DrawBar(int highlighted) {

@@ -29,7 +29,7 @@ TEST_F(StylarRunTest, BarMovesWrapAndMeaninglessKeysBeep) {
         EXPECT_EQ(pc.TextAt(5, 6, 20), std::string(20, ' '));  // nothing opened
       });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
@@ -70,7 +70,7 @@ TEST_F(StylarRunTest, FilePullDownStaysOpenAfterViewerAndClosesOnEsc) {
         EXPECT_EQ(pc.TextAt(5, 7, 18), std::string(18, ' '));
       });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
@@ -108,7 +108,7 @@ TEST_F(StylarRunTest, EvaluationPullDownStaysOpenAfterEvaluate) {
         EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
       });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, HelpFromBarKeepsHighlightedItem) {
@@ -130,7 +130,7 @@ TEST_F(StylarRunTest, HelpFromBarKeepsHighlightedItem) {
       .Key(kKeyEsc)
       .Check([&] { EXPECT_EQ(Highlighted(), 2); });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, QuitQuestionAnswers) {
@@ -155,7 +155,7 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
       .Key(kKeyEnter)  // Enter on " ESC=QUIT "
       .Check([&] { EXPECT_EQ(pc.TextAt(10, 27, 27), "Do you want to quit Stylar?"); })
       .Key('y');
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
+  EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
@@ -205,7 +205,7 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
       })
       .Key(kKeyEsc);
   Quit();
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
+  EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_EQ(pc.Overruns(), 0);
   EXPECT_EQ(TempFolder::Cwd(), docs);
 }

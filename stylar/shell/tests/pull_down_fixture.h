@@ -1,12 +1,12 @@
 #pragma once
 // A shell with the main screen up and a pull-down open, on a headless colour
-// PC, in a fresh working directory, with file services that fail on cue
+// PC, in a fresh working directory, with a file system that fails on cue
 // (none is armed at first).
 #include <gtest/gtest.h>
 
 #include "shell/refresh_dir.h"
 #include "shell/shell_state.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -24,7 +24,7 @@ class PullDownFixture : public ::testing::Test {
 
   TempFolder dir{TempFolder::Mode::kEnter};
   ScriptedConsole pc;
-  FailingFileServices files;
+  FaultyFileSystem files;
   ShellState shell;
 };
 

@@ -11,7 +11,7 @@ namespace {
 TEST(RefreshDirTest, ResetsNamesButNotTheChosenDocument) {
   TempFolder dir{TempFolder::Mode::kEnter};
   HeadlessConsole pc;
-  ShellState shell(pc, RealFileServices());
+  ShellState shell(pc, PosixFileSystem());
   shell.FileSelected = true;
   shell.SelectedName = "doc.txt";
   RefreshDir(shell);

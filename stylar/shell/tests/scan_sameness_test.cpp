@@ -12,7 +12,7 @@
 #include "mixed_documents.h"
 #include "plain_reading.h"
 #include "platform/text_file.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
@@ -52,7 +52,7 @@ class ScanSameness : public ::testing::Test {
   void ExpectSameScans(const std::string& bytes, const std::string& what) {
     const std::string path = dir.Write("doc.txt", bytes);
     IoResult io;
-    TextFile file(io, RealFileServices());
+    TextFile file(io, PosixFileSystem());
     file.Assign(path);
     int errors = 0;
     SampleFileSource source(file, [&] { return io.Take() != kDosOk && ++errors > 0; });
@@ -81,7 +81,7 @@ class ScanSameness : public ::testing::Test {
     const std::string chars = DecodedText(bytes.substr(0, fails_after));
     for (int k = 0; k < 3; ++k) {
       const auto kind = static_cast<EvaluationKind>(k);
-      FailingFileServices files;
+      FaultyFileSystem files;
       files.read_fails_after = fails_after;
       IoResult io;
       TextFile file(io, files);
@@ -147,7 +147,7 @@ TEST_F(ScanSameness, KeysAndEscDuringARun) {
   // The buffer is full after some 260 polls; the 2 MB after it take some 40.
   const std::string path = dir.Write("dots.txt", std::string(2000000, '.') + " Words.");
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(path);
   SampleFileSource source(file, [&io] { return io.Take() != kDosOk; });
 

@@ -31,7 +31,7 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
     EXPECT_TRUE(pc.CursorHidden());
   });
   pc.Key(kKeyEsc);
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
+  EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_EQ(pc.Bells(), 0);  // no quit question
   EXPECT_EQ(pc.TextAt(8, 37, 6), "Stylar");
   EXPECT_EQ(pc.AttrAt(8, 37), 0x1F);
@@ -72,7 +72,7 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
           })
           .Key(kKeyEsc);
     machine.Key(kKeyEsc);
-    RunStylar(machine, RealFileServices());
+    RunScreen(machine, PosixFileSystem());
     EXPECT_EQ(machine.Tones(), c.tones) << c.what;
   }
 }
@@ -102,7 +102,7 @@ TEST_F(StylarRunTest, MainScreenLayout) {
     EXPECT_EQ(pc.AttrAt(4, 1), 0x1F);
   });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
@@ -112,7 +112,7 @@ TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
     EXPECT_EQ(mono.AttrAt(2, 8), 0x0F);    // BarHighlight
   });
   mono.Key(kKeyEsc).Key('y');
-  RunStylar(mono, RealFileServices());
+  RunScreen(mono, PosixFileSystem());
 }
 
 }  // namespace

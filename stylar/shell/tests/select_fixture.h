@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/shell_state.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -41,7 +41,7 @@ class SelectFixture {
   }
 
   ScriptedConsole pc;
-  FailingFileServices files;
+  FaultyFileSystem files;
   ShellState shell;
   TempFolder scratch;
   std::string dir;

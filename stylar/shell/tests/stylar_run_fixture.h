@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/run_stylar.h"
+#include "shell/run_screen.h"
 #include "support/scripted_console.h"
 
 namespace stylar {

@@ -46,7 +46,7 @@ TEST_F(StylarRunTest, TheCursorIsNotShownWhileTheTerminalIsTooSmall) {
   pc.Resize(30, 120).Check([&] { EXPECT_TRUE(pc.CursorShown()); });
   pc.Key(kKeyEsc).Key(kKeyEsc);
   Quit();
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
+  EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
 }

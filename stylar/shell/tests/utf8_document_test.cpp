@@ -11,7 +11,7 @@
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
 #include "shell/evaluate.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/repeat.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
@@ -62,7 +62,7 @@ class Utf8DocumentTest : public ::testing::Test {
     return result;
   }
 
-  FailingFileServices files;
+  FaultyFileSystem files;
   TempFolder scratch;
 };
 

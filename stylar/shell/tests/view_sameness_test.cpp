@@ -9,7 +9,7 @@
 #include "plain_reading.h"
 #include "shell/collect_sample.h"
 #include "shell/view_file.h"
-#include "support/failing_file_services.h"
+#include "support/faulty_file_system.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -50,7 +50,7 @@ std::string PlainDescription(const PlainText& text) {
 std::string CollectedDescription(const std::string& path, long fails_after) {
   ScriptedConsole pc;
   pc.Key(kKeyEsc);  // for the message of a read error
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = fails_after;
   ShellState shell(pc, files);
   ChoosePalette(shell.screen, 8);
@@ -123,7 +123,7 @@ class TypistAfterSixteenLines : public ScriptedConsole {
 
 class ViewKeys : public ::testing::Test {
  protected:
-  ViewKeys() : shell(pc, RealFileServices()) {
+  ViewKeys() : shell(pc, PosixFileSystem()) {
     ChoosePalette(shell.screen, 8);
     std::string doc;
     for (int i = 1; i <= 16; ++i) doc += "line " + std::to_string(i) + "\n";

@@ -1,11 +1,11 @@
 #pragma once
-// The world of a run, for tests: file services given, standard output and
+// The world of a run, for tests: a file system given, standard output and
 // error captured, standard output failing on cue, and the PC of the full
 // screen given or refused.
 #include <sstream>
 #include <string>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/pc.h"
 #include "program/system.h"
 
@@ -14,7 +14,7 @@ namespace stylar {
 class FakeSystem : public System {
  public:
   // Reads through `files`, standard input being its handle `standard_input`.
-  explicit FakeSystem(FileServices& files, int standard_input = -1)
+  explicit FakeSystem(FileSystem& files, int standard_input = -1)
       : files_(files), standard_input_(standard_input) {}
 
   // Every write to standard output fails from now on.
@@ -27,7 +27,7 @@ class FakeSystem : public System {
   std::string ErrText() const { return err_.str(); }
   int ScreensClosed() const { return screens_closed_; }
 
-  FileServices& Files() override { return files_; }
+  FileSystem& Files() override { return files_; }
   int StandardInput() override { return standard_input_; }
   std::ostream& Out() override { return out_; }
   std::ostream& Err() override { return err_; }
@@ -38,7 +38,7 @@ class FakeSystem : public System {
   void CloseScreen() override { ++screens_closed_; }
 
  private:
-  FileServices& files_;
+  FileSystem& files_;
   int standard_input_;
   std::ostringstream out_, err_;
   Pc* screen_ = nullptr;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/document_decoder.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/io_result.h"
 
 namespace stylar {
@@ -21,7 +21,7 @@ constexpr uint8_t kCtrlZ = 26;
 class TextFile {
  public:
   // Failures are reported into `result`, normally the Pc's Io().
-  TextFile(IoResult& result, FileServices& files) : result_(result), files_(files) {}
+  TextFile(IoResult& result, FileSystem& files) : result_(result), files_(files) {}
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -33,7 +33,7 @@ class TextFile {
 
   // Opens the bound file for reading from its first byte, closing it first
   // when open. Failures: kDosFileNotAssigned when never assigned, else the
-  // code of FileServices::OpenForReading. Returns true on success.
+  // code of FileSystem::OpenForReading. Returns true on success.
   bool Reset();
   // Closes the file; kDosFileNotOpen when it was not open.
   void Close();
@@ -67,7 +67,7 @@ class TextFile {
   void CloseHandle();
 
   IoResult& result_;
-  FileServices& files_;
+  FileSystem& files_;
   std::string path_;
   bool assigned_ = false;
   int handle_ = -1;

@@ -1,10 +1,10 @@
 #pragma once
-// What a run of Stylar needs of the world: the file services, the standard
+// What a run of Stylar needs of the world: the file system, the standard
 // streams, and a PC for the full screen.
 #include <ostream>
 #include <string>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/pc.h"
 
 namespace stylar {
@@ -13,8 +13,8 @@ class System {
  public:
   virtual ~System() = default;
 
-  // The file services every document and directory is reached through.
-  virtual FileServices& Files() = 0;
+  // The file system every document and directory is reached through.
+  virtual FileSystem& Files() = 0;
   // Standard input, as a handle that Files() reads (the report's "-").
   virtual int StandardInput() = 0;
   // Standard output and error. A write that fails leaves the stream failed

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "report/report_options.h"
 #include "text/text.h"
 
@@ -40,6 +40,6 @@ struct DocumentReport {
 // naming the file's own name), a text refused as prose or shorter than 100
 // words (their alerts); the other kinds are then not evaluated.
 DocumentReport ReportDocument(const std::string& file, const std::array<bool, kKindCount>& kinds,
-                              FileServices& files);
+                              FileSystem& files);
 
 }  // namespace stylar

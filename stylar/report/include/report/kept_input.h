@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 
 namespace stylar {
 
@@ -19,7 +19,7 @@ class KeptInput {
 
   // Reads `handle` of `files` only when a read goes past what is kept;
   // closes it at the end when `owned`.
-  KeptInput(FileServices& files, int handle, bool owned)
+  KeptInput(FileSystem& files, int handle, bool owned)
       : files_(files), handle_(handle), owned_(owned) {}
   ~KeptInput();
   KeptInput(const KeptInput&) = delete;
@@ -42,7 +42,7 @@ class KeptInput {
   bool Keep(const uint8_t* bytes, std::size_t size);
   int CopyOut(uint64_t offset, uint8_t* buffer, int size, int& count);
 
-  FileServices& files_;
+  FileSystem& files_;
   int handle_;
   bool owned_;
   std::vector<uint8_t> head_;   // the first kMemoryBytes bytes

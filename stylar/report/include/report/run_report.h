@@ -3,7 +3,7 @@
 // without a screen and reported, in the order given, on an output stream.
 #include <ostream>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "report/report_options.h"
 
 namespace stylar {
@@ -20,7 +20,7 @@ constexpr int kReportGateFailed = 3;  // only --fail-under failed
 // reported. Files are read through `files`, standard input ("-") from its
 // handle `standard_input`, once. Returns kReportDone, kReportFileFailed (also
 // when `out` fails, said on `err`) or kReportGateFailed.
-int RunReport(const ReportOptions& options, FileServices& files, int standard_input,
+int RunReport(const ReportOptions& options, FileSystem& files, int standard_input,
               std::ostream& out, std::ostream& err);
 
 // Flushes `out`; when it has failed, says so on `err` ("stylar: cannot

@@ -14,13 +14,13 @@
 
 #include "platform/dos_code_from_errno.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "support/temp_folder.h"
 
 namespace stylar {
 namespace {
 
-FileServices& files = RealFileServices();
+FileSystem& files = PosixFileSystem();
 
 // The names a search returns, in the order it returns them.
 std::vector<std::string> FindInOrder(const std::string& pattern, uint8_t mask, int* first_code) {

@@ -2,8 +2,14 @@
 // The DOS file services Stylar calls, behind one narrow interface so that
 // tests can make a search, a directory or a read fail on cue: find first and
 // next, the current directory, directory and drive change, and the opening
-// and reading of a text file. Each returns a DOS result code (dos_codes.h),
-// kDosOk on success.
+// and reading of a text file.
+//
+// How a failure travels: each call returns a DOS result code (dos_codes.h),
+// kDosOk on success. The real file system turns the system's errno into that
+// code at the failing call itself (dos_code_from_errno.h); nobody reads errno
+// after a call has returned, and nothing is thrown. The text file leaves the
+// code as the pending I/O result (io_result.h); the screen explains it in an
+// error box, the report on standard error.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,9 +37,9 @@ struct SearchRecord {
   std::string name;  // its whole name, as the directory holds it
 };
 
-class FileServices {
+class FileSystem {
  public:
-  virtual ~FileServices() = default;
+  virtual ~FileSystem() = default;
 
   // Starts a search: `pattern` is a directory path followed by a name
   // pattern ("dir/*.*"; no directory part means the current one). "*.*" and
@@ -70,8 +76,8 @@ class FileServices {
   virtual void Close(int handle) = 0;
 };
 
-// The file services of this machine.
-FileServices& RealFileServices();
+// The file system of this machine.
+FileSystem& PosixFileSystem();
 
 // True when `name` matches the DOS pattern (see FindFirst).
 bool MatchesPattern(const std::string& pattern, const std::string& name);

@@ -1,4 +1,4 @@
-#include "shell/run_stylar.h"
+#include "shell/run_screen.h"
 
 #include "engine/engine_state.h"
 #include "shell/change_directory.h"
@@ -41,7 +41,7 @@ void Exit(ShellState& shell) {
 
 }  // namespace
 
-int RunStylar(Pc& pc, FileServices& files) {
+int RunScreen(Pc& pc, FileSystem& files) {
   ShellState shell(pc, files);
   EngineState engine;
   MenuActions actions;

@@ -1,10 +1,10 @@
-#include "report/kept_file_services.h"
+#include "report/kept_file_system.h"
 
 #include "platform/dos_codes.h"
 
 namespace stylar {
 
-void KeptFileServices::Release() {
+void KeptFileSystem::Release() {
   // A handle still open on the document would point at nothing.
   for (auto it = readers_.begin(); it != readers_.end();) {
     it = it->second.input == document_.get() ? readers_.erase(it) : std::next(it);
@@ -13,13 +13,13 @@ void KeptFileServices::Release() {
   document_path_.clear();
 }
 
-int KeptFileServices::OpenReader(KeptInput& input) {
+int KeptFileSystem::OpenReader(KeptInput& input) {
   const int handle = next_handle_++;
   readers_[handle] = Reader{&input, 0};
   return handle;
 }
 
-int KeptFileServices::OpenForReading(const std::string& path, int& handle) {
+int KeptFileSystem::OpenForReading(const std::string& path, int& handle) {
   if (path == kStandardInputName) {
     if (!stdin_copy_) stdin_copy_ = std::make_unique<KeptInput>(files_, standard_input_, false);
     handle = OpenReader(*stdin_copy_);
@@ -37,7 +37,7 @@ int KeptFileServices::OpenForReading(const std::string& path, int& handle) {
   return kDosOk;
 }
 
-int KeptFileServices::Read(int handle, uint8_t* buffer, int size, int& count) {
+int KeptFileSystem::Read(int handle, uint8_t* buffer, int size, int& count) {
   count = 0;
   const auto it = readers_.find(handle);
   if (it == readers_.end()) return kDosInvalidHandle;

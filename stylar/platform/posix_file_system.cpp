@@ -1,4 +1,4 @@
-// The file services over this system's calls. A search reads its directory
+// The file system over this system's calls. A search reads its directory
 // whole and sorts the names first, so that it returns them in byte order of
 // the name: a caller that stops after some number of files keeps the first
 // names, not those the directory happens to hold first.
@@ -14,7 +14,7 @@
 
 #include "platform/dos_code_from_errno.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 
 namespace stylar {
 namespace {
@@ -121,7 +121,7 @@ int DirectorySearch::Next(SearchRecord& record) {
   return last_code_;
 }
 
-class PosixFileServices : public FileServices {
+class RealFileSystem : public FileSystem {
  public:
   int FindFirst(const std::string& pattern, uint8_t mask, SearchRecord& record) override;
   int FindNext(SearchRecord& record) override;
@@ -133,7 +133,7 @@ class PosixFileServices : public FileServices {
   void Close(int handle) override { ::close(handle); }
 };
 
-int PosixFileServices::FindFirst(const std::string& pattern, uint8_t mask, SearchRecord& record) {
+int RealFileSystem::FindFirst(const std::string& pattern, uint8_t mask, SearchRecord& record) {
   record.state.reset();
   const std::string::size_type slash = pattern.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
@@ -149,7 +149,7 @@ int PosixFileServices::FindFirst(const std::string& pattern, uint8_t mask, Searc
   return FindNext(record);
 }
 
-int PosixFileServices::FindNext(SearchRecord& record) {
+int RealFileSystem::FindNext(SearchRecord& record) {
   auto* search = dynamic_cast<DirectorySearch*>(record.state.get());
   if (search == nullptr) return kDosNoMoreFiles;
   const int code = search->Next(record);
@@ -157,7 +157,7 @@ int PosixFileServices::FindNext(SearchRecord& record) {
   return code;
 }
 
-int PosixFileServices::GetCurrentDir(std::string& dir) {
+int RealFileSystem::GetCurrentDir(std::string& dir) {
   std::vector<char> buffer(4096);
   for (;;) {
     if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
@@ -169,14 +169,14 @@ int PosixFileServices::GetCurrentDir(std::string& dir) {
   }
 }
 
-int PosixFileServices::ChangeDir(const std::string& path) {
+int RealFileSystem::ChangeDir(const std::string& path) {
   if (path.empty()) return kDosOk;
   if (::chdir(path.c_str()) == 0) return kDosOk;
   const int err = errno;
   return err == ENOENT ? kDosPathNotFound : DosCodeFromErrno(err, true);
 }
 
-int PosixFileServices::OpenForReading(const std::string& path, int& handle) {
+int RealFileSystem::OpenForReading(const std::string& path, int& handle) {
   // Non-blocking so that a pipe put in the document's place cannot hang the
   // open; only regular files are then kept.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -192,7 +192,7 @@ int PosixFileServices::OpenForReading(const std::string& path, int& handle) {
   return kDosOk;
 }
 
-int PosixFileServices::Read(int handle, uint8_t* buffer, int size, int& count) {
+int RealFileSystem::Read(int handle, uint8_t* buffer, int size, int& count) {
   count = 0;
   for (;;) {
     const ssize_t n = ::read(handle, buffer, static_cast<size_t>(size));
@@ -211,9 +211,9 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
   return Match(pattern.c_str(), name.c_str());
 }
 
-FileServices& RealFileServices() {
-  static PosixFileServices services;
-  return services;
+FileSystem& PosixFileSystem() {
+  static RealFileSystem files;
+  return files;
 }
 
 }  // namespace stylar

@@ -1,5 +1,5 @@
 #pragma once
-// The real file services with failures armed on cue, for what a real disk
+// The real file system with failures armed on cue, for what a real disk
 // cannot be made to do on demand: a read that fails in the middle of a file,
 // a file gone between the list and the choice, the current directory removed,
 // a search that fails after some names. Each fault stays armed until reset.
@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 
 namespace stylar {
 
-class FailingFileServices : public FileServices {
+class FaultyFileSystem : public FileSystem {
  public:
-  explicit FailingFileServices(FileServices& real = RealFileServices()) : real_(real) {}
+  explicit FaultyFileSystem(FileSystem& real = PosixFileSystem()) : real_(real) {}
 
   // Once this many bytes have been read, from any file, every read fails
   // with `read_error` (-1: reads never fail).
@@ -47,7 +47,7 @@ class FailingFileServices : public FileServices {
   bool Removed(const std::string& path);
   int CountFound(int code);
 
-  FileServices& real_;
+  FileSystem& real_;
   long bytes_read_ = 0;
   int found_ = 0;
 };

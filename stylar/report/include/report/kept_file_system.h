@@ -1,5 +1,5 @@
 #pragma once
-// The file services of the report mode: the real ones, except that a
+// The file system of the report mode: the real one, except that a
 // document is opened once and kept (KeptInput), so that the evaluation of
 // each kind reopens it from its start as the screen's evaluation reopens its
 // file, and reads the same bytes; "-" names standard input, read once and
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "report/kept_input.h"
 
 namespace stylar {
@@ -16,11 +16,11 @@ namespace stylar {
 // The name of standard input among the documents.
 constexpr char kStandardInputName[] = "-";
 
-class KeptFileServices : public FileServices {
+class KeptFileSystem : public FileSystem {
  public:
   // Documents are read through `files`; standard input is its handle
   // `standard_input`, which stays open.
-  KeptFileServices(FileServices& files, int standard_input)
+  KeptFileSystem(FileSystem& files, int standard_input)
       : files_(files), standard_input_(standard_input) {}
 
   // Drops the document kept last, so that its name opens the file anew;
@@ -50,7 +50,7 @@ class KeptFileServices : public FileServices {
   };
   int OpenReader(KeptInput& input);
 
-  FileServices& files_;
+  FileSystem& files_;
   int standard_input_;
   std::unique_ptr<KeptInput> stdin_copy_;
   std::unique_ptr<KeptInput> document_;
