@@ -30,8 +30,8 @@
 #include "platform/file_system.h"
 #include "program/run.h"
 #include "report/run_report.h"
-#include "stylar_memory_files.h"
 #include "support/fake_system.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -162,9 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   words.push_back(path);
   words.push_back("-");
 
-  MemoryFiles files(path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  stylar::MemoryFileSystem files(
+      path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
-  stylar::FakeSystem system(files, MemoryFiles::kStandardInput);
+  stylar::FakeSystem system(files, stylar::MemoryFileSystem::kStandardInput);
   const int status = stylar::Run(words, system);
   const std::string said = system.OutText();
 

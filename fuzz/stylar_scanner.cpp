@@ -38,7 +38,7 @@
 #include "platform/file_system.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
-#include "stylar_memory_files.h"
+#include "support/fakes.h"
 #include "text/text.h"
 
 namespace {
@@ -265,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int event = data[1] >> 6;
   const int event_at = 16 * (data[1] & 63);
   const std::string document(reinterpret_cast<const char*>(data + 2), size - 2);
-  MemoryFiles files("document", document, chunk);
+  stylar::MemoryFileSystem files("document", document, chunk);
   const bool failing = event == 2 && static_cast<size_t>(event_at) <= document.size();
   if (event == 2) files.FailFrom(event_at, stylar::kDosDiskReadError);
   stylar::IoResult io;

@@ -15,7 +15,7 @@
 #include "platform/dos_code_from_errno.h"
 #include "platform/dos_codes.h"
 #include "platform/file_system.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
 
 namespace stylar {
 namespace {
@@ -43,7 +43,7 @@ std::vector<std::string> FindAll(const std::string& pattern, uint8_t mask, int* 
 }
 
 TEST(FileSearch, FindsOrdinaryFilesOnly) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("README", "r");
   dir.Write("notes.txt", "n");
   dir.Write("a long name with spaces.text", "l");
@@ -62,7 +62,7 @@ TEST(FileSearch, FindsOrdinaryFilesOnly) {
 }
 
 TEST(FileSearch, ReturnsNamesInByteOrderWhateverOrderTheyWereMadeIn) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   std::vector<std::string> made;
   for (int i = 1; i <= 600; ++i) {
     char name[16];
@@ -94,7 +94,7 @@ TEST(FileSearch, ReturnsNamesInByteOrderWhateverOrderTheyWereMadeIn) {
 }
 
 TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write(".hidden", "h");
   dir.Write("sub/inner.txt", "i");
   EXPECT_EQ(FindAll(dir / "*.*", kAttrHidden | kAttrDirectory, nullptr),
@@ -102,7 +102,7 @@ TEST(FileSearch, MaskBitsAddHiddenFilesAndDirectories) {
 }
 
 TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("file.txt", "x");
   std::filesystem::create_directory(dir / "empty");
   std::filesystem::create_directory(dir / "onlydirs");
@@ -126,7 +126,7 @@ TEST(FileSearch, ResultsForEmptyAndBadDirectories) {
 }
 
 TEST(FileSearch, APatternWithoutDirectorySearchesTheCurrentOne) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("here.txt", "x");
   std::string old;
   ASSERT_EQ(files.GetCurrentDir(old), kDosOk);
@@ -178,14 +178,14 @@ TEST(DosCodes, FromErrno) {
 }
 
 TEST(DosCodes, NotFoundIsAPathErrorWhenTheDirectoryIsMissing) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "x.txt"), kDosFileNotFound);
   EXPECT_EQ(DosCodeForOpen(ENOENT, dir / "no/x.txt"), kDosPathNotFound);
   EXPECT_EQ(DosCodeForOpen(EACCES, dir / "no/x.txt"), kDosAccessDenied);
 }
 
 TEST(Directories, ChangeAndReadBack) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("sub/f.txt", "x");
   std::string old;
   ASSERT_EQ(files.GetCurrentDir(old), kDosOk);

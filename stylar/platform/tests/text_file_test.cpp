@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -20,7 +20,7 @@ std::string ReadAll(TextFile& file) {
 }
 
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
@@ -33,7 +33,7 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
 }
 
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("z.txt",
@@ -48,7 +48,7 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 }
 
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   std::string big(10000, 'x');
@@ -62,7 +62,7 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 }
 
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("empty", ""));
@@ -73,7 +73,7 @@ TEST(TextFile, AnEmptyFileIsAtItsEnd) {
 }
 
 TEST(TextFile, FailuresLeaveTheirDosCode) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("sub/real.txt", "x");
   ::mkfifo((dir / "pipe").c_str(), 0600);
   struct Case {
@@ -109,7 +109,7 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
 }
 
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   std::string path = dir.Write("gone.txt", "abc");
@@ -122,7 +122,7 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
 }
 
 TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   FaultyFileSystem files;
   files.read_fails_after = 5000;
@@ -143,7 +143,7 @@ TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
 // A reader may take the characters ready in place, between reads of one
 // character: together they read the file as it is.
 TEST(TextFile, ReadyCharactersAreTheNextOnes) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   std::string bytes(300000, ' ');
@@ -173,7 +173,7 @@ TEST(TextFile, ReadyCharactersAreTheNextOnes) {
 // The file reads as the PC would have read the same text: a UTF-8 document
 // as code page 437 characters, Ctrl-Z still ending it for AtEnd.
 TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("utf8.txt", "Don\xE2\x80\x99t \xE2\x80\x94 caf\xC3\xA9\x1A\x1Ax"));
@@ -186,7 +186,7 @@ TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
 }
 
 TEST(TextFile, AReadErrorMetWhileLookingAheadComesAfterTheCharactersBeforeIt) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
   FaultyFileSystem files;
   files.read_fails_after = 5000;

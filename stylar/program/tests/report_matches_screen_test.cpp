@@ -20,10 +20,9 @@
 #include "report_documents.h"
 #include "shell/evaluate.h"
 #include "shell/evaluation_report.h"
+#include "suite_test/temp_folder.h"
 #include "support/fake_system.h"
-#include "support/faulty_file_system.h"
-#include "support/scripted_console.h"
-#include "support/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -175,7 +174,7 @@ class ReportMatchesScreen : public ::testing::Test {
     EXPECT_EQ(json.err, "stylar: " + path + ": " + message + "\n");
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir;
 };
 
 constexpr EvaluationKind kKinds[] = {

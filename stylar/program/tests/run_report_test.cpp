@@ -12,9 +12,9 @@
 
 #include "program/run.h"
 #include "report_documents.h"
+#include "suite_test/temp_folder.h"
 #include "support/fake_system.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -59,7 +59,7 @@ class RunReportTest : public ::testing::Test {
     return lines;
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir;
   FaultyFileSystem files;
   int stdin_handle = -1;
   std::string harbour, cats, refused;

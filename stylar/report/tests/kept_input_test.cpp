@@ -9,8 +9,8 @@
 
 #include "platform/dos_codes.h"
 #include "report/kept_file_system.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -131,7 +131,7 @@ class KeptFileSystemTest : public ::testing::Test {
     }
     return all;
   }
-  TempFolder dir;
+  suite_test::TempFolder dir;
 };
 
 TEST_F(KeptFileSystemTest, StandardInputIsReadOnceForTheWholeRun) {

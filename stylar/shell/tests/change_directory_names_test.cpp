@@ -8,6 +8,7 @@
 #include "platform/drawn_name.h"
 #include "shell/change_directory.h"
 #include "shell/screens.h"
+#include "support/working_directory.h"
 
 namespace stylar {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(ChangeDirectoryTest, CharactersTypedInUtf8ReachTheirDirectory) {
         EXPECT_EQ(pc.Tones(), 0) << c.name;
       }).Key(kKeyEnter);
     ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), target);
+    EXPECT_EQ(WorkingDirectory(), target);
     EXPECT_EQ(shell.CurrentDir, target + "/");
     EXPECT_EQ(Status(), StatusOf(typed_before + DrawnName(c.name) + "/*.*"));
     ASSERT_EQ(chdir(dir.Path().c_str()), 0);
@@ -75,12 +76,12 @@ TEST_F(ChangeDirectoryTest, AnEditedPathKeepsTheBytesOfEveryNameItShows) {
         .Keys("sub")
         .Key(kKeyEnter);
     ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
+    EXPECT_EQ(WorkingDirectory(), sub) << c.what;
     EXPECT_EQ(pc.Bells(), 0) << c.what;
     // Left as shown, the field keeps the directory in force.
     pc.Extended(kScanHome).Extended(kScanEnd).Key(kKeyEnter);
     ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
+    EXPECT_EQ(WorkingDirectory(), sub) << c.what;
     ASSERT_EQ(chdir(dir.Path().c_str()), 0);
     RefreshDir(shell);
   }
@@ -103,7 +104,7 @@ TEST_F(ChangeDirectoryTest, AUtf8PathIsCutByCharacters) {
       .Keys("sub")
       .Key(kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
+  EXPECT_EQ(WorkingDirectory(), sub);
 }
 
 }  // namespace

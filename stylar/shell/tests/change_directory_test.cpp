@@ -7,6 +7,7 @@
 
 #include "change_directory_fixture.h"
 #include "shell/screens.h"
+#include "support/working_directory.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -95,7 +96,7 @@ TEST_F(ChangeDirectoryTest, EnterOnOtherDirectoryResetsNamesButKeepsDocument) {
   std::string sub = dir.MakeDir("sub dir");
   Type(sub, kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
+  EXPECT_EQ(WorkingDirectory(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, sub + "/*.*");
   EXPECT_EQ(shell.SelectedName, "*.*");
@@ -118,7 +119,7 @@ TEST_F(ChangeDirectoryTest, ErrorsAfterEnterBringPreviousDirectoryBack) {
     Type(c.typed, kKeyEnter);
     pc.Check([&] { EXPECT_TRUE(ScreenHas(c.message)) << c.typed; }).Key(kKeyEsc);
     ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), dir.Path()) << c.typed;
+    EXPECT_EQ(WorkingDirectory(), dir.Path()) << c.typed;
     EXPECT_EQ(shell.CurrentDir, dir.Path() + "/") << c.typed;
     EXPECT_EQ(shell.SelectedPath, dir.Path() + "/*.*") << c.typed;
     EXPECT_EQ(pc.Io().Peek(), kDosOk) << c.typed;
@@ -130,7 +131,7 @@ TEST_F(ChangeDirectoryTest, EscKeepsValidEditInForceWithNamesUnchanged) {
   ShowStatusLine(shell);
   Type(sub, kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
+  EXPECT_EQ(WorkingDirectory(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
   EXPECT_EQ(shell.SelectedPath, dir.Path() + "/doc.txt");
   EXPECT_EQ(Status(), StatusOf(dir.Path() + "/doc.txt"));
@@ -140,7 +141,7 @@ TEST_F(ChangeDirectoryTest, EscAfterRelativeEntryNamesTheDirectoryReached) {
   std::string sub = dir.MakeDir("sub");
   Type("sub", kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
+  EXPECT_EQ(WorkingDirectory(), sub);
   EXPECT_EQ(shell.CurrentDir, sub + "/");
 }
 
@@ -148,14 +149,14 @@ TEST_F(ChangeDirectoryTest, EscOnInvalidEntryKeepsItForTheNextSearch) {
   Type("/no/such/place", kKeyEsc);
   pc.Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
+  EXPECT_EQ(WorkingDirectory(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, "/no/such/place/");
 }
 
 TEST_F(ChangeDirectoryTest, EmptyEntryChangesNothingAndShowsNoError) {
   Type("", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
+  EXPECT_EQ(WorkingDirectory(), dir.Path());
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
   EXPECT_EQ(pc.Bells(), 0);
 }
@@ -170,7 +171,7 @@ TEST_F(ChangeDirectoryTest, RelativeAndRootEntries) {
   EXPECT_EQ(shell.CurrentDir, dir.Path() + "/");
   Type("/", kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), "/");
+  EXPECT_EQ(WorkingDirectory(), "/");
   EXPECT_EQ(shell.CurrentDir, "/");
   EXPECT_EQ(shell.SelectedPath, "/*.*");
   EXPECT_EQ(pc.Bells(), 0);
@@ -183,7 +184,7 @@ TEST_F(ChangeDirectoryTest, DirectoryWithoutPermission) {
   Type(locked, kKeyEnter);
   pc.Check([&] { EXPECT_TRUE(ScreenHas("Access denied to File ")); }).Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), dir.Path());
+  EXPECT_EQ(WorkingDirectory(), dir.Path());
   chmod(locked.c_str(), 0755);
 }
 
@@ -195,7 +196,7 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
   ASSERT_GT(shell.CurrentDir.size(), 60u);
   pc.Check([&] { EXPECT_EQ(pc.TextAt(14, 11, 60), (deep + "/").substr(0, 60)); }).Key(kKeyEnter);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), deep);
+  EXPECT_EQ(WorkingDirectory(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
   EXPECT_EQ(pc.Bells(), 0);
   EXPECT_EQ(Status(), StatusOf((deep + "/*.*").substr(0, 58)));
@@ -211,7 +212,7 @@ TEST_F(ChangeDirectoryTest, DirectoryLongerThanFieldStaysWholeWhenLeftAsShown) {
       .Check([&] { EXPECT_TRUE(ScreenHas("Invalid Path!")); })
       .Key(kKeyEsc);
   ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), deep);
+  EXPECT_EQ(WorkingDirectory(), deep);
   EXPECT_EQ(shell.CurrentDir, deep + "/");
 }
 

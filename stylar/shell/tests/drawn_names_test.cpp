@@ -11,12 +11,11 @@
 #include "shell/screens.h"
 #include "shell/select_file.h"
 #include "shell/shell_state.h"
-#include "support/scripted_console.h"
+#include "support/fakes.h"
 // After the shell state, which it uses.
 #include "select_fixture.h"
 #include "shell/view_file.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -90,7 +89,7 @@ class DrawnNamesTest : public ::testing::Test {
   FaultyFileSystem files;
   ShellState shell;
   EngineState engine;
-  TempFolder scratch;
+  suite_test::TempFolder scratch;
   std::string path;
 };
 

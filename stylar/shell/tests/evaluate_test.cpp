@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_console.h"
 #include "shell/evaluation_report.h"
-#include "support/faulty_file_system.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "support/repeat.h"
-#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -59,7 +58,7 @@ class EvaluateTest : public ::testing::Test {
   FaultyFileSystem files;
   ShellState shell;
   EngineState engine;
-  TempFolder scratch_;
+  suite_test::TempFolder scratch_;
   const std::string dir_ = scratch_.Path();
 };
 

@@ -14,6 +14,7 @@
 #include "shell/evaluate.h"
 #include "shell/select_file.h"
 #include "shell/view_file.h"
+#include "support/working_directory.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -132,7 +133,7 @@ TEST_F(FileFaultsTest, ACurrentDirectoryRemovedMeanwhile) {
   ChangeDirectory(shell);
   ExpectBoxes({});
   EXPECT_EQ(shell.CurrentDir, other + "/");
-  EXPECT_EQ(TempFolder::Cwd(), other);
+  EXPECT_EQ(WorkingDirectory(), other);
 }
 
 TEST_F(FileFaultsTest, ASearchThatFailsAfterSomeNamesListsThem) {

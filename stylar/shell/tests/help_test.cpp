@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_codes.h"
-#include "platform/headless_console.h"
 #include "shell/check_io_result.h"
 #include "shell/menu_bar.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_console.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

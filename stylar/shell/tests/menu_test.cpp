@@ -5,7 +5,8 @@
 #include <string>
 
 #include "stylar_run_fixture.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/working_directory.h"
 
 namespace stylar {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
 }
 
 TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
-  TempFolder dir{TempFolder::Mode::kEnter};
+  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter};
   std::string docs = dir.MakeDir("docs");
   std::string prose;
   for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";
@@ -207,7 +208,7 @@ TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
   Quit();
   EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_EQ(pc.Overruns(), 0);
-  EXPECT_EQ(TempFolder::Cwd(), docs);
+  EXPECT_EQ(WorkingDirectory(), docs);
 }
 }  // namespace
 }  // namespace stylar

@@ -6,9 +6,8 @@
 
 #include "shell/refresh_dir.h"
 #include "shell/shell_state.h"
-#include "support/faulty_file_system.h"
-#include "support/scripted_console.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -22,7 +21,7 @@ class PullDownFixture : public ::testing::Test {
     shell.InPullDown = true;
   }
 
-  TempFolder dir{TempFolder::Mode::kEnter};
+  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter};
   ScriptedConsole pc;
   FaultyFileSystem files;
   ShellState shell;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
 
 TEST(RefreshDirTest, ResetsNamesButNotTheChosenDocument) {
-  TempFolder dir{TempFolder::Mode::kEnter};
+  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter};
   HeadlessConsole pc;
   ShellState shell(pc, PosixFileSystem());
   shell.FileSelected = true;

@@ -12,8 +12,8 @@
 #include "mixed_documents.h"
 #include "plain_reading.h"
 #include "platform/text_file.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -101,7 +101,7 @@ class ScanSameness : public ::testing::Test {
     }
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir;
 };
 
 TEST_F(ScanSameness, DegenerateDocuments) {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "stylar_run_fixture.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/working_directory.h"
 
 namespace stylar {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(StylarRunTest, MainScreenLayout) {
     EXPECT_EQ(pc.TextAt(2, 37, 9), " F1=HELP ");
     EXPECT_EQ(pc.TextAt(2, 52, 10), " ESC=QUIT ");
     EXPECT_EQ(Highlighted(), 0);
-    std::string status = "Current File : " + TempFolder::Cwd() + "/*.*";
+    std::string status = "Current File : " + WorkingDirectory() + "/*.*";
     EXPECT_EQ(pc.TextAt(24, 7, static_cast<int>(std::min<size_t>(status.size(), 73))),
               status.substr(0, 73));
     EXPECT_EQ(pc.AttrAt(24, 2), 0x70);

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless_console.h"
 #include "select_fixture.h"
 #include "shell/file_list_view.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {

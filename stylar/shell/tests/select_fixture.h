@@ -5,9 +5,8 @@
 #include <string>
 
 #include "shell/shell_state.h"
-#include "support/faulty_file_system.h"
-#include "support/scripted_console.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -43,7 +42,7 @@ class SelectFixture {
   ScriptedConsole pc;
   FaultyFileSystem files;
   ShellState shell;
-  TempFolder scratch;
+  suite_test::TempFolder scratch;
   std::string dir;
 };
 

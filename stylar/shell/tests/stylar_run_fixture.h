@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/run_screen.h"
-#include "support/scripted_console.h"
+#include "support/fakes.h"
 
 namespace stylar {
 

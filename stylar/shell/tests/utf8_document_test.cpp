@@ -11,10 +11,9 @@
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
 #include "shell/evaluate.h"
-#include "support/faulty_file_system.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "support/repeat.h"
-#include "support/scripted_console.h"
-#include "support/temp_folder.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -63,7 +62,7 @@ class Utf8DocumentTest : public ::testing::Test {
   }
 
   FaultyFileSystem files;
-  TempFolder scratch;
+  suite_test::TempFolder scratch;
 };
 
 void ExpectSameCounts(const SampleCounts& a, const SampleCounts& b, const std::string& what) {

@@ -9,9 +9,8 @@
 #include "plain_reading.h"
 #include "shell/collect_sample.h"
 #include "shell/view_file.h"
-#include "support/faulty_file_system.h"
-#include "support/scripted_console.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -77,7 +76,7 @@ class ViewSameness : public ::testing::Test {
         << what;
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir;
 };
 
 TEST_F(ViewSameness, DegenerateDocuments) {
@@ -132,7 +131,7 @@ class ViewKeys : public ::testing::Test {
     shell.SelectedPath = path;
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir;
   TypistAfterSixteenLines pc;
   ShellState shell;
 };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless_console.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {

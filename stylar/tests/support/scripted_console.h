@@ -2,7 +2,7 @@
 // The headless PC with a user who types only when the program waits for a
 // key: nothing is waiting when the program polls or empties the keyboard,
 // unless the test lets keys be typed ahead.
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 
 namespace stylar {
 

@@ -1,6 +1,8 @@
-#include "support/faulty_file_system.h"
+#include "support/fakes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace stylar {
 
@@ -60,6 +62,32 @@ int FaultyFileSystem::Read(int handle, uint8_t* buffer, int size, int& count) {
   const int code = real_.Read(handle, buffer, size, count);
   bytes_read_ += count;
   return code;
+}
+
+int MemoryFileSystem::OpenForReading(const std::string& path, int& handle) {
+  if (path != name_) return kDosFileNotFound;
+  handle = kStandardInput + static_cast<int>(at_.size());
+  at_.push_back(0);
+  return kDosOk;
+}
+
+int MemoryFileSystem::Read(int handle, uint8_t* buffer, int size, int& count) {
+  if (size <= 0) std::abort();
+  size_t& at = At(handle);
+  count = 0;
+  if (at >= fail_from_) return failure_;
+  const size_t n =
+      std::min({static_cast<size_t>(size), chunk_, bytes_.size() - at, fail_from_ - at});
+  std::memcpy(buffer, bytes_.data() + at, n);
+  at += n;
+  count = static_cast<int>(n);
+  return kDosOk;
+}
+
+size_t& MemoryFileSystem::At(int handle) {
+  const size_t index = static_cast<size_t>(handle - kStandardInput);
+  if (handle < kStandardInput || index >= at_.size()) std::abort();
+  return at_[index];
 }
 
 }  // namespace stylar
