@@ -10,10 +10,10 @@ std::string ShortUsage() {
 
 std::string HelpText() {
   return ShortUsage() +
-         "A writing-style evaluator: pick an ASCII text file of the current directory\n"
-         "from the list and rate its first 100 words for reading ease, human interest\n"
-         "or negativity. Runs full-screen in a terminal of at least 80 x 25; F1 shows\n"
-         "help on every screen, Esc goes back and quits.\n"
+         "A writing-style evaluator: pick a text file in code page 437 or UTF-8 from\n"
+         "the list of the current directory and rate its first 100 words for reading\n"
+         "ease, human interest or negativity. Runs full-screen in a terminal of at\n"
+         "least 80 x 25; F1 shows help on every screen, Esc goes back and quits.\n"
          "\n"
          "With --report, no terminal is needed: each FILE (- is standard input) is\n"
          "rated as the EVALUATE menu rates it and the report is printed.\n"

@@ -159,7 +159,7 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
   EXPECT_EQ(RunScreen(pc, PosixFileSystem()), 0);
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
-  EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
+  EXPECT_EQ(VersionLineAt(10, 1, 78), std::string("Version ") + STYLAR_VERSION);
 }
 
 TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {

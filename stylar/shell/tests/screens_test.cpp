@@ -24,6 +24,7 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
     EXPECT_EQ(pc.TextAt(14, 53, 2), "F1");
     EXPECT_EQ(pc.AttrAt(14, 53), 0x7F);
     EXPECT_EQ(pc.TextAt(19, 50, 9), "Enter \x11\xC4\xD9");
+    EXPECT_EQ(VersionLineAt(18, 16, 38), std::string("Version ") + STYLAR_VERSION);
     EXPECT_EQ(pc.TextAt(21, 18, 18), "Tarnfield Software");
     EXPECT_EQ(pc.TextAt(23, 26, 3), " 1 ");
     EXPECT_EQ(pc.CharAt(9, 40), 0xDB);
@@ -36,7 +37,7 @@ TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
   EXPECT_EQ(pc.Bells(), 0);  // no quit question
   EXPECT_EQ(pc.TextAt(8, 37, 6), "Stylar");
   EXPECT_EQ(pc.AttrAt(8, 37), 0x1F);
-  EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
+  EXPECT_EQ(VersionLineAt(10, 1, 78), std::string("Version ") + STYLAR_VERSION);
   EXPECT_EQ(pc.TextAt(11, 31, 18), "Tarnfield Software");
   EXPECT_EQ(pc.CharAt(4, 19), 0xC9);
   EXPECT_EQ(pc.RowText(21), std::string(80, ' '));

@@ -20,6 +20,13 @@ class StylarRunFixture : public ::testing::Test {
     return found;
   }
   void Quit() { pc.Key(kKeyEsc).Key('y'); }
+  // The version line of the title and the exit screens, as the build sets
+  // it, read from where it stands centred between columns `left` and `right`.
+  std::string VersionLineAt(int row, int left, int right) const {
+    const std::string line = std::string("Version ") + STYLAR_VERSION;
+    const int length = static_cast<int>(line.size());
+    return pc.TextAt(row, (left + right - 1 - length) / 2 + 1, length);
+  }
 
   ScriptedConsole pc;
 };
