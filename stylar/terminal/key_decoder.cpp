@@ -1,6 +1,7 @@
 #include "terminal/key_decoder.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/cp437_of.h"
 #include "platform/key_codes.h"
@@ -16,27 +17,35 @@ constexpr std::size_t kLongestSequence = 32;
 // No scan code: the sequence names no key of the PC.
 constexpr uint8_t kUnknownKey = 0;
 
-// Forms that terminals send whatever their description says; the modifier
-// forms (ESC [ 1 ; m X and ESC [ n ; m ~) are handled apart.
+// Forms that terminals send whatever their description says; the numbered
+// keys (ESC [ n ~) come from kNumberedKeys and the modifier forms (ESC [ 1 ;
+// m X and ESC [ n ; m ~) are handled apart.
 // clang-format off
 const KeyDecoder::Sequence kCommonForms[] = {
     {"\033OP", kScanF1},       {"\033OQ", kScanF2},       {"\033OR", kScanF3},
-    {"\033OS", kScanF4},       {"\033[11~", kScanF1},     {"\033[12~", kScanF2},
-    {"\033[13~", kScanF3},     {"\033[14~", kScanF4},     {"\033[15~", kScanF5},
-    {"\033[17~", kScanF6},     {"\033[18~", kScanF7},     {"\033[19~", kScanF8},
-    {"\033[20~", kScanF9},     {"\033[21~", kScanF10},    {"\033[23~", kScanF11},
-    {"\033[24~", kScanF12},    {"\033[[A", kScanF1},      {"\033[[B", kScanF2},
+    {"\033OS", kScanF4},       {"\033[[A", kScanF1},      {"\033[[B", kScanF2},
     {"\033[[C", kScanF3},      {"\033[[D", kScanF4},      {"\033[[E", kScanF5},
     {"\033[A", kScanUp},       {"\033[B", kScanDown},     {"\033[C", kScanRight},
     {"\033[D", kScanLeft},     {"\033OA", kScanUp},       {"\033OB", kScanDown},
     {"\033OC", kScanRight},    {"\033OD", kScanLeft},     {"\033[H", kScanHome},
-    {"\033OH", kScanHome},     {"\033[1~", kScanHome},    {"\033[7~", kScanHome},
-    {"\033[F", kScanEnd},      {"\033OF", kScanEnd},      {"\033[4~", kScanEnd},
-    {"\033[8~", kScanEnd},     {"\033[5~", kScanPgUp},    {"\033[6~", kScanPgDn},
-    {"\033[2~", kScanIns},     {"\033[3~", kScanDel},     {"\033[1;5F", kScanCtrlEnd},
-    {"\033[8^", kScanCtrlEnd}, {"\033[4;5~", kScanCtrlEnd}, {"\033[4^", kScanCtrlEnd},
+    {"\033OH", kScanHome},     {"\033[F", kScanEnd},      {"\033OF", kScanEnd},
+    {"\033[1;5F", kScanCtrlEnd}, {"\033[8^", kScanCtrlEnd}, {"\033[4;5~", kScanCtrlEnd},
+    {"\033[4^", kScanCtrlEnd},
 };
 // clang-format on
+
+// The keys that VT220 and xterm send as ESC [ n ~, by their number n, alone
+// or with a modifier (ESC [ n ; m ~).
+struct NumberedKey {
+  int number;
+  uint8_t scan;
+};
+constexpr NumberedKey kNumberedKeys[] = {
+    {1, kScanHome}, {7, kScanHome}, {2, kScanIns},  {3, kScanDel},  {4, kScanEnd},
+    {8, kScanEnd},  {5, kScanPgUp}, {6, kScanPgDn}, {11, kScanF1},  {12, kScanF2},
+    {13, kScanF3},  {14, kScanF4},  {15, kScanF5},  {17, kScanF6},  {18, kScanF7},
+    {19, kScanF8},  {20, kScanF9},  {21, kScanF10}, {23, kScanF11}, {24, kScanF12},
+};
 
 // The scan code of a key given by its final byte (ESC [ 1 ; m X) or its
 // number (ESC [ n ; m ~), without modifiers; kUnknownKey when unknown.
@@ -57,29 +66,10 @@ uint8_t PlainScanForFinal(char final) {
 }
 
 uint8_t PlainScanForNumber(int n) {
-  switch (n) {
-    case 1:
-    case 7: return kScanHome;
-    case 2: return kScanIns;
-    case 3: return kScanDel;
-    case 4:
-    case 8: return kScanEnd;
-    case 5: return kScanPgUp;
-    case 6: return kScanPgDn;
-    case 11: return kScanF1;
-    case 12: return kScanF2;
-    case 13: return kScanF3;
-    case 14: return kScanF4;
-    case 15: return kScanF5;
-    case 17: return kScanF6;
-    case 18: return kScanF7;
-    case 19: return kScanF8;
-    case 20: return kScanF9;
-    case 21: return kScanF10;
-    case 23: return kScanF11;
-    case 24: return kScanF12;
-    default: return kUnknownKey;
+  for (const NumberedKey& key : kNumberedKeys) {
+    if (key.number == n) return key.scan;
   }
+  return kUnknownKey;
 }
 
 }  // namespace
@@ -88,6 +78,9 @@ KeyDecoder::KeyDecoder(const std::vector<Sequence>& extra) {
   for (const Sequence& s : extra)
     if (s.first.size() >= 2 && s.first[0] == kKeyEsc) table_.push_back(s);
   for (const Sequence& s : kCommonForms) table_.push_back(s);
+  for (const NumberedKey& key : kNumberedKeys) {
+    table_.push_back({"\033[" + std::to_string(key.number) + "~", key.scan});
+  }
 }
 
 void KeyDecoder::Feed(const std::string& bytes) {

@@ -72,6 +72,35 @@ TEST(KeyDecoder, TerminalFormsBecomeDosKeys) {
   }
 }
 
+// The VT220 function keys by number, each alone and with a modifier (Shift,
+// which the PC's key value does not keep).
+TEST(KeyDecoder, NumberedFunctionKeysAloneAndModified) {
+  const struct {
+    const char* number;
+    uint8_t scan;
+  } cases[] = {
+      {"11", kScanF1},
+      {"12", kScanF2},
+      {"13", kScanF3},
+      {"14", kScanF4},
+      {"15", kScanF5},
+      {"17", kScanF6},
+      {"18", kScanF7},
+      {"19", kScanF8},
+      {"20", kScanF9},
+      {"21", kScanF10},
+      {"23", kScanF11},
+      {"24", kScanF12},
+      {"16", 0},
+      {"22", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string key = c.scan == 0 ? "" : Ext(c.scan);
+    EXPECT_EQ(Decode(std::string("\033[") + c.number + "~"), key) << c.number;
+    EXPECT_EQ(Decode(std::string("\033[") + c.number + ";2~"), key) << c.number << ";2";
+  }
+}
+
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   KeyDecoder decoder;
   decoder.Feed("\033");
