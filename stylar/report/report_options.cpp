@@ -66,65 +66,98 @@ bool ReadGate(std::string_view text, int& gate, std::string& reason) {
   return true;
 }
 
+// A reading of the words, so far.
+class Reading {
+ public:
+  explicit Reading(const std::vector<std::string>& words) : words_(words) {}
+
+  // Reads every word in turn.
+  ParsedReport Read();
+
+ private:
+  // Reads the option words_[i]; one that takes its value from the next word
+  // moves `i` on to it.
+  void ReadOption(std::size_t& i);
+  // --kind or --fail-under, with its value after "=" (at `equals`) or, when
+  // there is none, in the next word.
+  void ReadValueOption(std::string_view name, std::size_t equals, std::size_t& i);
+  // --report, --json, --help or --version, which take no value.
+  void ReadFlag(std::string_view name, bool has_value);
+  // The first usage error is the reason; the reading goes on for --help.
+  void Refuse(std::string why) {
+    if (parsed_.reason.empty()) parsed_.reason = std::move(why);
+  }
+
+  const std::vector<std::string>& words_;
+  ParsedReport parsed_;
+  bool kind_given_ = false;
+  bool files_only_ = false;  // after "--"
+};
+
+ParsedReport Reading::Read() {
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    const std::string_view word = words_[i];
+    if (files_only_ || word == "-" || !word.starts_with("-")) {
+      parsed_.options.files.emplace_back(word);
+    } else {
+      ReadOption(i);
+    }
+  }
+  if (parsed_.reason.empty() && parsed_.options.files.empty()) {
+    parsed_.reason = "no FILE to report on (- reads standard input)";
+  }
+  if (!kind_given_) parsed_.options.kinds = {true, true, true};
+  return parsed_;
+}
+
+void Reading::ReadOption(std::size_t& i) {
+  const std::string_view word = words_[i];
+  const std::size_t equals = word.find('=');
+  const std::string_view name = word.substr(0, equals);
+  const bool has_value = equals != std::string_view::npos;
+  if (name == "--kind" || name == "--fail-under") {
+    ReadValueOption(name, equals, i);
+  } else if (name == "--" && !has_value) {
+    files_only_ = true;
+  } else if (name == "--report" || name == "--json" || name == "--help" || name == "--version") {
+    ReadFlag(name, has_value);
+  } else {
+    Refuse("unknown option " + Quoted(word));
+  }
+}
+
+void Reading::ReadValueOption(std::string_view name, std::size_t equals, std::size_t& i) {
+  std::string_view value;
+  if (equals != std::string_view::npos) {
+    value = std::string_view(words_[i]).substr(equals + 1);
+  } else if (i + 1 < words_.size()) {
+    value = words_[++i];
+  } else {
+    Refuse("option " + Quoted(name) + " needs a value");
+    return;
+  }
+  std::string why;
+  ReportOptions& options = parsed_.options;
+  const bool read = name == "--kind" ? AddKinds(value, options.kinds, why)
+                                     : ReadGate(value, options.fail_under, why);
+  if (!read) Refuse(why);
+  kind_given_ = kind_given_ || name == "--kind";
+}
+
+void Reading::ReadFlag(std::string_view name, bool has_value) {
+  if (has_value) {
+    Refuse("option " + Quoted(name) + " takes no value");
+    return;
+  }
+  parsed_.options.json = parsed_.options.json || name == "--json";
+  parsed_.help = parsed_.help || name == "--help";
+  parsed_.version = parsed_.version || name == "--version";
+}
+
 }  // namespace
 
 ParsedReport ParseReportOptions(const std::vector<std::string>& words) {
-  ParsedReport parsed;
-  ReportOptions& options = parsed.options;
-  bool help = false, version = false, kind_given = false, files_only = false;
-  std::string reason;
-  // Records the first usage error only; the reading goes on for --help.
-  const auto refuse = [&reason](std::string why) {
-    if (reason.empty()) reason = std::move(why);
-  };
-
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string_view word = words[i];
-    if (files_only || word == "-" || !word.starts_with("-")) {
-      options.files.emplace_back(word);
-      continue;
-    }
-    const std::size_t equals = word.find('=');
-    const std::string_view name = word.substr(0, equals);
-    const bool has_value = equals != std::string_view::npos;
-    if (name == "--kind" || name == "--fail-under") {
-      std::string_view value;
-      if (has_value) {
-        value = word.substr(equals + 1);
-      } else if (i + 1 < words.size()) {
-        value = words[++i];
-      } else {
-        refuse("option " + Quoted(name) + " needs a value");
-        continue;
-      }
-      std::string why;
-      const bool read = name == "--kind" ? AddKinds(value, options.kinds, why)
-                                         : ReadGate(value, options.fail_under, why);
-      if (!read) refuse(why);
-      kind_given = kind_given || name == "--kind";
-    } else if (name == "--" && !has_value) {
-      files_only = true;
-    } else if (name == "--report" || name == "--json" || name == "--help" || name == "--version") {
-      if (has_value) {
-        refuse("option " + Quoted(name) + " takes no value");
-        continue;
-      }
-      options.json = options.json || name == "--json";
-      help = help || name == "--help";
-      version = version || name == "--version";
-    } else {
-      refuse("unknown option " + Quoted(word));
-    }
-  }
-
-  parsed.help = help;
-  parsed.version = version;
-  parsed.reason = reason;
-  if (reason.empty() && options.files.empty()) {
-    parsed.reason = "no FILE to report on (- reads standard input)";
-  }
-  if (!kind_given) options.kinds = {true, true, true};
-  return parsed;
+  return Reading(words).Read();
 }
 
 }  // namespace stylar
