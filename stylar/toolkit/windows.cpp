@@ -94,22 +94,22 @@ void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr
   RestoreArea(s, row, column, height + 1, width + 2, buffer);
 }
 
-uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr,
-                  uint8_t text_attr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
-                  const FrameSet& set, const Text& message, bool shadowed) {
-  Text text = CutMessage(message);
+uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, const Choice& choice) {
+  Text text = CutMessage(choice.message);
   int length = static_cast<int>(text.size());
-  row = ClampRow(row);
-  count = std::clamp(count, 2, 3);
-  key1 = UpperAscii(key1);
-  key2 = UpperAscii(key2);
-  key3 = count == 3 ? UpperAscii(key3) : kNoKey;
+  const int row = ClampRow(choice.row);
+  const int count = std::clamp(choice.count, 2, 3);
+  const uint8_t key1 = UpperAscii(choice.key1);
+  const uint8_t key2 = UpperAscii(choice.key2);
+  const uint8_t key3 = count == 3 ? UpperAscii(choice.key3) : kNoKey;
+  const uint8_t frame_attr = choice.frame_attr;
+  const uint8_t text_attr = choice.text_attr;
   const int height = 7;
   int width = length + 6;
   int column = ClampColumn(40 - length / 2 - 3, length);
 
   SaveArea(s, row, column, height + 1, width + 2, buffer);
-  DrawBox(s, row, column, height, width, frame_attr, text_attr, set, text, shadowed);
+  DrawBox(s, row, column, height, width, frame_attr, text_attr, choice.set, text, choice.shadowed);
   int base = column + width - width / 2;
   if (count == 2) {
     WriteAt(

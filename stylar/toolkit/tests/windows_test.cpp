@@ -92,6 +92,23 @@ TEST_F(WindowsTest, AlertClampsRowAndCutsMessage) {
   ShowAlert(s, alert_buffer, 30, 0x40, 0x4F, DoubleFrame, longest, true);
 }
 
+// A question of the tests, in frame attribute 30h and text 3Fh, double framed.
+Choice Question(int row, int count, uint8_t key1, uint8_t key2, uint8_t key3,
+                const std::string& message, bool shadowed) {
+  Choice choice;
+  choice.row = row;
+  choice.frame_attr = 0x30;
+  choice.text_attr = 0x3F;
+  choice.count = count;
+  choice.key1 = key1;
+  choice.key2 = key2;
+  choice.key3 = key3;
+  choice.set = DoubleFrame;
+  choice.message = message;
+  choice.shadowed = shadowed;
+  return choice;
+}
+
 TEST_F(WindowsTest, QuitQuestionGeometry) {
   const std::string question = "Do you want to quit Stylar?";
   pc.Check([&] {
@@ -109,8 +126,7 @@ TEST_F(WindowsTest, QuitQuestionGeometry) {
   });
   pc.Key('y');
   std::string before = pc.ScreenDump();
-  EXPECT_EQ(AskChoice(s, alert_buffer, 8, 0x30, 0x3F, 2, 'y', 'n', 0, DoubleFrame, question, true),
-            'Y');
+  EXPECT_EQ(AskChoice(s, alert_buffer, Question(8, 2, 'y', 'n', 0, question, true)), 'Y');
   EXPECT_EQ(pc.ScreenDump(), before);
 }
 
@@ -130,8 +146,7 @@ TEST_F(WindowsTest, AskChoiceAnswers) {
     Screen screen(machine);
     for (uint8_t key : c.keys) machine.Key(key);
     std::array<uint8_t, 2250> buffer{};
-    EXPECT_EQ(AskChoice(screen, buffer, 8, 0x30, 0x3F, 2, 'Y', 'N', 'Q', DoubleFrame, "Go?", true),
-              c.answer);
+    EXPECT_EQ(AskChoice(screen, buffer, Question(8, 2, 'Y', 'N', 'Q', "Go?", true)), c.answer);
     EXPECT_EQ(machine.Tones(), c.beeps);
   }
 }
@@ -145,18 +160,7 @@ TEST_F(WindowsTest, AskChoiceWithThreeKeys) {
       EXPECT_EQ(pc.AttrAt(9, 43), 0x3F);
       EXPECT_EQ(pc.AttrAt(9, 42), 0x30);
     }).Key('c');
-  EXPECT_EQ(AskChoice(s,
-                      alert_buffer,
-                      5,
-                      0x30,
-                      0x3F,
-                      7,
-                      'a',
-                      'b',
-                      'c',
-                      DoubleFrame,
-                      std::string(20, 'q'),
-                      false),
+  EXPECT_EQ(AskChoice(s, alert_buffer, Question(5, 7, 'a', 'b', 'c', std::string(20, 'q'), false)),
             'C');
 }
 

@@ -23,11 +23,22 @@ void DrawShadow(Screen& s, int row, int col, int height, int width, ShadowSide s
 // (other keys beep) and restores what it covered. Saves into `buffer`.
 void ShowAlert(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr, uint8_t text_attr,
                const FrameSet& set, const Text& message, bool shadowed);
-// Question answered by one of count (2 or 3) keys or Esc; returns the answer
-// (the upper-case key letter, or 27 for Esc) and restores what it covered.
-uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, int row, uint8_t frame_attr,
-                  uint8_t text_attr, int count, uint8_t key1, uint8_t key2, uint8_t key3,
-                  const FrameSet& set, const Text& message, bool shadowed);
+// A question that one of two or three keys answers, or Esc.
+struct Choice {
+  int row = 8;  // of the box's top line
+  uint8_t frame_attr = 0x07;
+  uint8_t text_attr = 0x07;
+  int count = 2;  // the keys that answer: 2 or 3
+  // Letters, typed in either case; the third only with a count of 3.
+  uint8_t key1 = 0, key2 = 0, key3 = 0;
+  FrameSet set = DoubleFrame;
+  Text message;
+  bool shadowed = true;
+};
+// Asks the question in a box, saved into `buffer`, until one of its keys or
+// Esc; returns the answer (the upper-case key letter, or 27 for Esc) and
+// restores what it covered. Other keys beep.
+uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, const Choice& choice);
 // Draws a message box and returns at once; the caller saves and restores.
 void ShowNotice(Screen& s, int row, uint8_t frame_attr, uint8_t text_attr, const Text& message,
                 const FrameSet& set, bool shadowed);
