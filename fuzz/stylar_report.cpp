@@ -40,7 +40,7 @@ void Check(bool promise) {
 }
 
 constexpr char kDocumentName[] = "doc.txt";
-// Its messages are drawn in code page 437 and written back as UTF-8.
+// A name in UTF-8, which its messages name as it is.
 constexpr char kUtf8DocumentName[] = "r\xC3\xA9sum\xC3\xA9.txt";
 
 // Every message an error object may hold for the document under `name`.

@@ -6,12 +6,6 @@
 
 namespace stylar {
 
-namespace {
-
-constexpr std::size_t kIoMessageMax = 50;
-
-}  // namespace
-
 Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& dir) {
   Text message;
   switch (code) {
@@ -46,7 +40,6 @@ Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& d
       message = Text("Unknown DOS Error Number : ") + number;
     }
   }
-  if (message.size() > kIoMessageMax) message.resize(kIoMessageMax);
   return message;
 }
 

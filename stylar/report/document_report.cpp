@@ -1,27 +1,16 @@
 #include "report/document_report.h"
 
 #include "document/evaluate_document.h"
-#include "document/io_error_message.h"
 #include "engine/comment.h"
 #include "engine/evaluation_texts.h"
 #include "engine/figures.h"
 #include "platform/dos_codes.h"
-#include "platform/drawn_name.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
-#include "text/path_parts.h"
 
 namespace stylar {
 
 namespace {
-
-// The DOS message of `code`, naming the file as the screen names the file it
-// has chosen: its own name and extension. No drive letter names a drive here.
-Text FileErrorMessage(const std::string& path, int code) {
-  Text dir, name, ext;
-  SplitPath(path, dir, name, ext);
-  return IoErrorMessage(code, DrawnName(name + ext), Text(), DrawnName(dir));
-}
 
 // The report of `kind` from a rated sample and the comment composed for it.
 KindReport RatedKind(EvaluationKind kind, const EngineState& engine,
@@ -71,7 +60,7 @@ DocumentReport ReportDocument(const std::string& file, const std::array<bool, kK
     if (!kinds[k]) continue;
     const auto kind = static_cast<EvaluationKind>(k);
     if (!text.Reset()) {
-      report.error = FileErrorMessage(file, io.Take());
+      report.io_error = io.Take();
       return report;
     }
     int read_error = kDosOk;
@@ -82,11 +71,11 @@ DocumentReport ReportDocument(const std::string& file, const std::array<bool, kK
     };
     const SampleOutcome outcome = EvaluateDocument(engine, kind, text, check_io);
     if (read_error != kDosOk) {
-      report.error = FileErrorMessage(file, read_error);
+      report.io_error = read_error;
       return report;
     }
     if (outcome != SampleOutcome::kRated) {
-      report.error = OutcomeAlert(outcome);
+      report.alert = OutcomeAlert(outcome);
       return report;
     }
     if (ease_from_other && report.kinds.empty()) report.kinds.push_back(EaseFrom(engine));

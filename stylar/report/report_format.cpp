@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "document/io_error_message.h"
 #include "engine/evaluation_texts.h"
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
+#include "platform/drawn_name.h"
+#include "text/path_parts.h"
 
 namespace stylar {
 
@@ -29,6 +33,27 @@ KindMembers MembersOf(EvaluationKind kind) {
     case EvaluationKind::Negativity: break;
   }
   return {"negativity", "negative_words", "negative_sentences"};
+}
+
+// The message of a document that was not rated, naming it by `name` and
+// its directory by `dir` where the message names them.
+std::string ErrorMessage(const DocumentReport& report, const std::string& name,
+                         const std::string& dir) {
+  if (report.io_error == kDosOk) return Utf8FromCp437(report.alert);
+  return IoErrorMessage(report.io_error, name, Text(), dir);
+}
+
+// The file's own name and extension, and its directory, as given.
+void NameParts(const std::string& file, std::string& name, std::string& dir) {
+  Text ext;
+  SplitPath(file, dir, name, ext);
+  name += ext;
+}
+
+// A name in UTF-8 for JSON: as given when it is UTF-8, else as the screen
+// draws it.
+std::string JsonName(const std::string& name) {
+  return IsUtf8Name(name) ? name : Utf8FromCp437(DrawnName(name));
 }
 
 std::string Dump(const nlohmann::ordered_json& object) {
@@ -68,7 +93,9 @@ std::string ReportJson(const DocumentReport& report) {
   nlohmann::ordered_json object;
   object["file"] = report.file;
   if (!report.rated) {
-    object["error"] = Utf8FromCp437(report.error);
+    std::string name, dir;
+    NameParts(report.file, name, dir);
+    object["error"] = ErrorMessage(report, JsonName(name), JsonName(dir));
     return Dump(object);
   }
   object["words"] = report.words;
@@ -94,7 +121,9 @@ std::string ReportJson(const DocumentReport& report) {
 }
 
 std::string ReportErrorLine(const DocumentReport& report) {
-  return "stylar: " + report.file + ": " + Utf8FromCp437(report.error) + "\n";
+  std::string name, dir;
+  NameParts(report.file, name, dir);
+  return "stylar: " + report.file + ": " + ErrorMessage(report, name, dir) + "\n";
 }
 
 }  // namespace stylar

@@ -11,12 +11,14 @@ namespace stylar {
 namespace {
 
 constexpr int kBoxRow = 11;
+constexpr std::size_t kIoMessageMax = 50;
 
 }  // namespace
 
 Text IoErrorMessage(const ShellState& shell, int code) {
-  return IoErrorMessage(
-      code, DrawnName(shell.SelectedName), shell.DriveName, DrawnName(shell.PathDir));
+  return Fit(IoErrorMessage(
+                 code, DrawnName(shell.SelectedName), shell.DriveName, DrawnName(shell.PathDir)),
+             kIoMessageMax);
 }
 
 bool CheckIoResult(ShellState& shell) {

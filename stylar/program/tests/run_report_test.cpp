@@ -176,25 +176,34 @@ TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
   EXPECT_EQ(lines[2]["words"], 100);
 }
 
-// A message names the file as the screen draws it, written back as UTF-8:
-// a UTF-8 name as it was, a name that is not UTF-8 as its code page 437
-// characters.
-TEST_F(RunReportTest, AMessageNamesTheFileInUtf8) {
+// A message names the file as it was given: its bytes in the text form, and
+// in JSON the name itself when it is UTF-8, a name that is not UTF-8 as its
+// code page 437 characters; whole, however long.
+TEST_F(RunReportTest, AMessageNamesTheFileAsGiven) {
+  const std::string long_name = std::string(60, 'n') + ".txt";
   const struct {
-    std::string name, shown;
+    std::string name, text_shown, json_shown;
   } cases[] = {
-      {"r\xC3\xA9sum\xC3\xA9.txt", "r\xC3\xA9sum\xC3\xA9.txt"},
-      {"caf\x82.txt", "caf\xC3\xA9.txt"},  // 82h is the PC's e acute
+      {"r\xC3\xA9sum\xC3\xA9.txt", "r\xC3\xA9sum\xC3\xA9.txt", "r\xC3\xA9sum\xC3\xA9.txt"},
+      {"caf\x82.txt", "caf\x82.txt", "caf\xC3\xA9.txt"},  // 82h is the PC's e acute
+      // Not "na\xC3\xAFve--draft.txt", as the screen draws the dash.
+      {"na\xC3\xAFve\xE2\x80\x94"
+       "draft.txt",
+       "na\xC3\xAFve\xE2\x80\x94"
+       "draft.txt",
+       "na\xC3\xAFve\xE2\x80\x94"
+       "draft.txt"},
+      {long_name, long_name, long_name},
   };
   for (const auto& c : cases) {
     const std::string missing = dir / c.name;
     const Printed printed = Report({"--json", missing});
-    EXPECT_EQ(printed.status, kReportFileFailed) << c.shown;
-    const std::string message = "File " + c.shown + " Not Found!";
-    EXPECT_EQ(printed.err, "stylar: " + missing + ": " + message + "\n") << c.shown;
+    EXPECT_EQ(printed.status, kReportFileFailed) << c.json_shown;
+    EXPECT_EQ(printed.err, "stylar: " + missing + ": File " + c.text_shown + " Not Found!\n")
+        << c.json_shown;
     const auto lines = JsonLines(printed.out);
-    ASSERT_EQ(lines.size(), 1u) << c.shown;
-    EXPECT_EQ(lines[0]["error"], message) << c.shown;
+    ASSERT_EQ(lines.size(), 1u) << c.json_shown;
+    EXPECT_EQ(lines[0]["error"], "File " + c.json_shown + " Not Found!") << c.json_shown;
   }
 }
 

@@ -26,7 +26,10 @@ struct KindReport {
 struct DocumentReport {
   std::string file;  // the name as given
   bool rated = false;
-  Text error;  // when not rated: the alert or DOS error message the screen shows
+  // When not rated: the DOS code of the open or the read that failed, or
+  // kDosOk when the text was refused or too short, as `alert` says.
+  int io_error = 0;
+  Text alert;
   // The sample, the same for every kind: Syllables is the adjusted total.
   int words = 0, sentences = 0, syllables = 0, words_per_sentence = 0;
   std::vector<KindReport> kinds;  // in the order ease, interest, negativity
@@ -36,9 +39,9 @@ struct DocumentReport {
 // TextFile on `files`, reopened for every kind as the screen's evaluation
 // reopens its SampleFile; reading ease chosen with another kind is composed
 // from that kind's scan, which counts all it needs. The first failure
-// decides: a file that cannot be opened, a read that fails (its DOS message,
-// naming the file's own name), a text refused as prose or shorter than 100
-// words (their alerts); the other kinds are then not evaluated.
+// decides: a file that cannot be opened or a read that fails (its DOS code), a
+// text refused as prose or shorter than 100 words (their alerts); the other
+// kinds are then not evaluated.
 DocumentReport ReportDocument(const std::string& file, const std::array<bool, kKindCount>& kinds,
                               FileSystem& files);
 

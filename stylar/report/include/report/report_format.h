@@ -1,7 +1,8 @@
 #pragma once
 // The two forms of the report mode's output, and its error line. Texts of
 // the program (ratings, comments, messages) are code page 437 and written as
-// UTF-8; the name of a file is written as it was given.
+// UTF-8; the name of a file is written as it was given, also where a message
+// names it.
 #include <string>
 
 #include "report/document_report.h"
@@ -21,7 +22,8 @@ std::string ReportText(const DocumentReport& report);
 // The JSON form, one line with its line end: {"file", "words", "sentences",
 // "syllables", "words_per_sentence", then "reading_ease", "human_interest"
 // and "negativity" for the kinds reported}, or {"file", "error"}. Bytes of
-// the name that are not UTF-8 become U+FFFD.
+// the name that are not UTF-8 become U+FFFD; a message names a name that is
+// not UTF-8 as the screen draws it.
 std::string ReportJson(const DocumentReport& report);
 
 // The line on standard error for a document that was not rated:

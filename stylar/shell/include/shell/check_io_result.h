@@ -8,7 +8,7 @@ namespace stylar {
 
 // The message for a DOS code (io_error_message.h), naming SelectedName as the
 // file, DriveName as the drive and PathDir as the directory, the names drawn
-// (DrawnName).
+// (DrawnName), cut to 50 characters.
 Text IoErrorMessage(const ShellState& shell, int code);
 
 // Takes the pending I/O result into LastIoError. When it is an error, shows
