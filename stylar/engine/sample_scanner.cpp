@@ -127,8 +127,6 @@ void SampleScanner::ReadSentence(Text& buffer) {
       if (c == kEndOfData) {
         c = input_.ReadByte() & 0x7F;
         if (c == kEndOfData) {
-          // A failed read also ends as data; its message must still be shown.
-          input_.ReadFailed();
           counts_.StopScan = true;
           return;
         }

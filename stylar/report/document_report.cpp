@@ -63,13 +63,8 @@ DocumentReport ReportDocument(const std::string& file, const std::array<bool, kK
       report.io_error = io.Take();
       return report;
     }
-    int read_error = kDosOk;
-    const auto check_io = [&io, &read_error] {
-      const int code = io.Take();
-      if (read_error == kDosOk) read_error = code;
-      return code != kDosOk;
-    };
-    const SampleOutcome outcome = EvaluateDocument(engine, kind, text, check_io);
+    const SampleOutcome outcome = EvaluateDocument(engine, kind, text);
+    const int read_error = io.Take();
     if (read_error != kDosOk) {
       report.io_error = read_error;
       return report;

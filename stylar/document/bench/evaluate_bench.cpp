@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   stylar::IoResult io;
   stylar::TextFile file(io, stylar::PosixFileSystem());
   file.Assign(argv[1]);
-  stylar::SampleFileSource source(file, [&io] { return io.Take() != 0; });
+  stylar::SampleFileSource source(file);
   stylar::EngineState engine;
 
   const auto start = std::chrono::steady_clock::now();

@@ -150,23 +150,22 @@ TEST(TextFile, ReadyCharactersAreTheNextOnes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(27 + i % 101);
   file.Assign(dir.Write("ready.txt", bytes));
   ASSERT_TRUE(file.Reset());
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd()) << "nothing is ready before the first read";
+  EXPECT_TRUE(file.Ready().empty()) << "nothing is ready before the first read";
   std::string read;
   for (std::size_t take = 1; !file.AtEnd(); take = take * 3 % 1000 + 1) {
     read.push_back(static_cast<char>(file.ReadChar()));
-    const uint8_t*& next = file.ReadyNext();
-    const std::size_t ready = static_cast<std::size_t>(file.ReadyEnd() - next);
-    read.append(next, next + std::min(take, ready));
-    next += std::min(take, ready);
+    const std::span<const uint8_t> ready = file.Ready();
+    read.append(ready.begin(), ready.begin() + std::min(take, ready.size()));
+    file.Skip(std::min(take, ready.size()));
   }
   EXPECT_TRUE(read == bytes) << read.size() << " of " << bytes.size();
   // Reset and Close leave nothing ready from before.
   ASSERT_TRUE(file.Reset());
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_TRUE(file.Ready().empty());
   EXPECT_EQ(file.ReadChar(), 27);
-  EXPECT_NE(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_FALSE(file.Ready().empty());
   file.Close();
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_TRUE(file.Ready().empty());
   EXPECT_EQ(io.Take(), kDosOk);
 }
 

@@ -29,14 +29,12 @@ std::string Describe(SampleOutcome outcome, const SampleCounts& c, int errors) {
          std::to_string(c.TerminatorSeen) + ", errors " + std::to_string(errors);
 }
 
-// The scan loop of one evaluation on fresh counts, and the report of a
-// failed read that EvaluateSample asks for after it; the outcome the counts
+// The scan loop of one evaluation on fresh counts; the outcome the counts
 // give. (A rated sample's syllables are then adjusted by the figures.)
 SampleOutcome Scan(ByteSource& source, EvaluationKind kind, const EscPoll& poll,
                    SampleCounts& counts) {
   counts = SampleCounts{};
   SampleScanner(counts, source, poll).Scan(kind);
-  source.ReadFailed();
   if (counts.Rejected) return SampleOutcome::kRejected;
   return counts.Words < kSampleWords ? SampleOutcome::kTooShort : SampleOutcome::kRated;
 }
@@ -54,8 +52,7 @@ class ScanSameness : public ::testing::Test {
     IoResult io;
     TextFile file(io, PosixFileSystem());
     file.Assign(path);
-    int errors = 0;
-    SampleFileSource source(file, [&] { return io.Take() != kDosOk && ++errors > 0; });
+    SampleFileSource source(file);
     const std::string chars = DecodedText(bytes);
     for (int k = 0; k < 3; ++k) {
       const auto kind = static_cast<EvaluationKind>(k);
@@ -64,6 +61,8 @@ class ScanSameness : public ::testing::Test {
       long polls = 0;
       const SampleOutcome outcome = Scan(
           source, kind, [&polls] { return SomeKeys(polls); }, counts);
+      // A failed read is left pending for the caller, once.
+      const int errors = io.Take() != kDosOk ? 1 : 0;
       PlainScan plain(PlainText{chars});
       const SampleOutcome plain_outcome = plain.Evaluate(kind);
       ASSERT_EQ(Describe(outcome, counts, errors),
@@ -87,12 +86,12 @@ class ScanSameness : public ::testing::Test {
       TextFile file(io, files);
       file.Assign(path);
       ASSERT_TRUE(file.Reset());
-      int errors = 0;
-      SampleFileSource source(file, [&] { return io.Take() != kDosOk && ++errors > 0; });
+      SampleFileSource source(file);
       SampleCounts counts;
       long polls = 0;
       const SampleOutcome outcome = Scan(
           source, kind, [&polls] { return SomeKeys(polls); }, counts);
+      const int errors = io.Take() != kDosOk ? 1 : 0;
       PlainScan plain(PlainText{chars, true});
       const SampleOutcome plain_outcome = plain.Evaluate(kind);
       ASSERT_EQ(Describe(outcome, counts, errors),
@@ -149,7 +148,7 @@ TEST_F(ScanSameness, KeysAndEscDuringARun) {
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(path);
-  SampleFileSource source(file, [&io] { return io.Take() != kDosOk; });
+  SampleFileSource source(file);
 
   ASSERT_TRUE(file.Reset());
   long polls = 0;

@@ -55,7 +55,7 @@ class Utf8DocumentTest : public ::testing::Test {
     TextFile file(io, files);
     file.Assign(path);
     EXPECT_TRUE(file.Reset()) << path;
-    SampleFileSource source(file, [&io] { return io.Take() != kDosOk; });
+    SampleFileSource source(file);
     Evaluation result;
     result.outcome = EvaluateSample(result.engine, kind, source);
     return result;

@@ -2,8 +2,6 @@
 // One evaluation of the document a text file reads, as the EVALUATE pull-down
 // and the report mode both run it: the same file input and the same engine
 // calls.
-#include <functional>
-
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_sample.h"
@@ -13,9 +11,9 @@ namespace stylar {
 
 // Evaluates what `file` reads from its current position (just opened) for
 // `kind` into `engine`, with `esc_poll` asked at every step. A failed read
-// ends the scan: `check_io` takes the pending I/O result and returns true
-// when it was a failure, which it has reported.
+// ends the scan; its code is then pending in the file's I/O result, for the
+// caller to take and explain (io_result.h).
 SampleOutcome EvaluateDocument(EngineState& engine, EvaluationKind kind, TextFile& file,
-                               std::function<bool()> check_io, const EscPoll& esc_poll = {});
+                               const EscPoll& esc_poll = {});
 
 }  // namespace stylar

@@ -1,11 +1,9 @@
 #pragma once
-// The document as the engine reads it in the program: the shell's SampleFile,
-// with a failed read reported as the caller chooses (the program shows its
-// DOS message in an error box). The file's decoded characters are shared as
-// the ready bytes, so the engine takes them without a call per byte.
-#include <functional>
-#include <utility>
-
+// The document as the engine reads it in the program: the shell's SampleFile
+// (or the report's text file). A failed read ends the data, and its code
+// stays pending in the file's I/O result for the caller of the scan. The
+// file's decoded characters are lent as the ready bytes, so that the engine
+// takes them without a call per byte.
 #include "engine/byte_source.h"
 #include "platform/text_file.h"
 
@@ -13,20 +11,16 @@ namespace stylar {
 
 class SampleFileSource : public ByteSource {
  public:
-  // `check_io` takes the pending I/O result and returns true when it was a
-  // failure, which it has reported.
-  SampleFileSource(TextFile& file, std::function<bool()> check_io)
-      : file_(file), check_io_(std::move(check_io)) {
-    ShareReady(file.ReadyNext(), file.ReadyEnd());
-  }
+  explicit SampleFileSource(TextFile& file) : file_(file) {}
 
   uint8_t ReadByte() override { return file_.ReadChar(); }
   bool AtEnd() override { return file_.AtEnd(); }
-  bool ReadFailed() override { return check_io_(); }
+  bool ReadFailed() override { return file_.ReadFailed(); }
+  std::span<const uint8_t> Ready() override { return file_.Ready(); }
+  void Take(std::size_t count) override { file_.Skip(count); }
 
  private:
   TextFile& file_;
-  std::function<bool()> check_io_;
 };
 
 }  // namespace stylar
