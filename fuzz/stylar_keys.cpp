@@ -79,8 +79,8 @@ struct Key {
 
 void TakeAll(stylar::KeyDecoder& decoder, std::vector<Key>& keys) {
   while (decoder.HasKey()) {
-    const uint8_t byte = decoder.TakeKey();
-    keys.push_back({byte, decoder.TakenCharacter()});
+    stylar::KeyByte key = decoder.TakeKey();
+    keys.push_back({key.byte, std::move(key.typed)});
   }
 }
 

@@ -114,6 +114,8 @@ void ConfirmQuit(ShellState& shell) {
   quit.set = DoubleFrame;
   quit.message = "Do you want to quit Stylar?";
   quit.shadowed = true;
+  // With the keyboard gone nobody can answer: the program ends as quit.
+  quit.if_input_ends = 'Y';
   const uint8_t answer = AskChoice(s, shell.buffers.alert, quit);
   if (answer == 'Y') {
     shell.QuitRequested = true;

@@ -92,9 +92,8 @@ void KeyDecoder::Feed(const std::string& bytes) {
 
 void KeyDecoder::GiveUpWaiting() { Decode(true); }
 
-uint8_t KeyDecoder::TakeKey() {
-  const uint8_t key = keys_.front().byte;
-  taken_ = std::move(keys_.front().typed);
+KeyByte KeyDecoder::TakeKey() {
+  KeyByte key = std::move(keys_.front());
   keys_.pop_front();
   return key;
 }
@@ -110,7 +109,8 @@ KeyDecoder::CharacterTaken KeyDecoder::TakeCharacter(bool give_up) {
       ReadUtf8Sequence(reinterpret_cast<const uint8_t*>(pending.data()), pending.size());
   if (sequence.form == Utf8Form::kCut && !give_up) return CharacterTaken::kWaiting;
   if (sequence.form != Utf8Form::kValid) return CharacterTaken::kNone;
-  keys_.push_back({Cp437KeyOf(sequence.code), std::string(pending.substr(0, sequence.length))});
+  keys_.push_back(
+      KeyByte{Cp437KeyOf(sequence.code), std::string(pending.substr(0, sequence.length)), false});
   start_ += sequence.length;
   return CharacterTaken::kTaken;
 }

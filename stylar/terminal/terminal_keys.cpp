@@ -9,13 +9,8 @@
 #include "terminal/terminal.h"
 
 // The terminal's side of the keyboard: bytes read as they come, decoded into
-// keys, and the quit keys once the input has ended.
+// keys, and the end of the input said as such.
 namespace stylar {
-namespace {
-
-constexpr int kQuitKeysAfterEnd = 200;  // then the program is ended outright
-
-}  // namespace
 
 void Terminal::Collect(int millis) {
   struct pollfd fds = {STDIN_FILENO, POLLIN, 0};
@@ -32,20 +27,16 @@ void Terminal::Collect(int millis) {
   decoder_->Feed(std::string(bytes, static_cast<size_t>(n)));
 }
 
-uint8_t Terminal::ReadKeyByte() {
+KeyByte Terminal::ReadKeyByte() {
   for (;;) {
     Update();
     if (!TooSmall() && decoder_->HasKey()) return decoder_->TakeKey();
     if (input_ended_) {
-      // The keyboard is gone: answer with the keys of the quit path (Esc,
-      // then Y at the quit question) and end outright if that does not end it.
-      if (++quit_keys_ > kQuitKeysAfterEnd) {
-        Close();
-        std::exit(0);
-      }
+      // Nothing more will come to complete a sequence; a terminal too small
+      // to show the screen will not grow again for keys held meanwhile.
       if (decoder_->Waiting()) decoder_->GiveUpWaiting();
-      if (decoder_->HasKey()) continue;
-      return quit_keys_ % 2 ? kKeyEsc : 'Y';
+      if (!TooSmall() && decoder_->HasKey()) return decoder_->TakeKey();
+      return KeyByte{kKeyEsc, std::string(), true};
     }
     bool waiting = decoder_->Waiting();
     Collect(waiting ? kEscapeDelayMillis : 250);
@@ -65,7 +56,10 @@ bool Terminal::KeyWaiting() {
   Update();
   if (TooSmall()) return false;
   if (decoder_->HasKey()) return true;
-  if (input_ended_) return true;  // ReadKeyByte answers with the quit keys
+  if (input_ended_) {
+    if (decoder_->Waiting()) decoder_->GiveUpWaiting();
+    return decoder_->HasKey();
+  }
   Collect(0);
   if (!decoder_->HasKey() && decoder_->Waiting()) {
     // Give an escape sequence its delay before taking it as Esc.

@@ -197,6 +197,60 @@ TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
   EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
 }
 
+// The input from one pseudo-terminal and the screen on another, so that the
+// input can end (its master closed, which hangs up no session: it is no
+// controlling terminal) while what the program leaves on its screen is still
+// read. An input that ends on the menu bar quits, to the exit screen.
+TEST(Program, AnInputThatEndsQuitsToTheExitScreen) {
+  struct winsize size = {};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int in_master = -1, in_slave = -1, out_master = -1, out_slave = -1;
+  ASSERT_EQ(::openpty(&in_master, &in_slave, nullptr, nullptr, &size), 0);
+  ASSERT_EQ(::openpty(&out_master, &out_slave, nullptr, nullptr, &size), 0);
+  std::vector<std::string> words = {STYLAR_BINARY};
+  std::vector<char*> argv = Argv(words);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The program sets the modes of its screen's terminal; its keys come
+    // from the other one as they are typed.
+    struct termios raw;
+    ::tcgetattr(in_slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(in_slave, TCSANOW, &raw);
+    ::dup2(in_slave, STDIN_FILENO);
+    ::dup2(out_slave, STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::close(in_master);
+    ::close(out_master);
+    ::setenv("TERM", "xterm", 1);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(in_slave);
+  ::close(out_slave);
+  std::string screen;
+  EXPECT_TRUE(ReadUntil(out_master, screen, std::chrono::seconds(60), [](const std::string& s) {
+    return s.find("Evaluator") != std::string::npos;
+  })) << "no title screen";
+  EXPECT_EQ(::write(in_master, "\r", 1), 1);
+  EXPECT_TRUE(ReadUntil(out_master, screen, std::chrono::seconds(60), [](const std::string& s) {
+    return s.find("Current File") != std::string::npos;
+  })) << "no main screen";
+  ::close(in_master);
+  std::string rest;
+  const bool ended = ReadUntil(
+      out_master, rest, std::chrono::seconds(60), [](const std::string&) { return false; });
+  if (!ended) ::kill(child, SIGKILL);
+  EXPECT_EQ(ExitStatus(child), 0);
+  ::close(out_master);
+  EXPECT_NE(rest.find("Do you want to quit Stylar?"), std::string::npos);
+  EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
+}
+
 // Compiles terminfo `source` into the folder `dir`; true when tic did.
 bool CompileDescription(const suite_test::TempFolder& folder, const std::string& dir,
                         const std::string& source) {

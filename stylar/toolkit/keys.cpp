@@ -3,9 +3,12 @@
 namespace stylar {
 
 Key ReadKey(Screen& s) {
-  uint8_t byte = s.pc.ReadKeyByte();
-  if (byte != kExtendedKey) return Key{byte, false, s.pc.TypedCharacter()};
-  return Key{s.pc.ReadKeyByte(), true, std::string()};
+  KeyByte first = s.pc.ReadKeyByte();
+  if (first.ended) return Key{kKeyEsc, false, std::string(), true};
+  if (first.byte != kExtendedKey) return Key{first.byte, false, std::move(first.typed), false};
+  const KeyByte scan = s.pc.ReadKeyByte();
+  if (scan.ended) return Key{kKeyEsc, false, std::string(), true};
+  return Key{scan.byte, true, std::string(), false};
 }
 
 uint8_t ReadKeyValue(Screen& s) { return ReadKey(s).value; }
@@ -16,7 +19,7 @@ void FlushKeys(Screen& s) {
 
 uint8_t PollKey(Screen& s) {
   if (!s.pc.KeyWaiting()) return kNoKey;
-  uint8_t byte = s.pc.ReadKeyByte();
+  const uint8_t byte = s.pc.ReadKeyByte().byte;
   // Take the scan code too, so that it is not read later as a plain key.
   if (byte == kExtendedKey) s.pc.ReadKeyByte();
   return byte;

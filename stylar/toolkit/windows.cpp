@@ -130,6 +130,10 @@ uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, const Choice& choice) {
   uint8_t answer = 0;
   for (;;) {
     Key key = ReadKey(s);
+    if (key.ended) {
+      answer = choice.if_input_ends;
+      break;
+    }
     answer = key.extended ? key.value : UpperAscii(key.value);
     // key3 is kNoKey with two keys; only a real third key may match it.
     if (answer == kKeyEsc || answer == key1 || answer == key2 || (count == 3 && answer == key3))

@@ -32,7 +32,7 @@ namespace {
 // that waits for its Esc (the script is empty, so each read answers Esc).
 class RecordingConsole : public ScriptedConsole {
  public:
-  uint8_t ReadKeyByte() override {
+  KeyByte ReadKeyByte() override {
     screens.emplace_back(*this);
     return ScriptedConsole::ReadKeyByte();
   }

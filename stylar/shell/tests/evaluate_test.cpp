@@ -20,7 +20,7 @@ namespace {
 class RecordingConsole : public HeadlessConsole {
  public:
   using HeadlessConsole::HeadlessConsole;
-  uint8_t ReadKeyByte() override {
+  KeyByte ReadKeyByte() override {
     screens.push_back(ScreenDump());
     return HeadlessConsole::ReadKeyByte();
   }

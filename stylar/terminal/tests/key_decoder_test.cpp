@@ -17,7 +17,7 @@ std::string Decode(const std::string& bytes, const std::vector<KeyDecoder::Seque
   decoder.Feed(bytes);
   decoder.GiveUpWaiting();
   std::string keys;
-  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
+  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey().byte));
   return keys;
 }
 
@@ -110,8 +110,8 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   EXPECT_FALSE(decoder.HasKey());
   decoder.Feed("B");
   ASSERT_TRUE(decoder.HasKey());
-  EXPECT_EQ(decoder.TakeKey(), kExtendedKey);
-  EXPECT_EQ(decoder.TakeKey(), kScanDown);
+  EXPECT_EQ(decoder.TakeKey().byte, kExtendedKey);
+  EXPECT_EQ(decoder.TakeKey().byte, kScanDown);
   EXPECT_FALSE(decoder.Waiting());
 }
 
@@ -121,7 +121,7 @@ TEST(KeyDecoder, AnEndlessSequenceIsDroppedWithoutWaitingForIt) {
   decoder.Feed("x");
   EXPECT_FALSE(decoder.Waiting());
   std::string keys;
-  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
+  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey().byte));
   EXPECT_EQ(keys.find('\033'), std::string::npos);
   EXPECT_EQ(keys.back(), 'x');
 }
@@ -142,7 +142,7 @@ TEST(KeyDecoder, ALongBurstDecodesAsItsPartsDo) {
   EXPECT_FALSE(decoder.Waiting());
   std::string keys;
   keys.reserve(part_keys.size() * kParts);
-  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey()));
+  while (decoder.HasKey()) keys.push_back(static_cast<char>(decoder.TakeKey().byte));
   ASSERT_EQ(keys.size(), part_keys.size() * kParts);
   for (int i = 0; i < kParts; ++i) {
     ASSERT_EQ(keys.compare(i * part_keys.size(), part_keys.size(), part_keys), 0) << "part " << i;
@@ -155,8 +155,8 @@ std::string DecodeTyped(const std::vector<std::string>& reads) {
   std::string keys;
   auto take = [&] {
     while (decoder.HasKey()) {
-      const uint8_t key = decoder.TakeKey();
-      keys += std::string(1, static_cast<char>(key)) + decoder.TakenCharacter() + "|";
+      const KeyByte key = decoder.TakeKey();
+      keys += std::string(1, static_cast<char>(key.byte)) + key.typed + "|";
     }
   };
   for (const std::string& read : reads) {
@@ -209,12 +209,14 @@ TEST(KeyDecoder, WaitsForTheRestOfACharacter) {
   EXPECT_TRUE(decoder.Waiting());
   decoder.Feed("\x94");
   ASSERT_TRUE(decoder.HasKey());
-  EXPECT_EQ(decoder.TakeKey(), 0xFE);
-  EXPECT_EQ(decoder.TakenCharacter(), "\xE2\x80\x94");
+  const KeyByte dash = decoder.TakeKey();
+  EXPECT_EQ(dash.byte, 0xFE);
+  EXPECT_EQ(dash.typed, "\xE2\x80\x94");
   EXPECT_FALSE(decoder.Waiting());
   decoder.Feed("q");
-  EXPECT_EQ(decoder.TakeKey(), 'q');
-  EXPECT_EQ(decoder.TakenCharacter(), "") << "a plain key was typed as no character";
+  const KeyByte q = decoder.TakeKey();
+  EXPECT_EQ(q.byte, 'q');
+  EXPECT_EQ(q.typed, "") << "a plain key was typed as no character";
 }
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesAreKnownToo) {

@@ -52,6 +52,13 @@ HeadlessConsole& HeadlessConsole::Check(std::function<void()> check) {
   return *this;
 }
 
+HeadlessConsole& HeadlessConsole::EndInput() {
+  Step step;
+  step.kind = Step::Kind::kEndInput;
+  script_.push_back(std::move(step));
+  return *this;
+}
+
 HeadlessConsole& HeadlessConsole::Resize(int rows, int cols) {
   Step step;
   step.kind = Step::Kind::kResize;
@@ -74,6 +81,10 @@ void HeadlessConsole::Advance() {
     } else if (step.kind == Step::Kind::kResize) {
       SetTerminalSize(step.rows, step.cols);
       script_.pop_front();
+    } else if (step.kind == Step::Kind::kEndInput) {
+      // Only what was typed before the end is still read.
+      input_ended_ = true;
+      script_.clear();
     } else if (TooSmall()) {
       held_.push_back(std::move(step));
       script_.pop_front();
@@ -83,10 +94,19 @@ void HeadlessConsole::Advance() {
   }
 }
 
-uint8_t HeadlessConsole::ReadKeyByte() {
+KeyByte HeadlessConsole::ReadKeyByte() {
   Advance();
   ++keys_read_;
   std::deque<Step>& keys = !TooSmall() && !held_.empty() ? held_ : script_;
+  if (keys.empty() && input_ended_) {
+    if (++reads_after_end_ >= kMaxOverruns) {
+      std::fprintf(stderr,
+                   "HeadlessConsole: the program read %d keys after its input ended\n",
+                   reads_after_end_);
+      std::abort();
+    }
+    return KeyByte{kKeyEsc, std::string(), true};
+  }
   if (keys.empty()) {
     if (++overruns_ >= kMaxOverruns) {
       std::fprintf(stderr,
@@ -94,13 +114,11 @@ uint8_t HeadlessConsole::ReadKeyByte() {
                    overruns_);
       std::abort();
     }
-    typed_.clear();
-    return kKeyEsc;
+    return KeyByte{kKeyEsc, std::string(), false};
   }
-  const uint8_t byte = keys.front().byte;
-  typed_ = std::move(keys.front().typed);
+  KeyByte key{keys.front().byte, std::move(keys.front().typed), false};
   keys.pop_front();
-  return byte;
+  return key;
 }
 
 bool HeadlessConsole::KeyWaiting() {

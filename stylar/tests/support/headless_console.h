@@ -13,8 +13,9 @@ namespace stylar {
 
 class HeadlessConsole : public Pc {
  public:
-  // After this many reads past the end of the script the console aborts the
-  // test with a message, so that a program loop never hangs a test run.
+  // After this many reads past the end of the script, or after the input
+  // has ended, the console aborts the test with a message, so that a program
+  // loop never hangs a test run.
   static constexpr int kMaxOverruns = 1000;
 
   // `display_code` 8 (colour) or 1 (monochrome); the two cursor shapes are
@@ -32,14 +33,19 @@ class HeadlessConsole : public Pc {
   HeadlessConsole& Key(uint8_t byte);
   HeadlessConsole& Extended(uint8_t scan_code);  // 0 followed by the scan code
   // A character typed in UTF-8: one key, its code page 437 code (FEh where
-  // it has none), read with TypedCharacter giving its bytes. An ASCII byte
-  // or bytes that are no such character are queued as Keys.
+  // it has none), read with its bytes. An ASCII byte or bytes that are no
+  // such character are queued as Keys.
   HeadlessConsole& Typed(const std::string& character);
   HeadlessConsole& Check(std::function<void()> check);
   HeadlessConsole& Resize(int rows, int cols);
+  // The keyboard goes away here: every read from then on says the input has
+  // ended, and no key waits. Nothing queued after it is read or run.
+  HeadlessConsole& EndInput();
   bool ScriptDone() const { return script_.empty() && held_.empty(); }
   // Keys read past the end of the script (each was answered with Esc).
   int Overruns() const { return overruns_; }
+  // Reads after the input had ended.
+  int ReadsAfterEnd() const { return reads_after_end_; }
 
   // Screen read-back: the characters of a row (80 bytes), a piece of it, the
   // attribute of one cell, and the whole screen as 25 lines.
@@ -62,12 +68,11 @@ class HeadlessConsole : public Pc {
   uint16_t NormalCursorShape() const override { return normal_shape_; }
 
   // Returns the next key byte (a held one first); past the end of the script
-  // Esc, aborting after kMaxOverruns such reads.
-  uint8_t ReadKeyByte() override;
-  // True while a key byte is queued before the next check or the end, and
-  // the terminal is large enough.
+  // Esc, aborting after kMaxOverruns such reads; after EndInput the end.
+  KeyByte ReadKeyByte() override;
+  // True while a key byte is queued before the next check, the end of the
+  // script or the end of the input, and the terminal is large enough.
   bool KeyWaiting() override;
-  std::string TypedCharacter() const override { return typed_; }
 
   void Tone(int hertz, int millis) override;
   void Bell() override { ++bells_; }
@@ -75,7 +80,7 @@ class HeadlessConsole : public Pc {
 
  private:
   struct Step {
-    enum class Kind { kKey, kCheck, kResize } kind = Kind::kKey;
+    enum class Kind { kKey, kCheck, kResize, kEndInput } kind = Kind::kKey;
     uint8_t byte = 0;
     std::string typed;
     std::function<void()> check;
@@ -96,7 +101,8 @@ class HeadlessConsole : public Pc {
   int bells_ = 0;
   int last_hertz_ = 0;
   int last_millis_ = 0;
-  std::string typed_;
+  bool input_ended_ = false;
+  int reads_after_end_ = 0;
 };
 
 }  // namespace stylar

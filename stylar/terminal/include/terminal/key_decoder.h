@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_codes.h"
+
 namespace stylar {
 
 class KeyDecoder {
@@ -30,17 +32,11 @@ class KeyDecoder {
   bool Waiting() const { return start_ < input_.size(); }
 
   bool HasKey() const { return !keys_.empty(); }
-  uint8_t TakeKey();
-  // The UTF-8 bytes of the character that the key byte taken last was typed
-  // as; empty when it was no character typed in two bytes or more.
-  const std::string& TakenCharacter() const { return taken_; }
+  // The next key byte, with the UTF-8 bytes of the character it was typed as
+  // when that was a character of two bytes or more. Only while HasKey().
+  KeyByte TakeKey();
 
  private:
-  struct DecodedKey {
-    uint8_t byte;
-    std::string typed;  // the character's UTF-8 bytes, for a character key
-  };
-
   void Decode(bool give_up);
   // The queued bytes not yet decoded.
   std::string_view Pending() const { return std::string_view(input_).substr(start_); }
@@ -49,7 +45,7 @@ class KeyDecoder {
   int ControlSequenceLength() const;
   void EmitControlSequence(const std::string& seq);
   void EmitScan(uint8_t scan);
-  void EmitByte(uint8_t byte) { keys_.push_back({byte, std::string()}); }
+  void EmitByte(uint8_t byte) { keys_.push_back(KeyByte{byte, std::string(), false}); }
   enum class CharacterTaken { kTaken, kWaiting, kNone };
   // Takes a UTF-8 character of two bytes or more from the input's start as
   // one key; kWaiting while a cut one may still be completed, kNone when
@@ -61,8 +57,7 @@ class KeyDecoder {
   // when more come, so that a long read is not moved along for every key.
   std::string input_;
   std::size_t start_ = 0;
-  std::deque<DecodedKey> keys_;
-  std::string taken_;
+  std::deque<KeyByte> keys_;
 };
 
 }  // namespace stylar

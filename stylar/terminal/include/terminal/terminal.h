@@ -33,12 +33,12 @@ class Terminal : public Pc {
   uint16_t NormalCursorShape() const override { return 0x0607; }
 
   // Both bring the terminal up to date with screen memory first. Ctrl-C
-  // read here ends the program as Ctrl-Break does ("^C", a line end).
-  uint8_t ReadKeyByte() override;
+  // read here ends the program as Ctrl-Break does ("^C", a line end). Once
+  // the terminal's input has ended, the keys decoded from what it sent are
+  // still read (while it is large enough to show them), then ReadKeyByte
+  // says the keyboard has gone, and no key waits.
+  KeyByte ReadKeyByte() override;
   bool KeyWaiting() override;
-  std::string TypedCharacter() const override {
-    return decoder_ ? decoder_->TakenCharacter() : std::string();
-  }
 
   void Tone(int hertz, int millis) override;
   void Bell() override;
@@ -73,7 +73,6 @@ class Terminal : public Pc {
   ColourDepth depth_ = ColourDepth::kNone;
   bool was_small_ = false;  // the message was up at the last update
   bool input_ended_ = false;
-  int quit_keys_ = 0;
   int shown_visibility_ = -1;
   bool full_repaint_ = true;
   uint64_t shown_changes_ = 0;  // Changes() at the last update

@@ -9,7 +9,7 @@ TEST(HeadlessConsole, GivesScriptBytesInOrderThenEsc) {
   HeadlessConsole pc;
   pc.Keys("a").Key(kKeyEnter).Extended(kScanF1);
   const uint8_t expected[] = {'a', kKeyEnter, kExtendedKey, kScanF1, kKeyEsc, kKeyEsc};
-  for (uint8_t byte : expected) EXPECT_EQ(pc.ReadKeyByte(), byte);
+  for (uint8_t byte : expected) EXPECT_EQ(pc.ReadKeyByte().byte, byte);
   EXPECT_EQ(pc.Overruns(), 2);
   EXPECT_TRUE(pc.ScriptDone());
 }
@@ -31,7 +31,7 @@ TEST(HeadlessConsole, ChecksRunWhenTheProgramAsksForTheNextKey) {
   pc.PutCell(3, 5, {'o', 0x1E});
   pc.PutCell(3, 6, {'k', 0x1E});
   EXPECT_EQ(seen, "");
-  EXPECT_EQ(pc.ReadKeyByte(), '2');
+  EXPECT_EQ(pc.ReadKeyByte().byte, '2');
   EXPECT_EQ(seen, "ok");
 }
 
@@ -43,14 +43,14 @@ TEST(HeadlessConsole, KeysTypedWhileTheTerminalIsTooSmallWaitInOrder) {
     EXPECT_TRUE(pc.TooSmall());
   });
   pc.Resize(25, 80).Key('d');
-  EXPECT_EQ(pc.ReadKeyByte(), 'a');
+  EXPECT_EQ(pc.ReadKeyByte().byte, 'a');
   EXPECT_FALSE(small_checked);
-  EXPECT_EQ(pc.ReadKeyByte(), 'b');  // held until the terminal was large enough
+  EXPECT_EQ(pc.ReadKeyByte().byte, 'b');  // held until the terminal was large enough
   EXPECT_TRUE(small_checked);
   EXPECT_FALSE(pc.TooSmall());
   EXPECT_TRUE(pc.KeyWaiting());
-  EXPECT_EQ(pc.ReadKeyByte(), 'c');
-  EXPECT_EQ(pc.ReadKeyByte(), 'd');
+  EXPECT_EQ(pc.ReadKeyByte().byte, 'c');
+  EXPECT_EQ(pc.ReadKeyByte().byte, 'd');
   EXPECT_TRUE(pc.ScriptDone());
   EXPECT_EQ(pc.Overruns(), 0);
 
@@ -65,13 +65,35 @@ TEST(HeadlessConsole, KeysTypedWhileTheTerminalIsTooSmallWaitInOrder) {
 TEST(HeadlessConsole, KeysHeldWhileTheTerminalIsTooSmallKeepTheirCharacters) {
   HeadlessConsole pc;
   pc.Typed("\xC3\xA9").Resize(24, 80).Typed("\xC2\xA3").Key('x').Resize(25, 80);
-  EXPECT_EQ(pc.ReadKeyByte(), 0x82);
-  EXPECT_EQ(pc.TypedCharacter(), "\xC3\xA9");
-  EXPECT_EQ(pc.ReadKeyByte(), 0x9C);
-  EXPECT_EQ(pc.TypedCharacter(), "\xC2\xA3");
-  EXPECT_EQ(pc.ReadKeyByte(), 'x');
-  EXPECT_EQ(pc.TypedCharacter(), "");
+  const KeyByte e_acute = pc.ReadKeyByte();
+  EXPECT_EQ(e_acute.byte, 0x82);
+  EXPECT_EQ(e_acute.typed, "\xC3\xA9");
+  const KeyByte pound = pc.ReadKeyByte();
+  EXPECT_EQ(pound.byte, 0x9C);
+  EXPECT_EQ(pound.typed, "\xC2\xA3");
+  const KeyByte x = pc.ReadKeyByte();
+  EXPECT_EQ(x.byte, 'x');
+  EXPECT_EQ(x.typed, "");
   EXPECT_TRUE(pc.ScriptDone());
+}
+
+// The keys typed before the end are read; then every read says the input has
+// ended, and nothing waits.
+TEST(HeadlessConsole, AfterTheEndOfTheInputEveryReadSaysSo) {
+  HeadlessConsole pc;
+  pc.Key('a').EndInput().Key('b');
+  EXPECT_TRUE(pc.KeyWaiting());
+  const KeyByte a = pc.ReadKeyByte();
+  EXPECT_EQ(a.byte, 'a');
+  EXPECT_FALSE(a.ended);
+  EXPECT_FALSE(pc.KeyWaiting());
+  for (int i = 0; i < 3; ++i) {
+    const KeyByte end = pc.ReadKeyByte();
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.byte, kKeyEsc);
+  }
+  EXPECT_EQ(pc.ReadsAfterEnd(), 3);
+  EXPECT_EQ(pc.Overruns(), 0);
 }
 
 TEST(HeadlessConsole, ScreenReadBackDropsWritesOffTheScreen) {
@@ -114,6 +136,13 @@ TEST(HeadlessConsoleDeathTest, AbortsAProgramThatKeepsReadingPastItsScript) {
         for (;;) pc.ReadKeyByte();
       },
       "past the end of its script");
+  EXPECT_DEATH(
+      {
+        HeadlessConsole pc;
+        pc.EndInput();
+        for (;;) pc.ReadKeyByte();
+      },
+      "after its input ended");
 }
 
 }  // namespace

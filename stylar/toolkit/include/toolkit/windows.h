@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/key_codes.h"
 #include "toolkit/palette.h"
 #include "toolkit/screen.h"
 
@@ -34,10 +35,13 @@ struct Choice {
   FrameSet set = DoubleFrame;
   Text message;
   bool shadowed = true;
+  // The answer when the keyboard has gone.
+  uint8_t if_input_ends = kKeyEsc;
 };
 // Asks the question in a box, saved into `buffer`, until one of its keys or
-// Esc; returns the answer (the upper-case key letter, or 27 for Esc) and
-// restores what it covered. Other keys beep.
+// Esc; returns the answer (the upper-case key letter, or 27 for Esc; once the
+// keyboard has gone, `if_input_ends`) and restores what it covered. Other
+// keys beep.
 uint8_t AskChoice(Screen& s, std::span<uint8_t> buffer, const Choice& choice);
 // Draws a message box and returns at once; the caller saves and restores.
 void ShowNotice(Screen& s, int row, uint8_t frame_attr, uint8_t text_attr, const Text& message,
