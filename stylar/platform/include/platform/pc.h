@@ -96,8 +96,8 @@ class Pc {
   // Waits, showing what screen memory holds.
   virtual void Delay(int millis) = 0;
 
-  // The pending I/O result shared by every file and directory operation of
-  // the program (TextFile reports into it; callers hand search codes to it).
+  // The pending I/O result of the full screen's file and directory
+  // operations; who sets and who takes it, in which order: io_result.h.
   IoResult& Io() { return io_; }
 
  protected:
