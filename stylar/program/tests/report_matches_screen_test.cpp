@@ -99,7 +99,7 @@ class ReportMatchesScreen : public ::testing::Test {
   // Checks both forms of the report of `name` for `kind` against the screen.
   void ExpectRatedAlike(const std::string& what, const std::string& name, EvaluationKind kind) {
     SCOPED_TRACE(what + ", " + KindOption(kind));
-    const std::string path = dir / name;
+    const std::string path = dir_ / name;
     ScreenRun screen(path, name, kind, PosixFileSystem());
     ASSERT_FALSE(screen.pc.screens.empty());
     const auto& shown = screen.pc.screens.front();
@@ -159,7 +159,7 @@ class ReportMatchesScreen : public ::testing::Test {
   void ExpectRefusedAlike(const std::string& what, const std::string& name, EvaluationKind kind,
                           FaultyFileSystem& screen_files, FaultyFileSystem& report_files) {
     SCOPED_TRACE(what + ", " + KindOption(kind));
-    const std::string path = dir / name;
+    const std::string path = dir_ / name;
     ScreenRun screen(path, name, kind, screen_files);
     ASSERT_FALSE(screen.pc.screens.empty());
     const std::string box_row = screen.pc.screens.front().At(13, 1, 80);
@@ -174,7 +174,7 @@ class ReportMatchesScreen : public ::testing::Test {
     EXPECT_EQ(json.err, "stylar: " + path + ": " + message + "\n");
   }
 
-  suite_test::TempFolder dir;
+  suite_test::TempFolder dir_;
 };
 
 constexpr EvaluationKind kKinds[] = {
@@ -182,14 +182,14 @@ constexpr EvaluationKind kKinds[] = {
 
 TEST_F(ReportMatchesScreen, EveryRatedDocumentAndKind) {
   for (const NamedDocument& document : RatedDocuments()) {
-    dir.Write("doc.txt", document.bytes);
+    dir_.Write("doc.txt", document.bytes);
     for (const EvaluationKind kind : kKinds) ExpectRatedAlike(document.what, "doc.txt", kind);
   }
 }
 
 TEST_F(ReportMatchesScreen, EveryDocumentTheScreenCannotRate) {
   for (const NamedDocument& document : RefusedDocuments()) {
-    dir.Write("bad.txt", document.bytes);
+    dir_.Write("bad.txt", document.bytes);
     for (const EvaluationKind kind : kKinds) {
       FaultyFileSystem screen_files, report_files;
       ExpectRefusedAlike(document.what, "bad.txt", kind, screen_files, report_files);
@@ -198,8 +198,8 @@ TEST_F(ReportMatchesScreen, EveryDocumentTheScreenCannotRate) {
 }
 
 TEST_F(ReportMatchesScreen, FilesThatCannotBeRead) {
-  dir.MakeDir("folder.txt");
-  dir.Write("doc.txt", kCatProse);
+  dir_.MakeDir("folder.txt");
+  dir_.Write("doc.txt", kCatProse);
   for (const EvaluationKind kind : kKinds) {
     FaultyFileSystem screen_files, report_files;
     ExpectRefusedAlike("missing", "gone.txt", kind, screen_files, report_files);

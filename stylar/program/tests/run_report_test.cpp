@@ -27,21 +27,21 @@ struct Printed {
 class RunReportTest : public ::testing::Test {
  protected:
   RunReportTest() {
-    harbour = dir.Write("harbour.txt", HarbourProse());
-    cats = dir.Write("cats.txt", kCatProse);
-    refused = dir.Write("dashes.txt", Repeat("-", 200) + "\r\n");
+    harbour_ = dir_.Write("harbour.txt", HarbourProse());
+    cats_ = dir_.Write("cats.txt", kCatProse);
+    refused_ = dir_.Write("dashes.txt", Repeat("-", 200) + "\r\n");
   }
   ~RunReportTest() override {
-    if (stdin_handle >= 0) files.Close(stdin_handle);
+    if (stdin_handle_ >= 0) files_.Close(stdin_handle_);
   }
 
   // Standard input from the bytes given, through `files`.
   void StandardInput(const std::string& bytes) {
-    ASSERT_EQ(files.OpenForReading(dir.Write("stdin.bin", bytes), stdin_handle), kDosOk);
+    ASSERT_EQ(files_.OpenForReading(dir_.Write("stdin.bin", bytes), stdin_handle_), kDosOk);
   }
   Printed Report(std::vector<std::string> words) {
     words.insert(words.begin(), "--report");
-    FakeSystem system(files, stdin_handle);
+    FakeSystem system(files_, stdin_handle_);
     Printed printed;
     printed.status = stylar::Run(words, system);
     printed.out = system.OutText();
@@ -59,18 +59,18 @@ class RunReportTest : public ::testing::Test {
     return lines;
   }
 
-  suite_test::TempFolder dir;
-  FaultyFileSystem files;
-  int stdin_handle = -1;
-  std::string harbour, cats, refused;
+  suite_test::TempFolder dir_;
+  FaultyFileSystem files_;
+  int stdin_handle_ = -1;
+  std::string harbour_, cats_, refused_;
 };
 
 TEST_F(RunReportTest, TheTextFormOfEveryKindChosenInItsOrder) {
-  const Printed printed = Report({"--kind=negativity,ease", harbour});
+  const Printed printed = Report({"--kind=negativity,ease", harbour_});
   EXPECT_EQ(printed.status, kReportDone);
   EXPECT_EQ(printed.err, "");
   EXPECT_EQ(printed.out,
-            harbour +
+            harbour_ +
                 "\n"
                 "  Rudolf Flesch Reading Ease: 92  Very Easy...Comic Book Level\n"
                 "       The 100 word sample contained 13 sentences and 127 syllables, \n"
@@ -89,18 +89,18 @@ TEST_F(RunReportTest, TheTextFormOfEveryKindChosenInItsOrder) {
 }
 
 TEST_F(RunReportTest, ABlankLineBetweenFilesAndNothingForOneNotRated) {
-  const Printed printed = Report({harbour, refused, cats});
+  const Printed printed = Report({harbour_, refused_, cats_});
   EXPECT_EQ(printed.status, kReportFileFailed);
-  EXPECT_EQ(printed.out, Report({harbour}).out + "\n" + Report({cats}).out);
+  EXPECT_EQ(printed.out, Report({harbour_}).out + "\n" + Report({cats_}).out);
   EXPECT_EQ(
       printed.err,
-      "stylar: " + refused + ": No Punctuation or not an ASCII file suitable for evaluation!\n");
+      "stylar: " + refused_ + ": No Punctuation or not an ASCII file suitable for evaluation!\n");
 }
 
 TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
-  const Printed printed = Report({"--json", harbour, dir / "notes.txt", cats});
+  const Printed printed = Report({"--json", harbour_, dir_ / "notes.txt", cats_});
   EXPECT_EQ(printed.status, kReportFileFailed);
-  EXPECT_EQ(printed.err, "stylar: " + dir / "notes.txt" + ": File notes.txt Not Found!\n");
+  EXPECT_EQ(printed.err, "stylar: " + dir_ / "notes.txt" + ": File notes.txt Not Found!\n");
   const auto lines = JsonLines(printed.out);
   ASSERT_EQ(lines.size(), 3u);
 
@@ -116,7 +116,7 @@ TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
                                       "reading_ease",
                                       "human_interest",
                                       "negativity"}));
-  EXPECT_EQ(first["file"], harbour);
+  EXPECT_EQ(first["file"], harbour_);
   EXPECT_EQ(first["words"], 106);
   EXPECT_EQ(first["sentences"], 13);
   EXPECT_EQ(first["syllables"], 127);
@@ -170,9 +170,9 @@ TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
             "  The 100 word sample contained 7 personal words and 6 personal ");
 
   EXPECT_EQ(lines[1],
-            nlohmann::ordered_json::parse(R"({"file":")" + dir / "notes.txt" +
+            nlohmann::ordered_json::parse(R"({"file":")" + dir_ / "notes.txt" +
                                           R"(","error":"File notes.txt Not Found!"})"));
-  EXPECT_EQ(lines[2]["file"], cats);
+  EXPECT_EQ(lines[2]["file"], cats_);
   EXPECT_EQ(lines[2]["words"], 100);
 }
 
@@ -196,7 +196,7 @@ TEST_F(RunReportTest, AMessageNamesTheFileAsGiven) {
       {long_name, long_name, long_name},
   };
   for (const auto& c : cases) {
-    const std::string missing = dir / c.name;
+    const std::string missing = dir_ / c.name;
     const Printed printed = Report({"--json", missing});
     EXPECT_EQ(printed.status, kReportFileFailed) << c.json_shown;
     EXPECT_EQ(printed.err, "stylar: " + missing + ": File " + c.text_shown + " Not Found!\n")
@@ -212,18 +212,18 @@ TEST_F(RunReportTest, ExitStatuses) {
     std::vector<std::string> words;
     int status;
   } cases[] = {
-      {{harbour, cats}, kReportDone},
-      {{harbour, refused}, kReportFileFailed},
-      {{"--fail-under=50", harbour}, kReportGateFailed},  // human interest 38
-      {{"--fail-under=38", harbour}, kReportDone},        // not below
-      {{"--fail-under=39", "--kind=interest", harbour}, kReportGateFailed},
-      {{"--fail-under=90", "--kind=ease,negativity", harbour}, kReportDone},
-      {{"--fail-under=100", "--kind=negativity", harbour}, kReportGateFailed},
-      {{"--fail-under=0", harbour}, kReportDone},
-      {{"--fail-under=50", harbour, refused}, kReportFileFailed},
-      {{"--fail-under=50", refused}, kReportFileFailed},
-      {{"--json", "--fail-under=95", cats}, kReportGateFailed},
-      {{"--kind=bogus", harbour}, kReportUsageError},
+      {{harbour_, cats_}, kReportDone},
+      {{harbour_, refused_}, kReportFileFailed},
+      {{"--fail-under=50", harbour_}, kReportGateFailed},  // human interest 38
+      {{"--fail-under=38", harbour_}, kReportDone},        // not below
+      {{"--fail-under=39", "--kind=interest", harbour_}, kReportGateFailed},
+      {{"--fail-under=90", "--kind=ease,negativity", harbour_}, kReportDone},
+      {{"--fail-under=100", "--kind=negativity", harbour_}, kReportGateFailed},
+      {{"--fail-under=0", harbour_}, kReportDone},
+      {{"--fail-under=50", harbour_, refused_}, kReportFileFailed},
+      {{"--fail-under=50", refused_}, kReportFileFailed},
+      {{"--json", "--fail-under=95", cats_}, kReportGateFailed},
+      {{"--kind=bogus", harbour_}, kReportUsageError},
       {{}, kReportUsageError},
       {{"--help"}, kReportDone},
   };
@@ -235,7 +235,7 @@ TEST_F(RunReportTest, ExitStatuses) {
 }
 
 TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
-  const Printed printed = Report({"--fail-under=200", harbour});
+  const Printed printed = Report({"--fail-under=200", harbour_});
   EXPECT_EQ(printed.status, kReportUsageError);
   EXPECT_EQ(printed.out, "");
   EXPECT_EQ(printed.err,
@@ -243,11 +243,11 @@ TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
             "Usage: stylar\n"
             "       stylar --help | --version\n"
             "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n");
-  EXPECT_EQ(files.BytesRead(), 0);
+  EXPECT_EQ(files_.BytesRead(), 0);
 }
 
 TEST_F(RunReportTest, HelpAndVersionOnStandardOutput) {
-  const Printed help = Report({"--help", harbour});
+  const Printed help = Report({"--help", harbour_});
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
   EXPECT_NE(help.out.find("--fail-under=N"), std::string::npos);
   const Printed version = Report({"--version"});
@@ -260,25 +260,25 @@ TEST_F(RunReportTest, StandardInputLongerThanTheSampleIsReadOnlyAsFarAsNeeded) {
   const Printed from_stdin = Report({"--json", "-"});
   EXPECT_EQ(from_stdin.status, kReportDone) << from_stdin.err;
   // The encoding of a document is chosen from its first 64 KiB at most.
-  EXPECT_LE(files.BytesRead(), 72 * 1024);
+  EXPECT_LE(files_.BytesRead(), 72 * 1024);
   auto line = JsonLines(from_stdin.out).at(0);
   EXPECT_EQ(line["file"], "-");
-  line["file"] = harbour;
-  EXPECT_EQ(line, JsonLines(Report({"--json", harbour}).out).at(0));
+  line["file"] = harbour_;
+  EXPECT_EQ(line, JsonLines(Report({"--json", harbour_}).out).at(0));
 }
 
 TEST_F(RunReportTest, StandardInputIsReadOnceForEveryKindAndEveryDash) {
   StandardInput(kCatProse);
-  const Printed printed = Report({"-", cats, "-"});
+  const Printed printed = Report({"-", cats_, "-"});
   EXPECT_EQ(printed.status, kReportDone) << printed.err;
-  const std::string one = Report({cats}).out;
-  const std::string from_stdin = "-" + one.substr(cats.size());
+  const std::string one = Report({cats_}).out;
+  const std::string from_stdin = "-" + one.substr(cats_.size());
   EXPECT_EQ(printed.out, from_stdin + "\n" + one + "\n" + from_stdin);
 }
 
 TEST_F(RunReportTest, StandardInputThatIsRefusedOrFails) {
   StandardInput(Repeat("no end ", 30));
-  const Printed refused_stdin = Report({"--json", "-", cats});
+  const Printed refused_stdin = Report({"--json", "-", cats_});
   EXPECT_EQ(refused_stdin.status, kReportFileFailed);
   EXPECT_EQ(refused_stdin.err,
             "stylar: -: No Punctuation or not an ASCII file suitable for evaluation!\n");
@@ -287,9 +287,9 @@ TEST_F(RunReportTest, StandardInputThatIsRefusedOrFails) {
   EXPECT_EQ(lines[0]["error"], "No Punctuation or not an ASCII file suitable for evaluation!");
   EXPECT_EQ(lines[1]["words"], 100);
 
-  files.Close(stdin_handle);
+  files_.Close(stdin_handle_);
   StandardInput(kCatProse);
-  files.read_fails_after = files.BytesRead() + 50;
+  files_.read_fails_after = files_.BytesRead() + 50;
   const Printed failing = Report({"-"});
   EXPECT_EQ(failing.status, kReportFileFailed);
   EXPECT_EQ(failing.err, "stylar: -: Drive Disk Read Error!\n");
@@ -306,14 +306,14 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
   auto line = JsonLines(from_stdin.out).at(0);
   EXPECT_EQ(line["sentences"], 2013);
   EXPECT_EQ(line["human_interest"]["personal_words"], 7);
-  const std::string path = dir.Write("long.txt", document);
+  const std::string path = dir_.Write("long.txt", document);
   line["file"] = path;
   EXPECT_EQ(line, JsonLines(Report({"--json", path}).out).at(0));
 }
 
 TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
-  for (const std::string& what : {cats, std::string("--help")}) {
-    FakeSystem system(files);
+  for (const std::string& what : {cats_, std::string("--help")}) {
+    FakeSystem system(files_);
     system.FailOutput();
     EXPECT_EQ(stylar::Run({"--report", what}, system), kReportFileFailed);
     EXPECT_EQ(system.ErrText(), "stylar: cannot write the report\n") << what;

@@ -131,7 +131,7 @@ class KeptFileSystemTest : public ::testing::Test {
     }
     return all;
   }
-  suite_test::TempFolder dir;
+  suite_test::TempFolder dir_;
 };
 
 TEST_F(KeptFileSystemTest, StandardInputIsReadOnceForTheWholeRun) {
@@ -152,13 +152,13 @@ TEST_F(KeptFileSystemTest, StandardInputIsReadOnceForTheWholeRun) {
 }
 
 TEST_F(KeptFileSystemTest, ADocumentIsOpenedOnceUntilReleased) {
-  const std::string path = dir.Write("doc.txt", "first words.");
+  const std::string path = dir_.Write("doc.txt", "first words.");
   FaultyFileSystem real;
   KeptFileSystem files(real, -1);
   int handle = -1;
   ASSERT_EQ(files.OpenForReading(path, handle), kDosOk);
   EXPECT_EQ(ReadHandle(files, handle), "first words.");
-  dir.Write("doc.txt", "other words.");
+  dir_.Write("doc.txt", "other words.");
   ASSERT_EQ(files.OpenForReading(path, handle), kDosOk);
   EXPECT_EQ(ReadHandle(files, handle), "first words.");  // the kept copy, not the file
   files.Release();
@@ -166,8 +166,8 @@ TEST_F(KeptFileSystemTest, ADocumentIsOpenedOnceUntilReleased) {
   ASSERT_EQ(files.OpenForReading(path, handle), kDosOk);
   EXPECT_EQ(ReadHandle(files, handle), "other words.");
   EXPECT_EQ(real.BytesRead(), 24);
-  EXPECT_EQ(files.OpenForReading(dir / "none.txt", handle), kDosFileNotFound);
-  EXPECT_EQ(files.OpenForReading(dir.Path(), handle), kDosAccessDenied);
+  EXPECT_EQ(files.OpenForReading(dir_ / "none.txt", handle), kDosFileNotFound);
+  EXPECT_EQ(files.OpenForReading(dir_.Path(), handle), kDosAccessDenied);
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ namespace stylar {
 
 class PullDownFixture : public ::testing::Test {
  protected:
-  PullDownFixture() : shell(pc, files) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
+  PullDownFixture() : shell_(pc_, files_) {
+    ChoosePalette(shell_.screen, 8);
+    RefreshDir(shell_);
+    shell_.MainScreenUp = true;
+    shell_.InPullDown = true;
   }
 
-  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter};
-  ScriptedConsole pc;
-  FaultyFileSystem files;
-  ShellState shell;
+  suite_test::TempFolder dir_{suite_test::TempFolder::Mode::kEnter};
+  ScriptedConsole pc_;
+  FaultyFileSystem files_;
+  ShellState shell_;
 };
 
 }  // namespace stylar

@@ -48,7 +48,7 @@ class ScanSameness : public ::testing::Test {
   // before each, as the report does, and holds each result against the
   // plain scan; then the file must stand where the plain reading stopped.
   void ExpectSameScans(const std::string& bytes, const std::string& what) {
-    const std::string path = dir.Write("doc.txt", bytes);
+    const std::string path = dir_.Write("doc.txt", bytes);
     IoResult io;
     TextFile file(io, PosixFileSystem());
     file.Assign(path);
@@ -100,7 +100,7 @@ class ScanSameness : public ::testing::Test {
     }
   }
 
-  suite_test::TempFolder dir;
+  suite_test::TempFolder dir_;
 };
 
 TEST_F(ScanSameness, DegenerateDocuments) {
@@ -133,7 +133,7 @@ TEST_F(ScanSameness, ReadErrorsAtEveryPosition) {
           std::string(260, 'w') + " done.",
   };
   for (const std::string& bytes : docs) {
-    const std::string path = dir.Write("failing.txt", bytes);
+    const std::string path = dir_.Write("failing.txt", bytes);
     for (long n = 0; n <= static_cast<long>(bytes.size()); ++n) {
       ExpectSameFailedScans(path, bytes, n);
     }
@@ -144,7 +144,7 @@ TEST_F(ScanSameness, ReadErrorsAtEveryPosition) {
 // there is taken with as many more as the run's bytes would have polled for.
 TEST_F(ScanSameness, KeysAndEscDuringARun) {
   // The buffer is full after some 260 polls; the 2 MB after it take some 40.
-  const std::string path = dir.Write("dots.txt", std::string(2000000, '.') + " Words.");
+  const std::string path = dir_.Write("dots.txt", std::string(2000000, '.') + " Words.");
   IoResult io;
   TextFile file(io, PosixFileSystem());
   file.Assign(path);
