@@ -99,26 +99,22 @@ KeyByte HeadlessConsole::ReadKeyByte() {
   ++keys_read_;
   std::deque<Step>& keys = !TooSmall() && !held_.empty() ? held_ : script_;
   if (keys.empty() && input_ended_) {
-    if (++reads_after_end_ >= kMaxOverruns) {
-      std::fprintf(stderr,
-                   "HeadlessConsole: the program read %d keys after its input ended\n",
-                   reads_after_end_);
-      std::abort();
-    }
+    CountRead(reads_after_end_, "after its input ended");
     return KeyByte{kKeyEsc, std::string(), true};
   }
   if (keys.empty()) {
-    if (++overruns_ >= kMaxOverruns) {
-      std::fprintf(stderr,
-                   "HeadlessConsole: the program read %d keys past the end of its script\n",
-                   overruns_);
-      std::abort();
-    }
+    CountRead(overruns_, "past the end of its script");
     return KeyByte{kKeyEsc, std::string(), false};
   }
   KeyByte key{keys.front().byte, std::move(keys.front().typed), false};
   keys.pop_front();
   return key;
+}
+
+void HeadlessConsole::CountRead(int& count, const char* where) {
+  if (++count < kMaxOverruns) return;
+  std::fprintf(stderr, "HeadlessConsole: the program read %d keys %s\n", count, where);
+  std::abort();
 }
 
 bool HeadlessConsole::KeyWaiting() {

@@ -89,6 +89,9 @@ class HeadlessConsole : public Pc {
   // Runs the checks and resizes at the head of the script, and holds the keys
   // typed while the terminal is too small; stops at a key that can be read.
   void Advance();
+  // Counts a read that found no key in `count`; after kMaxOverruns of them
+  // aborts the test, saying `where` the program read.
+  void CountRead(int& count, const char* where);
 
   std::deque<Step> script_;
   std::deque<Step> held_;  // keys typed while the terminal was too small
