@@ -11,7 +11,7 @@ namespace stylar {
 namespace {
 
 // The help or the version on standard output. In the report mode a failed
-// write is a failed report.
+// write is a failed report; otherwise the status stays 0, as it always was.
 int Print(System& system, const std::string& text, bool report_mode) {
   system.Out() << text;
   if (report_mode && !FlushReport(system.Out(), system.Err())) return kReportFileFailed;
