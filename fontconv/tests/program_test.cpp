@@ -147,5 +147,21 @@ TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
   EXPECT_EQ(files, 2u);
 }
 
+// The input, opened on the free descriptor 1, would be taken for the output.
+TEST(Program, AClosedStandardOutputIsToldBeforeTheInputIsRead) {
+  suite_test::TempFolder dir;
+  dir.Write("f.rsrc", ExampleFork());
+  for (const char* form : {"--pfb", "--hex"}) {
+    suite_test::ProgramCall call;
+    call.command = {FONTCONV_BINARY, form, "-o", "-", "f.rsrc"};
+    call.folder = dir.Path();
+    call.output = suite_test::Output::kClosed;
+    const auto ran = suite_test::RunProgram(call);
+    EXPECT_EQ(ran.status, 1) << form;
+    EXPECT_EQ(ran.err, "fontconv: standard output is closed\n") << form;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.rsrc"}) << form;
+  }
+}
+
 }  // namespace
 }  // namespace fontconv
