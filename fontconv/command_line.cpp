@@ -1,14 +1,9 @@
 #include "command_line.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace fontconv {
 namespace {
-
-bool IsScriptWord(const std::string& argument) {
-  return argument == "--pfm" || argument == "--pfb" || argument == "--hex" ||
-         argument == "--force" || argument == "-o";
-}
 
 Command UsageError(std::string reason) {
   Command command;
@@ -21,16 +16,14 @@ Command UsageError(std::string reason) {
 
 Command ParseCommandLine(const Words& arguments) {
   Command command;
+  if (arguments.empty()) return command;
   if (arguments.size() == 1 && arguments[0] == "--help") command.action = Action::kShowHelp;
   if (arguments.size() == 1 && arguments[0] == "--version") {
     command.action = Action::kShowVersion;
   }
-  const auto options_end = std::find(arguments.begin(), arguments.end(), "--");
-  if (command.action != Action::kDialogue ||
-      std::none_of(arguments.begin(), options_end, IsScriptWord)) {
-    return command;
-  }
+  if (command.action != Action::kDialogue) return command;
 
+  // Any other words are the script form's, or a usage error.
   command.action = Action::kScript;
   bool chosen = false;
   bool options = true;
