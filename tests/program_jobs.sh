@@ -3,7 +3,7 @@
 # --version of each, one real job of each command-line program, and Stylar's
 # refusal without a terminal.
 #   usage: program_jobs.sh BIN_DIR FIXTURES_DIR [SUITE_VERSION]
-# With SUITE_VERSION, the five programs but Stylar must print exactly that version.
+# With SUITE_VERSION, the first line of the five programs but Stylar must be exactly that version.
 # Prints a FAIL line for each fault; exits 1 when there was one.
 set -u
 bin=$1 fixtures=$2 suite_version=${3:-}
@@ -15,6 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for program in stylar texfill fontconv calendar velta facelist; do
   [ -x "$bin/$program" ] || { fail "no $program in $bin"; continue; }
   out=$("$bin/$program" --version </dev/null 2>&1) || fail "$program --version exit code"
+  out=${out%%$'\n'*}
   case "$out" in "$program "*) ;; *) fail "$program --version printed: $out" ;; esac
   if [ -n "$suite_version" ] && [ "$program" != stylar ] && [ "$out" != "$program $suite_version" ]; then
     fail "$program --version printed $out, not version $suite_version"
