@@ -42,6 +42,28 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+FileFacts FactsOfOpen(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return Failed(errno);
+  return FactsFrom(status);
+}
+
+// Opens `path` with `flags`, and tells what the descriptor names.
+OpenedFile OpenWithFacts(const std::string& path, int flags, mode_t mode = 0) {
+  OpenedFile opened;
+  if (Unusable(path)) {
+    opened.error = ENOENT;
+    return opened;
+  }
+  opened.fd = OpenRetrying(path.c_str(), flags, mode);
+  if (opened.fd < 0) {
+    opened.error = errno;
+    return opened;
+  }
+  opened.facts = FactsOfOpen(opened.fd);
+  return opened;
+}
+
 // The permission bits of a new file: 0666 less the umask, which can only be
 // read by setting it.
 mode_t NewFileMode() {
@@ -120,28 +142,21 @@ std::string FolderOf(const std::string& path) {
 }
 
 OpenedFile PosixFileSystem::OpenForReading(const std::string& path) {
-  OpenedFile opened;
-  if (Unusable(path)) {
-    opened.error = ENOENT;
-    return opened;
-  }
   // Without O_NONBLOCK a named pipe would hold the open until a writer came.
-  const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    opened.error = errno;
-    return opened;
-  }
-  opened.facts = StatOpen(fd);
+  OpenedFile opened = OpenWithFacts(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (opened.fd < 0) return opened;
   opened.error = opened.facts.error;
   if (opened.error == 0 && opened.facts.IsDirectory()) opened.error = EISDIR;
-  if (opened.error == 0 && opened.facts.IsPipe()) opened.error = AwaitWriter(fd, opened.pending);
-  if (opened.error == 0) opened.error = Blocking(fd);
+  if (opened.error == 0 && opened.facts.IsPipe()) {
+    opened.error = AwaitWriter(opened.fd, opened.pending);
+  }
+  if (opened.error == 0) opened.error = Blocking(opened.fd);
   if (opened.error != 0) {
-    ::close(fd);
+    ::close(opened.fd);
+    opened.fd = -1;
     return opened;
   }
-  if (opened.facts.IsRegular()) ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-  opened.fd = fd;
+  if (opened.facts.IsRegular()) ::posix_fadvise(opened.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   return opened;
 }
 
@@ -170,19 +185,7 @@ OpenedFile PosixFileSystem::OpenForWriting(const std::string& path, bool create)
 }
 
 OpenedFile PosixFileSystem::CreateExclusive(const std::string& path) {
-  OpenedFile opened;
-  if (Unusable(path)) {
-    opened.error = ENOENT;
-    return opened;
-  }
-  const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    opened.error = errno;
-    return opened;
-  }
-  opened.facts = StatOpen(fd);
-  opened.fd = fd;
-  return opened;
+  return OpenWithFacts(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
 OpenedFile PosixFileSystem::CreateTemporary(const std::string& folder, std::string& name) {
@@ -218,18 +221,7 @@ OpenedFile PosixFileSystem::CreateUnnamed(const std::string& folder) {
     opened.error = EOPNOTSUPP;
     return opened;
   }
-  if (Unusable(folder)) {
-    opened.error = ENOENT;
-    return opened;
-  }
-  const int fd = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    opened.error = errno;
-    return opened;
-  }
-  opened.facts = StatOpen(fd);
-  opened.fd = fd;
-  return opened;
+  return OpenWithFacts(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
 }
 
 IoCount PosixFileSystem::Read(int fd, void* buffer, std::size_t size) {
@@ -254,11 +246,7 @@ FilePosition PosixFileSystem::Seek(int fd, std::int64_t offset, int whence) {
   return {static_cast<std::int64_t>(at), 0};
 }
 
-FileFacts PosixFileSystem::StatOpen(int fd) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return Failed(errno);
-  return FactsFrom(status);
-}
+FileFacts PosixFileSystem::StatOpen(int fd) { return FactsOfOpen(fd); }
 
 int PosixFileSystem::Truncate(int fd) {
   for (;;) {

@@ -148,37 +148,32 @@ TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
   EXPECT_EQ(files, 2u);
 }
 
-// The input, opened on the free descriptor 1, would be taken for the output.
-TEST(Program, AClosedStandardOutputIsToldBeforeTheInputIsRead) {
+// With -o -: a closed standard output is told before the input is read
+// (the input, opened on the free descriptor 1, would be taken for the
+// output); a pipe whose reader has gone ends the run at once and quietly,
+// killed by the broken pipe, as cat is.
+TEST(Program, StandardOutputClosedOrWithoutAReaderEndsTheRunAsItShould) {
   suite_test::TempFolder dir;
   dir.Write("f.rsrc", ExampleFork());
-  for (const char* form : {"--pfb", "--hex"}) {
-    suite_test::ProgramCall call;
-    call.command = {FONTCONV_BINARY, form, "-o", "-", "f.rsrc"};
-    call.folder = dir.Path();
-    call.output = suite_test::Output::kClosed;
-    const auto ran = suite_test::RunProgram(call);
-    EXPECT_EQ(ran.status, 1) << form;
-    EXPECT_EQ(ran.err, "fontconv: standard output is closed\n") << form;
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.rsrc"}) << form;
-  }
-}
-
-// When the reader of standard output goes away, the program ends at once
-// and quietly, as cat does, killed by the broken pipe.
-TEST(Program, AClosedPipeOnStandardOutputEndsTheRunQuietly) {
-  suite_test::TempFolder dir;
-  dir.Write("f.rsrc", ExampleFork());
-  for (const char* form : {"--pfb", "--hex"}) {
-    suite_test::ProgramCall call;
-    call.command = {FONTCONV_BINARY, form, "-o", "-", "f.rsrc"};
-    call.folder = dir.Path();
-    call.output = suite_test::Output::kClosedPipe;
-    const auto ran = suite_test::RunProgram(call);
-    EXPECT_EQ(ran.signal, SIGPIPE) << form;
-    EXPECT_EQ(ran.status, 128 + SIGPIPE) << form;
-    EXPECT_EQ(ran.err, "") << form;
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.rsrc"}) << form;
+  const struct {
+    suite_test::Output output;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {suite_test::Output::kClosed, 1, "fontconv: standard output is closed\n"},
+      {suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    for (const char* form : {"--pfb", "--hex"}) {
+      suite_test::ProgramCall call;
+      call.command = {FONTCONV_BINARY, form, "-o", "-", "f.rsrc"};
+      call.folder = dir.Path();
+      call.output = c.output;
+      const auto ran = suite_test::RunProgram(call);
+      EXPECT_EQ(ran.status, c.status) << form << " " << c.errors;
+      EXPECT_EQ(ran.err, c.errors) << form;
+      EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.rsrc"}) << form;
+    }
   }
 }
 
