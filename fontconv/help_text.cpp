@@ -6,7 +6,7 @@ namespace {
 // The forms of the manual page's SYNOPSIS, one to a line.
 constexpr char kUsage[] =
     "Usage: fontconv\n"
-    "       fontconv --pfm [--force] [-o OUT] AFM...\n"
+    "       fontconv --pfm [--codepage=1252] [--force] [-o OUT] AFM...\n"
     "       fontconv --pfb | --hex [--force] [-o OUT] OUTLINE...\n"
     "       fontconv --help | --version\n";
 
@@ -25,6 +25,9 @@ constexpr char kDescription[] =
     "the input (\"._Name\" gives \"Name.pfb\"). An outline may be a bare\n"
     "resource fork or one in MacBinary, AppleSingle, AppleDouble or BinHex.\n"
     "  --pfm       convert AFM files to PFM\n"
+    "  --codepage=1252\n"
+    "              with --pfm: widths and kerning pairs at the Windows-1252\n"
+    "              codes of their glyph names, not by the 105-name ANSI table\n"
     "  --pfb       convert outlines to PFB\n"
     "  --hex       convert outlines to hexadecimal ASCII (PFA)\n"
     "  --force     replace an output file that exists\n"

@@ -88,13 +88,15 @@ class ScriptRun {
     }
 
     std::FILE* in = input.stream->Get();
+    std::string reason;
     const Outcome outcome =
         outline ? ConvertFontOutline(in,
                                      output.Stream(),
                                      command_.form == OutputForm::kPfb ? OutlineMode::kBinary
                                                                        : OutlineMode::kAscii,
-                                     output.Seekable())
-                : ConvertAfm(in, output.Stream(), allocator_);
+                                     output.Seekable(),
+                                     &reason)
+                : ConvertAfm(in, output.Stream(), allocator_, command_.code_page, &reason);
     // What could not be read is no font of any kind, and no output.
     if (input.stream->Error() != 0 && outcome != Outcome::kOutOfMemory) {
       Report(errors_, input_name, "CANNOT READ INPUT FILE: " + Reason(input.stream->Error()));
@@ -110,7 +112,10 @@ class ScriptRun {
         }
         return kFailed;
       case Outcome::kRefused:
-        Report(errors_, input_name, outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT");
+        Report(errors_,
+               input_name,
+               std::string(outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT") +
+                   (reason.empty() ? "" : ": " + reason));
         return kFailed;
       case Outcome::kWriteFailed:
         Report(errors_, shown, "CANNOT WRITE OUTPUT FILE: " + Reason(output.WriteError()));

@@ -2,10 +2,9 @@
 // bytes. The dialogue comes only from no words at all, --help and
 // --version only alone; every other parse is a usage error with a reason
 // shown in one line, or a conversion of at least one input, -o only with
-// one, where the output named after each input keeps its folder and ends
-// in the form's extension. Run on a fake system, the dialogue, the help,
-// the version and a usage error print what they should with their status,
-// and open no file.
+// one (--codepage with --pfm only), where the output named after each
+// input keeps its folder and ends in the form's extension. Run on a fake system, the dialogue, the
+// help, the version and a usage error print what they should with their status, and open no file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -91,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case Action::kScript:
       Check(!command.inputs.empty());
       Check(!command.output || (command.inputs.size() == 1 && !command.output->empty()));
+      Check(command.code_page == fontconv::CodePage::kAnsiTable ||
+            command.form == fontconv::OutputForm::kPfm);
       CheckOutputNames(command);
       break;
     case Action::kDialogue: Check(arguments.empty()); break;
