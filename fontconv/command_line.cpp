@@ -1,7 +1,7 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace fontconv {
 namespace {
@@ -11,11 +11,6 @@ constexpr std::string_view kCodePageOption = "--codepage";
 bool IsCodePageOption(const std::string& argument) {
   return argument.compare(0, kCodePageOption.size(), kCodePageOption) == 0 &&
          (argument.size() == kCodePageOption.size() || argument[kCodePageOption.size()] == '=');
-}
-
-bool IsScriptWord(const std::string& argument) {
-  return argument == "--pfm" || argument == "--pfb" || argument == "--hex" ||
-         argument == "--force" || argument == "-o" || IsCodePageOption(argument);
 }
 
 Command UsageError(std::string reason) {
@@ -29,16 +24,14 @@ Command UsageError(std::string reason) {
 
 Command ParseCommandLine(const Words& arguments) {
   Command command;
+  if (arguments.empty()) return command;
   if (arguments.size() == 1 && arguments[0] == "--help") command.action = Action::kShowHelp;
   if (arguments.size() == 1 && arguments[0] == "--version") {
     command.action = Action::kShowVersion;
   }
-  const auto options_end = std::find(arguments.begin(), arguments.end(), "--");
-  if (command.action != Action::kDialogue ||
-      std::none_of(arguments.begin(), options_end, IsScriptWord)) {
-    return command;
-  }
+  if (command.action != Action::kDialogue) return command;
 
+  // Any other words are the script form's, or a usage error.
   command.action = Action::kScript;
   bool chosen = false;
   bool code_page_given = false;

@@ -30,11 +30,11 @@ struct Command {
   std::string reason;  // why the words are no command, for kUsageError
 };
 
-// Reads the arguments after the program's name. Without any of the script
-// form's words (--pfm, --pfb, --hex, --force, -o) the dialogue runs and
-// other arguments are ignored, as they always were; with one, every
-// argument must fit the script form, and what does not is a usage error
-// with its reason. "--" ends the options. Cannot fail otherwise.
+// Reads the arguments after the program's name. None is the dialogue;
+// --help or --version alone shows that; any other words must make the
+// script form, and what does not (a stray word, an unknown option) is a
+// usage error with its reason. "--" ends the options. Cannot fail
+// otherwise.
 Command ParseCommandLine(const Words& words);
 
 }  // namespace fontconv

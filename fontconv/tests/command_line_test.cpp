@@ -31,8 +31,6 @@ TEST(CommandLine, ReadsEachForm) {
     std::string parsed;
   } cases[] = {
       {{}, "dialogue"},
-      {{"--helpme"}, "dialogue"},  // not a word of the script form: ignored
-      {{"font.afm", "x"}, "dialogue"},
       {{"--help"}, "help"},
       {{"--version"}, "version"},
       {{"--pfm", "a.afm"}, "pfm [a.afm]"},
@@ -42,7 +40,6 @@ TEST(CommandLine, ReadsEachForm) {
       {{"--pfb", "--", "-odd", "--pfm"}, "pfb [-odd] [--pfm]"},
       {{"--pfb", "--", "-"}, "pfb [-]"},
       {{"--pfb", ""}, "pfb []"},
-      {{"--", "--pfb", "x"}, "dialogue"},  // after "--" nothing is an option
       {{"--pfm", "--codepage=1252", "a.afm"}, "pfm 1252 [a.afm]"},
       {{"--codepage=1252", "--pfm", "--", "--codepage=1252"}, "pfm 1252 [--codepage=1252]"},
   };
@@ -58,6 +55,15 @@ TEST(CommandLine, UsageErrorsSayWhy) {
     std::vector<std::string> arguments;
     std::string reason;
   } cases[] = {
+      // The dialogue takes no words: a stray one is an error, not ignored.
+      {{"font.afm", "x"}, "choose --pfm, --pfb or --hex"},
+      {{"--", "--pfb", "x"}, "choose --pfm, --pfb or --hex"},  // after "--" nothing is an option
+      {{"--"}, "choose --pfm, --pfb or --hex"},
+      {{""}, "choose --pfm, --pfb or --hex"},
+      {{"--helpme"}, "unknown option --helpme"},
+      {{"--pdb", "x.bin"}, "unknown option --pdb"},
+      {{"--help", "--version"}, "unknown option --help"},
+      {{"--version", "x"}, "unknown option --version"},
       {{"--force", "a.afm"}, "choose --pfm, --pfb or --hex"},
       {{"-o", "x", "a"}, "choose --pfm, --pfb or --hex"},
       {{"--pfm", "--pfb", "a"}, "give only one of --pfm, --pfb and --hex"},

@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -231,6 +232,19 @@ TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
   const auto s = Converse("\n" + fork_ + "\n" + out + "\nb\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.errors, "ERROR - INVALID FONT FORMAT\n");
+}
+
+TEST_F(DialogueTest, ANamedPipeWithNothingAtTheOtherEndIsAskedForAgain) {
+  const std::string in = dir_ / "in.afm";
+  const std::string out = dir_ / "out.pfm";
+  ASSERT_EQ(mkfifo(in.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(out.c_str(), 0600), 0);
+  const auto s = Converse(in + "\n" + afm_ + "\n" + out + "\ny\n" + (dir_ / "ok.pfm") + "\n\n");
+  EXPECT_EQ(s.prompts,
+            std::string(kAfmPrompt) + "CANNOT OPEN " + in + " FOR READ!\n" + kAfmPrompt +
+                kOutputPrompt + out + " exists, overwrite? y/n:   " + "CANNOT OPEN " + out +
+                " FOR WRITE!\n" + kOutputPrompt + kOutlinePrompt + kNoOutline);
+  EXPECT_GT(suite_test::ReadWholeFile(dir_ / "ok.pfm").size(), 200u);
 }
 
 TEST_F(DialogueTest, OutlinesEndingAtTheirBinaryPartOrPastTheirEndAsTheyShould) {
