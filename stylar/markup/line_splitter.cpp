@@ -1,5 +1,7 @@
 #include "markup/line_splitter.h"
 
+#include <algorithm>
+
 namespace stylar::markup {
 
 bool LineSplitter::Refill() {
@@ -60,8 +62,12 @@ bool LineSplitter::Next(LinePiece& piece) {
       continue;
     }
     if (full()) return Cut(piece);
-    piece.text.Add(c, origin);
-    ++at_;
+    // The characters up to the next line end or carriage return, at once.
+    std::size_t end = at_ + 1;
+    const std::size_t most = std::min(block_.size, at_ + (kLongLine - piece.text.Size()));
+    while (end < most && block_.chars[end] != '\n' && block_.chars[end] != '\r') ++end;
+    piece.text.AddBlock(block_, at_, end);
+    at_ = end;
   }
   if (return_held_) {
     if (full()) return Cut(piece);

@@ -1,6 +1,7 @@
 #pragma once
 // A growing run of characters with their origins, the unit the filter works
 // on: a line, a piece of one, or what the filter hands on.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,6 +33,17 @@ class MarkedText {
     origins_.insert(origins_.end(), from.origins_.begin() + begin, from.origins_.begin() + end);
   }
   void AddAll(const MarkedText& from) { AddRange(from, 0, from.Size()); }
+  // Adds the characters of a block from `begin` up to `end`.
+  void AddBlock(const MarkedBlock& from, std::size_t begin, std::size_t end) {
+    chars_.insert(chars_.end(), from.chars + begin, from.chars + end);
+    if (from.origins != nullptr) {
+      origins_.insert(origins_.end(), from.origins + begin, from.origins + end);
+      return;
+    }
+    for (std::size_t i = begin; i < end; ++i) origins_.push_back(from.first_origin + i);
+  }
+  // True when `c` is among the characters.
+  bool Holds(uint8_t c) const { return std::find(chars_.begin(), chars_.end(), c) != chars_.end(); }
   // Adds a word the filter puts in place of a construct, every character of
   // it with the construct's origin.
   void AddWord(std::string_view word, uint64_t origin) {
