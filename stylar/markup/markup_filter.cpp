@@ -17,7 +17,7 @@ bool MarkupFilter::NextBlock(MarkedBlock& block) {
 
 void MarkupFilter::Step() {
   if (!lines_.Next(reading_)) {
-    if (waiting_) Settle(waiting_line_, waiting_blank_, rules_.Settle());
+    if (waiting_) PassLine(waiting_line_, waiting_blank_, rules_.Settle());
     waiting_ = false;
     EndItem();
     ended_ = true;
@@ -33,12 +33,12 @@ void MarkupFilter::Step() {
   const LineShape shape =
       reading_.long_line ? LongLineShape(reading_.text) : ShapeOf(reading_.text);
   const Fate before = rules_.Take(shape);
-  if (waiting_) Settle(waiting_line_, waiting_blank_, before);
+  if (waiting_) PassLine(waiting_line_, waiting_blank_, before);
   waiting_ = false;
   if (reading_.long_line) {
     const Fate fate = rules_.Settle();
     long_dropped_ = fate == Fate::kDropped;
-    Settle(reading_, false, fate);
+    PassLine(reading_, false, fate);
     return;
   }
   std::swap(waiting_line_, reading_);
@@ -46,7 +46,7 @@ void MarkupFilter::Step() {
   waiting_ = true;
 }
 
-void MarkupFilter::Settle(const LinePiece& line, bool blank, Fate fate) {
+void MarkupFilter::PassLine(const LinePiece& line, bool blank, Fate fate) {
   if (fate == Fate::kDropped) {
     EndItem();
     return;

@@ -229,7 +229,7 @@ TEST(MarkupStreaming, MemoryStaysBoundedOnALongDocument) {
   std::size_t once_size = 0;
   std::size_t many_size = 0;
   const std::size_t once = run(1, once_size);
-  const std::size_t many = run(40, many_size);  // about 40 MB
+  const std::size_t many = run(40, many_size);  // about 20 MB
   EXPECT_GT(once_size, 0u);
   EXPECT_EQ(many_size, 40 * once_size);  // each part leaves nothing open
   EXPECT_LE(many, once);

@@ -43,7 +43,7 @@ class MarkupFilter : public MarkedSource {
   // Reads one line, or one piece of a long line, and hands on what is decided.
   void Step();
   // A line whose fate is known, from its first piece.
-  void Settle(const LinePiece& line, bool blank, Fate fate);
+  void PassLine(const LinePiece& line, bool blank, Fate fate);
   // Adds a kept piece's text to the output, and its line end when it is the
   // line's last.
   void AddPiece(const LinePiece& piece);
