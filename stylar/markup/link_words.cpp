@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "markup/char_classes.h"
+#include "markup/words.h"
 
 namespace stylar::markup {
 namespace {
@@ -73,17 +74,9 @@ void PassWord(const Word& w, MarkedText& out) {
 }  // namespace
 
 void ReplaceLinkWords(const MarkedText& in, MarkedText& out) {
-  for (std::size_t i = 0; i < in.Size();) {
-    if (IsSpace(in.Char(i))) {
-      out.Add(in.Char(i), in.Origin(i));
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < in.Size() && !IsSpace(in.Char(end))) ++end;
-    PassWord({in, i, end}, out);
-    i = end;
-  }
+  ForEachWord(in, out, [&](std::size_t begin, std::size_t end) {
+    PassWord({in, begin, end}, out);
+  });
 }
 
 }  // namespace stylar::markup
