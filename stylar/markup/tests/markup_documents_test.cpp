@@ -123,13 +123,130 @@ blank lines are skipped.
 
 )";
 
-TEST(MarkupDocuments, ReadmeAndGuideBecomeTheirProse) {
+const char kContributing[] = R"(Contributing to Harbour
+=======================
+
+Thank you for taking the time!  Please read this first.
+
+<details>
+<summary>Table of contents</summary>
+
+* [Reporting a bug](#reporting-a-bug)
+* [Sending a change](#sending-a-change)
+
+</details>
+
+Reporting a bug
+---------------
+
+Before you report a bug, check the [open issues][issues] and the FAQ at
+https://example.org/harbour/faq.  When you do report one, say:
+
+- [ ] what you ran (`harbour --version` tells you the version)
+- [x] what you expected
+- what happened instead
+
+Sending a change
+----------------
+
+Fork the repository, make your change on a branch and open a pull request
+against `main`.  Keep each commit to one change; a commit message says *why*.
+
+Option | Meaning
+------ | -------
+`-v`   | verbose
+
+> **Tip:** run `make check` before you push.
+> It runs the same checks as the CI.
+
+[issues]: https://example.org/harbour/issues
+)";
+
+// A table without a leading '|' keeps its rows: only its border is dropped,
+// and a border underlines nothing.
+const char kContributingPlain[] = R"(
+Thank you for taking the time! Please read this first.
+
+
+Table of contents
+
+Reporting a bug.
+Sending a change.
+
+
+
+
+Before you report a bug, check the open issues and the FAQ at
+link. When you do report one, say:
+
+what you ran (code tells you the version).
+x what you expected.
+what happened instead.
+
+
+Fork the repository, make your change on a branch and open a pull request
+against code. Keep each commit to one change; a commit message says why.
+
+Option | Meaning
+code | verbose
+
+Tip: run code before you push.
+It runs the same checks as the CI.
+
+)";
+
+const char kChanges[] = R"(Changes
+=======
+
+1.2 (2024-03-01)
+----------------
+
+* Reports now name the rule a boat breaks.
+* ``harbour check`` reads manifests in UTF-8.
+
+  This was asked for by many users.
+
+1.1
+---
+
+- First public release.
+
+.. |date| date::
+
+Run::
+
+    harbour check manifest.txt
+
+The last line is plain prose again.
+)";
+
+// A literal block after "::" is no directive: it reads as prose.
+const char kChangesPlain[] = R"(
+
+Reports now name the rule a boat breaks.
+code reads manifests in UTF-8.
+
+This was asked for by many users.
+
+
+First public release.
+
+Run::
+
+harbour check manifest.txt
+
+The last line is plain prose again.
+)";
+
+TEST(MarkupDocuments, EachBecomesItsProse) {
   EXPECT_EQ(Filter(kReadme).text, kReadmePlain);
   EXPECT_EQ(Filter(kGuide).text, kGuidePlain);
+  EXPECT_EQ(Filter(kContributing).text, kContributingPlain);
+  EXPECT_EQ(Filter(kChanges).text, kChangesPlain);
 }
 
 TEST(MarkupDocuments, TheSameInAnyBlocks) {
-  for (const std::string document : {kReadme, kGuide}) {
+  for (const std::string document : {kReadme, kGuide, kContributing, kChanges}) {
     const Filtered whole = Filter(document);
     for (std::size_t size = 1; size < 64; ++size) {
       const Filtered blocks = Filter(document, size);
@@ -140,7 +257,7 @@ TEST(MarkupDocuments, TheSameInAnyBlocks) {
 }
 
 TEST(MarkupDocuments, OriginsPointIntoTheDocumentAndNeverGoBack) {
-  for (const std::string document : {kReadme, kGuide}) {
+  for (const std::string document : {kReadme, kGuide, kContributing, kChanges}) {
     const Filtered out = Filter(document);
     ASSERT_EQ(out.origins.size(), out.text.size());
     for (std::size_t i = 0; i < out.text.size(); ++i) {
