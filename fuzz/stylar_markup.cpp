@@ -37,7 +37,7 @@ Filtered FilterInBlocks(const std::string& text, const std::vector<uint64_t>& or
   stylar::markup::MarkedBlock block;
   while (filter.NextBlock(block)) {
     Check(block.size > 0);
-    Check(filter.HeldBytes() <= 80 * stylar::markup::kLongLine);
+    Check(filter.HeldBytes() <= stylar::markup::kMostHeldBytes);
     all.text.append(reinterpret_cast<const char*>(block.chars), block.size);
     for (std::size_t i = 0; i < block.size; ++i) all.origins.push_back(block.OriginAt(i));
   }

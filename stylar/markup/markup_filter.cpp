@@ -9,6 +9,7 @@ namespace stylar::markup {
 
 bool MarkupFilter::NextBlock(MarkedBlock& block) {
   out_.Clear();
+  if (long_due_) PassLongLine();
   while (out_.Empty() && !ended_) Step();
   if (out_.Empty()) return false;
   block = out_.Block();
@@ -34,16 +35,25 @@ void MarkupFilter::Step() {
       reading_.long_line ? LongLineShape(reading_.text) : ShapeOf(reading_.text);
   const Fate before = rules_.Take(shape);
   if (waiting_) PassLine(waiting_line_, waiting_blank_, before);
-  waiting_ = false;
   if (reading_.long_line) {
-    const Fate fate = rules_.Settle();
-    long_dropped_ = fate == Fate::kDropped;
-    PassLine(reading_, false, fate);
+    // A long line's fate is known at once; it waits for the next call only
+    // so that what is handed on at once stays one line's.
+    std::swap(waiting_line_, reading_);
+    long_due_ = true;
+    waiting_ = false;
+    if (out_.Empty()) PassLongLine();
     return;
   }
   std::swap(waiting_line_, reading_);
   waiting_blank_ = shape.blank;
   waiting_ = true;
+}
+
+void MarkupFilter::PassLongLine() {
+  long_due_ = false;
+  const Fate fate = rules_.Settle();
+  long_dropped_ = fate == Fate::kDropped;
+  PassLine(waiting_line_, false, fate);
 }
 
 void MarkupFilter::PassLine(const LinePiece& line, bool blank, Fate fate) {

@@ -145,6 +145,7 @@ TEST(MarkupStreaming, LongLinesPassAsProse) {
       // No rule line, so no title; still a list item.
       {"Title\n" + rule + "\n", "Title\n" + rule + "\n"},
       {"- " + words + "\n\n", plain.substr(0, plain.size() - 1) + ".\n\n"},
+      {"- item\n" + words + "\n- next", "item\n" + plain.substr(0, plain.size() - 1) + ".\nnext."},
       // Spaces fold across the edge of two pieces.
       {spaced + "\n", std::string(kLongLine - 2, 'x') + " y\n"},
       // Dropped where every line is: in a fence, in a directive's block.
@@ -233,7 +234,7 @@ TEST(MarkupStreaming, MemoryStaysBoundedOnALongDocument) {
   EXPECT_GT(once_size, 0u);
   EXPECT_EQ(many_size, 40 * once_size);  // each part leaves nothing open
   EXPECT_LE(many, once);
-  EXPECT_LE(many, 80 * kLongLine);
+  EXPECT_LE(many, kMostHeldBytes);
 }
 
 TEST(MarkupStreaming, AReaderGivesTheCharactersAndTheirOrigins) {

@@ -24,6 +24,12 @@
 
 namespace stylar::markup {
 
+// The most memory a filter holds, however long the document: two lines of at
+// most kLongLine characters, and what one becomes (at most about twice as
+// many) in the two buffers between the changes and on its way out; each
+// character with its origin, 9 bytes, in vectors grown by doubling.
+constexpr std::size_t kMostHeldBytes = 160 * kLongLine;
+
 class MarkupFilter : public MarkedSource {
  public:
   // Reads `document` from where it stands; it must outlive the filter.
@@ -35,13 +41,15 @@ class MarkupFilter : public MarkedSource {
   // as if the document ended there.
   bool NextBlock(MarkedBlock& block) override;
 
-  // The memory the filter holds in its buffers, used or not: bounded by a
-  // few times kLongLine whatever the document.
+  // The memory the filter holds in its buffers, used or not; never more
+  // than kMostHeldBytes.
   std::size_t HeldBytes() const;
 
  private:
   // Reads one line, or one piece of a long line, and hands on what is decided.
   void Step();
+  // The first piece of a long line, read by the last step.
+  void PassLongLine();
   // A line whose fate is known, from its first piece.
   void PassLine(const LinePiece& line, bool blank, Fate fate);
   // Adds a kept piece's text to the output, and its line end when it is the
@@ -60,6 +68,7 @@ class MarkupFilter : public MarkedSource {
   LinePiece waiting_line_;  // a line held until the next tells its fate
   bool waiting_ = false;
   bool waiting_blank_ = false;
+  bool long_due_ = false;      // waiting_line_ is a long line's first piece, to pass
   bool long_dropped_ = false;  // the long line being read is dropped
   bool ended_ = false;
   // The line being handed on: whether its changed text is empty so far, its
