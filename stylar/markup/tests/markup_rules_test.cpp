@@ -124,6 +124,10 @@ TEST(MarkupRules, TablesDirectivesAndLinkDefinitions) {
       // whatever that line is.
       {".. image:: a.png\nTitle\n=====\n   Quoted.\n", "Quoted.\n"},
       {"..not one\n", "..not one\n"},
+      // Only at a line's start: after a list item it ends the item, inside
+      // one (indented) it is prose.
+      {"- item\n.. note::\n   x\nText.\n", "item.\nText.\n"},
+      {"- item\n\n  .. note:: inside\n", "item.\n\n.. note:: inside\n"},
       {"[1]: http://example.com\n   [id]: /path \"Title\"\n[^note]: A note.\nText.\n", "Text.\n"},
       // Four spaces, or no target: no definition.
       {"    [x]: y\n[label]:\n", "x: y\nlabel:\n"},
