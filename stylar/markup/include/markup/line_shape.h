@@ -3,6 +3,7 @@
 // question the rules ask of one line, answered once. A line longer than
 // kLongLine is prose: it is no rule line, heading, fence, table, directive or
 // link definition, and it is not blank, so that it is never held whole.
+// (A space is a space or a tab, but where spaces are counted.)
 #include <cstdint>
 
 #include "markup/marked_text.h"

@@ -11,7 +11,9 @@
 
 namespace stylar::markup {
 
-// The longest line held whole; longer lines are prose (see LineShape).
+// The longest line held whole; longer lines are prose (see LineShape). Some
+// 2,500 words: far past the longest sentence the scanner reads, and small
+// enough that the filter's memory stays under 3 MiB (kMostHeldBytes).
 constexpr std::size_t kLongLine = 16 * 1024;
 
 struct LinePiece {
