@@ -72,7 +72,7 @@ suite_test::ProgramRun RunWithoutTerminal(std::vector<std::string> args,
 TEST(Program, PrintsItsVersionAndItsHelp) {
   const suite_test::ProgramRun version = RunWithoutTerminal({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "stylar 1.2\n");
+  EXPECT_EQ(version.out, "stylar 1.2\nDocument suite " SUITE_VERSION "\n");
   const suite_test::ProgramRun help = RunWithoutTerminal({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
@@ -80,11 +80,12 @@ TEST(Program, PrintsItsVersionAndItsHelp) {
 }
 
 TEST(Program, NeedsATerminalAndSaysSoInOneLine) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, std::vector<std::string>{"--help", "--version"}}) {
-    const suite_test::ProgramRun run = RunWithoutTerminal(args);
-    EXPECT_EQ(run.status, 1) << args.size();
-    EXPECT_EQ(run.out, "") << args.size();
+  // Standard input a file, standard output a pipe or a device.
+  for (const suite_test::Output output :
+       {suite_test::Output::kPipe, suite_test::Output::kDevFull}) {
+    const suite_test::ProgramRun run = RunWithoutTerminal({}, "", output);
+    EXPECT_EQ(run.status, 1) << static_cast<int>(output);
+    EXPECT_EQ(run.out, "") << static_cast<int>(output);
     EXPECT_EQ(run.err, "stylar: needs a terminal on standard input and output\n");
   }
 }
@@ -162,6 +163,62 @@ TEST(Program, AReportThatCannotBeWrittenFails) {
       {"--report", dir.Write("doc.txt", Prose())}, "", suite_test::Output::kDevFull);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "stylar: cannot write the report\n");
+}
+
+// Like the tools around it: a word that is no option is refused before
+// anything starts, and the help is one shape whatever else is on the line.
+TEST(Program, AWordThatIsNoOptionIsAUsageError) {
+  suite_test::TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {doc}, {"--report", "--bogus", doc}, {"--json", doc}, {"--"}}) {
+    const suite_test::ProgramRun run = RunWithoutTerminal(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_TRUE(run.err.starts_with("stylar: ")) << run.err;
+    EXPECT_NE(run.err.find("\nUsage: stylar\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("FILE...\nTry 'stylar --help' for more.\n")) << run.err;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"doc.txt"});
+  }
+}
+
+TEST(Program, OutputThatCannotBeWrittenOrHasNoReader) {
+  suite_test::TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  const struct {
+    std::vector<std::string> args;
+    suite_test::Output output;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--help"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--version"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--help"},
+       suite_test::Output::kClosed,
+       1,
+       "stylar: standard output: Bad file descriptor\n"},
+      {{"--report", "--help"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--report", doc}, suite_test::Output::kDevFull, 1, "stylar: cannot write the report\n"},
+      // A reader gone is no error: the program ends there, quietly, as cat does.
+      {{"--report", doc, doc}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--report", "--json", "-"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--help"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--version"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    const suite_test::ProgramRun run = RunWithoutTerminal(c.args, Prose(), c.output);
+    EXPECT_EQ(run.status, c.status) << c.args.back() << " " << static_cast<int>(c.output);
+    EXPECT_EQ(run.err, c.err) << c.args.back() << " " << static_cast<int>(c.output);
+  }
 }
 
 TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {

@@ -242,7 +242,8 @@ TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
             "stylar: --fail-under needs a whole number from 0 to 100, not '200'\n"
             "Usage: stylar\n"
             "       stylar --help | --version\n"
-            "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n");
+            "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N] FILE...\n"
+            "Try 'stylar --help' for more.\n");
   EXPECT_EQ(files_.BytesRead(), 0);
 }
 
@@ -251,7 +252,7 @@ TEST_F(RunReportTest, HelpAndVersionOnStandardOutput) {
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
   EXPECT_NE(help.out.find("--fail-under=N"), std::string::npos);
   const Printed version = Report({"--version"});
-  EXPECT_EQ(version.out, "stylar 1.2\n");
+  EXPECT_EQ(version.out, "stylar 1.2\nDocument suite " SUITE_VERSION "\n");
   EXPECT_EQ(help.err + version.err, "");
 }
 
@@ -312,11 +313,20 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
 }
 
 TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
-  for (const std::string& what : {cats_, std::string("--help")}) {
+  const struct {
+    std::string what;
+    std::string err;
+  } cases[] = {
+      {cats_, "stylar: cannot write the report\n"},
+      // The help is said alike with and without --report.
+      {"--help", "stylar: standard output: No space left on device\n"},
+      {"--version", "stylar: standard output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
     FakeSystem system(files_);
     system.FailOutput();
-    EXPECT_EQ(stylar::Run({"--report", what}, system), kReportFileFailed);
-    EXPECT_EQ(system.ErrText(), "stylar: cannot write the report\n") << what;
+    EXPECT_EQ(stylar::Run({"--report", c.what}, system), kReportFileFailed) << c.what;
+    EXPECT_EQ(system.ErrText(), c.err) << c.what;
   }
 }
 

@@ -160,16 +160,30 @@ case_too_small() {
   terminal_is_sane
 }
 
-case_options() {
-  local out rc
-  out=$("$STYLAR" --version); rc=$?
-  [ "$rc" = 0 ] && [ "$out" = "stylar 1.2" ] || fail "--version: '$out' ($rc)"
-  out=$("$STYLAR" --help); rc=$?
-  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
-  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
-  [ "$rc" = 1 ] || fail "two words are no option: exit $rc"
+# The usage forms of the manual page's SYNOPSIS, one a line, spaces as one.
+synopsis_forms() {
+  MANWIDTH=200 man -l "$HERE/../../man/stylar.1" 2>/dev/null |
+    sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' | sed '1d;$d' | sed 's/^ *//; s/  */ /g; /^$/d'
 }
 
+case_options() {
+  local out rc usage
+  out=$("$STYLAR" --version); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == "stylar 1.2"$'\n'"Document suite "[0-9]* ]] ||
+    fail "--version: '$out' ($rc)"
+  out=$("$STYLAR" --help); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
+  # The Usage: lines are the manual page's SYNOPSIS, form for form.
+  usage=$(printf '%s\n' "$out" | sed -n '/^Usage: /,/^[^ U]/p' | sed '$d' |
+    sed 's/^Usage: //; s/^ *//; s/  */ /g')
+  [ -n "$(synopsis_forms)" ] && [ "$usage" = "$(synopsis_forms)" ] ||
+    fail "--help's usage is not the SYNOPSIS: '$usage' / '$(synopsis_forms)'"
+  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help --version: exit $rc"
+  out=$("$STYLAR" --bogus </dev/null 2>&1); rc=$?
+  [ "$rc" = 2 ] && [[ "$out" == "stylar: unknown option '--bogus'"* ]] &&
+    [[ "$out" == *"Try 'stylar --help' for more." ]] || fail "--bogus: '$out' ($rc)"
+}
 
 case_terminated() {
   start_stylar
