@@ -8,12 +8,14 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,49 @@ TEST(Program, OutputThatCannotBeWrittenOrHasNoReader) {
     const suite_test::ProgramRun run = RunWithoutTerminal(c.args, Prose(), c.output);
     EXPECT_EQ(run.status, c.status) << c.args.back() << " " << static_cast<int>(c.output);
     EXPECT_EQ(run.err, c.err) << c.args.back() << " " << static_cast<int>(c.output);
+  }
+}
+
+// Standard input beyond what memory keeps goes to a file without a name
+// under TMPDIR; one that cannot be made or written there is a disk write
+// error, as a full disk was on the PC.
+TEST(Program, StandardInputBeyondMemoryIsKeptUnderTmpdir) {
+  suite_test::TempFolder dir;
+  const std::string tmp = dir.MakeDir("tmp");
+  // Sentences of 252 bytes ending in " --", no word: 500 KB before the prose.
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += std::string(248, '\r') + " --x";
+  input += Prose();
+  const auto full_disk = [] {
+    struct rlimit limit = {64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead (EFBIG)
+  };
+  const struct {
+    std::vector<std::string> environment;
+    bool disk_full;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"TMPDIR=" + tmp}, false, 0, ""},
+      {{"TMPDIR"}, false, 0, ""},
+      {{"TMPDIR=" + dir / "missing"}, false, 1, "stylar: -: Disk Write Error!\n"},
+      {{"TMPDIR=" + tmp}, true, 1, "stylar: -: Disk Write Error!\n"},
+  };
+  for (const auto& c : cases) {
+    suite_test::ProgramCall call;
+    call.command = {STYLAR_BINARY, "--report", "--kind=ease", "-"};
+    call.input = input;
+    call.environment = c.environment;
+    if (c.disk_full) call.before_exec = full_disk;
+    const suite_test::ProgramRun run = suite_test::RunProgram(call);
+    EXPECT_EQ(run.status, c.status) << c.environment[0] << c.disk_full;
+    EXPECT_EQ(run.err, c.err) << c.environment[0] << c.disk_full;
+    if (c.status == 0) {
+      EXPECT_TRUE(run.out.starts_with("-\n  Rudolf Flesch Reading Ease: ")) << run.out;
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"tmp"}));
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "left behind in TMPDIR";
   }
 }
 
