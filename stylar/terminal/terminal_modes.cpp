@@ -46,15 +46,16 @@ bool SaveModes(int fd) {
   return true;
 }
 
-void RegisterUndo(const char* bytes) {
-  if (bytes == nullptr || undo_count >= 15) return;
+bool RegisterUndo(const char* bytes) {
+  if (bytes == nullptr || undo_count >= 15) return false;
   Undo& undo = undos[undo_count];
   int length = static_cast<int>(std::strlen(bytes));
-  if (length > 63) return;
+  if (length > 63) return false;
   std::memcpy(undo.bytes, bytes, static_cast<size_t>(length));
   undo.length = length;
   undo_count = undo_count + 1;
   done = 0;
+  return true;
 }
 
 void RunUndo() {

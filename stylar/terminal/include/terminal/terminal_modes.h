@@ -8,8 +8,9 @@ namespace stylar::terminal_modes {
 // Returns false when `fd` is no terminal.
 bool SaveModes(int fd);
 // Registers bytes that undo a change when written to the terminal (leaving
-// the alternate screen, showing the cursor). Copied; at most 15 of 63 bytes.
-void RegisterUndo(const char* bytes);
+// the alternate screen, showing the cursor). Copied; at most 15 of 63 bytes:
+// false, and nothing registered, for null or bytes beyond that.
+bool RegisterUndo(const char* bytes);
 // Runs every registered undo once, the latest first. Async-signal-safe.
 void RunUndo();
 // Runs the undo at exit and on SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT and
