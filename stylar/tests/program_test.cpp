@@ -266,37 +266,129 @@ TEST(Program, StandardInputBeyondMemoryIsKeptUnderTmpdir) {
   }
 }
 
-TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
-  struct winsize size = {};
-  size.ws_row = 25;
-  size.ws_col = 80;
+// The program on a new pseudo-terminal of `rows` x `cols`, in a session of
+// its own, with TERM=xterm and LC_ALL=C.UTF-8 unless `environment` (NAME=VALUE
+// words) says otherwise.
+struct OnTerminal {
+  pid_t child = -1;
   int master = -1;
+};
+OnTerminal StartOnTerminal(int rows, int cols, const std::vector<std::string>& environment = {}) {
+  struct winsize size = {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
   std::vector<std::string> words = {STYLAR_BINARY};
   std::vector<char*> argv = Argv(words);
-  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  OnTerminal started;
+  started.child = ::forkpty(&started.master, nullptr, nullptr, &size);
+  if (started.child == 0) {
     ::setenv("TERM", "xterm", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
+    for (const std::string& word : environment) {
+      const std::size_t equals = word.find('=');
+      ::setenv(word.substr(0, equals).c_str(), word.substr(equals + 1).c_str(), 1);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  std::string screen;
-  const bool titled = ReadUntil(master, screen, std::chrono::seconds(60), [](const std::string& s) {
-    return s.find("Evaluator") != std::string::npos;
+  return started;
+}
+
+// Reads what the program sends until `text` has come; false after a minute.
+bool ReadUntilShown(const OnTerminal& started, std::string& into, const std::string& text) {
+  return ReadUntil(started.master, into, std::chrono::seconds(60), [&](const std::string& got) {
+    return got.find(text) != std::string::npos;
   });
-  EXPECT_TRUE(titled) << "no title screen";
+}
+
+// Reads what the program sends until it ends, and its exit status.
+int ReadToTheEnd(const OnTerminal& started, std::string& into) {
+  const bool ended = ReadUntil(
+      started.master, into, std::chrono::seconds(60), [](const std::string&) { return false; });
+  if (!ended) ::kill(started.child, SIGKILL);
+  ::close(started.master);
+  return ExitStatus(started.child);
+}
+
+TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
+  const OnTerminal started = StartOnTerminal(25, 80);
+  ASSERT_GE(started.child, 0);
+  std::string screen;
+  EXPECT_TRUE(ReadUntilShown(started, screen, "Evaluator")) << "no title screen";
   // Esc on the title screen ends the program at once, on the exit screen.
   const char esc = '\033';
-  EXPECT_EQ(::write(master, &esc, 1), 1);
+  EXPECT_EQ(::write(started.master, &esc, 1), 1);
   std::string rest;
-  const bool ended =
-      ReadUntil(master, rest, std::chrono::seconds(60), [](const std::string&) { return false; });
-  if (!ended) ::kill(child, SIGKILL);
-  EXPECT_EQ(ExitStatus(child), 0);
-  ::close(master);
+  EXPECT_EQ(ReadToTheEnd(started, rest), 0);
   EXPECT_NE(rest.find("Version 1.2"), std::string::npos);
   EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
+}
+
+// LINES and COLUMNS exported by a shell or a script do not override the size
+// the terminal has.
+TEST(Program, TheTerminalsOwnSizeCountsWhateverLinesAndColumnsSay) {
+  const struct {
+    int rows, cols;
+    std::vector<std::string> environment;
+    std::string shown;
+  } cases[] = {
+      {25, 80, {"LINES=10", "COLUMNS=20"}, "Evaluator"},
+      {20, 60, {"LINES=25", "COLUMNS=80"}, "one is 60 x 20"},
+      {30, 100, {"LINES=24", "COLUMNS=80"}, "Evaluator"},
+  };
+  for (const auto& c : cases) {
+    const OnTerminal started = StartOnTerminal(c.rows, c.cols, c.environment);
+    ASSERT_GE(started.child, 0);
+    std::string screen;
+    EXPECT_TRUE(ReadUntilShown(started, screen, c.shown)) << c.shown;
+    EXPECT_EQ(::write(started.master, "\003", 1), 1);  // Ctrl-C ends it in any state
+    EXPECT_EQ(ReadToTheEnd(started, screen), 128 + SIGINT) << c.shown;
+  }
+}
+
+// On 8 or 16 colours that can be redefined, the PC's 16 are loaded before the
+// first screen and the terminal's own are put back at the end, also when a
+// signal ends the program; elsewhere the colours are left alone.
+TEST(Program, LoadsThePcsColoursWhereTheyCanBePutBack) {
+  const struct {
+    const char* term;
+    const char* set_blue;  // how the PC's blue is set, or null: nothing set
+    const char* put_back;
+    bool terminated;
+  } cases[] = {
+      {"xterm-16color", "\033]4;4;rgb:00/00/AA\033\\", "\033]104\007", false},
+      {"xterm-16color", "\033]4;4;rgb:00/00/AA\033\\", "\033]104\007", true},
+      {"linux", "\033]P40000aa", "\033]R", false},
+      {"xterm", nullptr, "\033]104\007", false},           // it cannot
+      {"xterm-256color", nullptr, "\033]104\007", false},  // it draws the PC's own
+  };
+  for (const auto& c : cases) {
+    const OnTerminal started = StartOnTerminal(25, 80, {std::string("TERM=") + c.term});
+    ASSERT_GE(started.child, 0);
+    std::string screen;
+    EXPECT_TRUE(ReadUntilShown(started, screen, "Evaluator")) << c.term;
+    if (c.terminated) {
+      ::kill(started.child, SIGTERM);
+    } else {
+      EXPECT_EQ(::write(started.master, "\033", 1), 1);
+    }
+    std::string rest;
+    EXPECT_EQ(ReadToTheEnd(started, rest), c.terminated ? 128 + SIGTERM : 0) << c.term;
+    const std::string all = screen + rest;
+    if (c.set_blue == nullptr) {
+      EXPECT_EQ(all.find("\033]4;"), std::string::npos) << c.term;
+      EXPECT_EQ(all.find(c.put_back), std::string::npos) << c.term;
+      continue;
+    }
+    const std::size_t set = screen.find(c.set_blue);
+    EXPECT_LT(set, screen.find("Evaluator")) << c.term;
+    const std::size_t put_back = rest.find(c.put_back);
+    EXPECT_NE(put_back, std::string::npos) << c.term;
+    if (!c.terminated) {
+      // Before the exit screen is drawn on the terminal's own screen.
+      EXPECT_LT(put_back, rest.rfind("Tarnfield Software")) << c.term;
+    }
+  }
 }
 
 // The input from one pseudo-terminal and the screen on another, so that the
@@ -396,7 +488,10 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
        "stylar: the terminal type \"stylar-nocup\" cannot place the cursor (it "
        "has no cursor addressing)\n"},
       {"stylar-noclear", "stylar: the terminal type \"stylar-noclear\" cannot clear the screen\n"},
-      {"stylar-unknown", "stylar: this terminal type is unknown to curses\n"},
+      {"stylar-unknown", "stylar: the terminal type \"stylar-unknown\" is unknown\n"},
+      {"bad\033[2J", "stylar: the terminal type \"bad?[2J\" is unknown\n"},
+      {"", "stylar: TERM is empty\n"},
+      {nullptr, "stylar: TERM is not set\n"},
   };
   for (const Case& c : cases) {
     int master = -1, slave = -1;
@@ -425,7 +520,11 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
       ::dup2(slave, STDIN_FILENO);
       ::dup2(slave, STDOUT_FILENO);
       ::dup2(err[1], STDERR_FILENO);
-      ::setenv("TERM", c.term, 1);
+      if (c.term != nullptr) {
+        ::setenv("TERM", c.term, 1);
+      } else {
+        ::unsetenv("TERM");
+      }
       ::setenv("TERMINFO", terminfo.c_str(), 1);
       ::setenv("LC_ALL", "C.UTF-8", 1);
       ::execv(argv[0], argv.data());
@@ -437,17 +536,18 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
         err[0], message, std::chrono::seconds(10), [](const std::string&) { return false; });
     if (!ended) ::kill(child, SIGKILL);  // it took the terminal
     ::close(err[0]);
-    EXPECT_EQ(ExitStatus(child), 1) << c.term;
+    const std::string term = c.term != nullptr ? c.term : "(unset)";
+    EXPECT_EQ(ExitStatus(child), 1) << term;
     EXPECT_EQ(message, c.message);
     struct termios after;
     ASSERT_EQ(::tcgetattr(slave, &after), 0);
-    EXPECT_TRUE(SameModes(before, after)) << c.term << ": the terminal's modes changed";
+    EXPECT_TRUE(SameModes(before, after)) << term << ": the terminal's modes changed";
     // Nothing was written to the terminal, and the key typed is still there.
     struct pollfd ready = {master, POLLIN, 0};
-    EXPECT_EQ(::poll(&ready, 1, 100), 0) << c.term << ": bytes were written to the terminal";
+    EXPECT_EQ(::poll(&ready, 1, 100), 0) << term << ": bytes were written to the terminal";
     int typed = 0;
     EXPECT_EQ(::ioctl(slave, FIONREAD, &typed), 0);
-    EXPECT_EQ(typed, 2) << c.term << ": the input was thrown away";
+    EXPECT_EQ(typed, 2) << term << ": the input was thrown away";
     ::close(master);
     ::close(slave);
   }

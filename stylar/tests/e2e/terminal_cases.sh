@@ -68,7 +68,7 @@ case_no_terminal() {
   run "cat out.txt"
   wait_for '^1$' 0 || fail "stdout a pipe: drew into the pipe"
   run "TERM=bogus '$STYLAR'; echo rc=\$?"
-  wait_for 'unknown to curses' 0 || fail "unknown terminal type: no message"
+  wait_for 'stylar: the terminal type "bogus" is unknown' 0 || fail "unknown terminal type: no message"
   wait_for '^rc=1' 0 || fail "unknown terminal type: not exit 1"
   run "clear; TERM=dumb '$STYLAR'; echo rc=\$?"
   wait_for 'type "dumb" cannot place the cursor' 0 || fail "TERM=dumb: no message"
@@ -244,6 +244,49 @@ case_colours() {
     expect_exit_screen
     "${TMUX_CMD[@]}" kill-session -t e2e
   done
+}
+
+# Where the pane's cursor stands (0-based column and row) once the program
+# waits for a key.
+expect_cursor_at() {
+  local i got
+  wait_reading
+  for i in $(seq $STEPS); do
+    got=$("${TMUX_CMD[@]}" display -p -t e2e '#{cursor_x},#{cursor_y}')
+    [ "$got" = "$1,$2" ] && return 0
+    sleep 0.05
+  done
+  fail "cursor at $got, want $1,$2 ($3)"
+}
+
+# Terminals that lack what others have: without a way to hide the cursor
+# (vt100 has no civis) it waits on the bottom-right cell after every update,
+# not where the last write ended; exported LINES and COLUMNS do not change
+# the size the terminal has.
+case_terminal_types() {
+  E2E_TERM=vt100
+  start_stylar
+  expect_cursor_at 79 24 "title screen"
+  keys Enter
+  expect_main_screen
+  expect_cursor_at 79 24 "main screen"
+  keys Enter
+  expect_at 6 7 " SELECT FILE      "
+  expect_cursor_at 79 24 "pull-down"
+  keys Down
+  expect_cursor_at 79 24 "a move in the pull-down"
+  keys Escape Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  expect_cursor_at 79 24 "quit question"
+  keys y
+  expect_exit_screen
+  "${TMUX_CMD[@]}" kill-session -t e2e
+  E2E_TERM=xterm
+  start_shell
+  run "export LINES=10 COLUMNS=40; '$STYLAR'; echo rc=\$?"
+  expect_title
+  keys Escape
+  expect_exit_screen
 }
 
 # Bells the program has sent since the capture began.
