@@ -13,8 +13,10 @@ bool SaveModes(int fd);
 bool RegisterUndo(const char* bytes);
 // Runs every registered undo once, the latest first. Async-signal-safe.
 void RunUndo();
-// Runs the undo at exit and on SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT and
-// SIGSEGV, then lets the signal end the program as it would have.
+// Runs the undo at exit and on every signal whose default ends the program
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT, the crashes, the timers, the limits),
+// then lets the signal end the program as it would have; SIGPIPE excepted,
+// and any signal ignored when this is called stays ignored.
 void InstallHandlers();
 
 }  // namespace stylar::terminal_modes
