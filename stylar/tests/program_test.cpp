@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -221,6 +222,21 @@ TEST(Program, OutputThatCannotBeWrittenOrHasNoReader) {
     EXPECT_EQ(run.status, c.status) << c.args.back() << " " << static_cast<int>(c.output);
     EXPECT_EQ(run.err, c.err) << c.args.back() << " " << static_cast<int>(c.output);
   }
+}
+
+// A FIFO named as a FILE is no regular file: refused at once, without
+// waiting for a program to open its other end.
+TEST(Program, AFifoAmongTheFilesIsRefusedWithoutWaiting) {
+  suite_test::TempFolder dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  suite_test::ProgramCall call;
+  call.command = {STYLAR_BINARY, "--report", "--kind=ease", fifo, dir.Write("doc.txt", Prose())};
+  call.timeout_seconds = 10;
+  const suite_test::ProgramRun run = suite_test::RunProgram(call);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stylar: " + fifo + ": Access denied to File fifo\n");
+  EXPECT_TRUE(run.out.starts_with(dir / "doc.txt\n  Rudolf Flesch Reading Ease: ")) << run.out;
 }
 
 // Standard input beyond what memory keeps goes to a file without a name
