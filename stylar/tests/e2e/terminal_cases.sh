@@ -104,15 +104,26 @@ case_resize() {
   expect_exit_screen
 }
 
-# Whether the terminal shows the cursor (1) or not (0), as the pane says.
-expect_cursor() {
+# Waits until what tmux says of the pane ($1, a format such as
+# '#{cursor_flag}') reads $2; $3 says where, in the failure.
+expect_pane() {
   local i got
   for i in $(seq $STEPS); do
-    got=$("${TMUX_CMD[@]}" display -p -t e2e '#{cursor_flag}')
-    [ "$got" = "$1" ] && return 0
+    got=$("${TMUX_CMD[@]}" display -p -t e2e "$1")
+    [ "$got" = "$2" ] && return 0
     sleep 0.05
   done
-  fail "cursor flag $got, want $1 ($2)"
+  fail "$1 is $got, want $2 ($3)"
+}
+
+# Whether the terminal shows the cursor (1) or not (0), as the pane says.
+expect_cursor() { expect_pane '#{cursor_flag}' "$1" "$2"; }
+
+# Where the pane's cursor stands (0-based column and row) once the program
+# waits for a key.
+expect_cursor_at() {
+  wait_reading
+  expect_pane '#{cursor_x},#{cursor_y}' "$1,$2" "$3"
 }
 
 # While the terminal is too small, keys wait in order and the cursor is hidden:
@@ -244,19 +255,6 @@ case_colours() {
     expect_exit_screen
     "${TMUX_CMD[@]}" kill-session -t e2e
   done
-}
-
-# Where the pane's cursor stands (0-based column and row) once the program
-# waits for a key.
-expect_cursor_at() {
-  local i got
-  wait_reading
-  for i in $(seq $STEPS); do
-    got=$("${TMUX_CMD[@]}" display -p -t e2e '#{cursor_x},#{cursor_y}')
-    [ "$got" = "$1,$2" ] && return 0
-    sleep 0.05
-  done
-  fail "cursor at $got, want $1,$2 ($3)"
 }
 
 # Terminals that lack what others have: without a way to hide the cursor
