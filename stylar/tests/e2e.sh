@@ -7,9 +7,13 @@ STYLAR=$(readlink -f "$1")
 CASE=$2
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/stylar-e2e-XXXXXX")
-SOCKET="stylar-e2e-$$"
-TMUX_CMD=(tmux -u -L "$SOCKET" -f /dev/null)
+# Under /tmp whatever TMPDIR says: the screens show this folder's path, and
+# the status line and the directory dialog have room for a short one only.
+WORK=$(mktemp -d /tmp/stylar-e2e-XXXXXX) || exit 1
+# tmux keeps its socket after kill-server: it goes with the folder.
+export TMUX_TMPDIR="$WORK/.tmux"
+mkdir "$TMUX_TMPDIR"
+TMUX_CMD=(tmux -u -L e2e -f /dev/null)
 FAILS=0
 # How long a wait lasts before it fails, in steps of 0.05 s: generous, since
 # the tests also run beside builds and sanitized programs start slowly.
