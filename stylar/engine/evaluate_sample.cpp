@@ -7,11 +7,12 @@
 namespace stylar {
 
 SampleOutcome EvaluateSample(EngineState& engine, EvaluationKind kind, ByteSource& source,
-                             const EscPoll& esc_poll) {
+                             const EscPoll& esc_poll, SampleTrace* trace) {
+  if (trace) *trace = SampleTrace{};
   ResetCounters(engine);
   SampleCounts& counts = engine.counts;
   counts.Rejected = false;  // kept by ResetCounters; a new scan starts unrejected
-  SampleScanner(counts, source, esc_poll).Scan(kind);
+  SampleScanner(counts, source, esc_poll, trace).Scan(kind);
 
   if (counts.Rejected) return SampleOutcome::kRejected;
   if (counts.Words < kSampleWords) return SampleOutcome::kTooShort;

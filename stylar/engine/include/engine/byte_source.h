@@ -34,6 +34,17 @@ class ByteSource {
   // Takes the first `count` ready bytes (never more than Ready() holds), as
   // `count` calls of ReadByte would.
   virtual void Take(std::size_t count) { static_cast<void>(count); }
+
+  // Where bytes came from, for a scan that tells places: an origin the
+  // source gives (in the program, the offset of the byte in the file as
+  // stored), never decreasing along the data; 0 from a source that gives
+  // none. The origin of the byte ReadByte gave last, asked right after it
+  // gave one of the data; and of the i-th ready byte.
+  virtual uint64_t LastOrigin() { return 0; }
+  virtual uint64_t ReadyOrigin(std::size_t i) {
+    static_cast<void>(i);
+    return 0;
+  }
 };
 
 // What one look at the keyboard found: no key, a key (taken and ignored), or

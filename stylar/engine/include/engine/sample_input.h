@@ -39,6 +39,12 @@ class SampleInput {
     called_source_ = false;
     return source_.ReadFailed();
   }
+  // The origin of the byte ReadByte gave last (ByteSource::LastOrigin),
+  // asked right after it gave one of the data.
+  uint64_t LastOrigin() {
+    if (next_ != viewed_) return source_.ReadyOrigin(static_cast<std::size_t>(next_ - 1 - viewed_));
+    return source_.LastOrigin();
+  }
   // How many of the bytes that come next, up to `most`, are `a` or `b` and
   // held ready by the source; Skip(n) then takes n of them.
   std::size_t ReadyRun(uint8_t a, uint8_t b, std::size_t most);
