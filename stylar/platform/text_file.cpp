@@ -10,7 +10,7 @@ void TextFile::CloseHandle() {
   if (handle_ >= 0) files_.Close(handle_);
   handle_ = -1;
   decoder_.Stop();
-  next_ = end_ = nullptr;
+  next_ = end_ = block_ = nullptr;
 }
 
 void TextFile::Assign(const std::string& path) {

@@ -37,6 +37,7 @@ Command ParseCommandLine(const Words& words) {
   Command command;
   if (words.size() == 1 && words[0] == "--help") command.action = Action::kShowHelp;
   if (words.size() == 1 && words[0] == "--version") command.action = Action::kShowVersion;
+  command.markup = std::find(words.begin(), words.end(), "--markup") != words.end();
   return command;
 }
 

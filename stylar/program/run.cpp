@@ -18,14 +18,14 @@ int Print(System& system, const std::string& text, bool report_mode) {
   return kReportDone;
 }
 
-int OpenAndRunScreen(System& system) {
+int OpenAndRunScreen(System& system, const ScreenOptions& options) {
   std::string error;
   Pc* pc = system.OpenScreen(error);
   if (pc == nullptr) {
     system.Err() << error << "\n";
     return 1;
   }
-  const int code = RunScreen(*pc, system.Files());
+  const int code = RunScreen(*pc, system.Files(), options);
   system.CloseScreen();
   return code;
 }
@@ -45,7 +45,7 @@ int Run(const Words& words, System& system) {
           command.report, system.Files(), system.StandardInput(), system.Out(), system.Err());
     case Action::kScreen: break;
   }
-  return OpenAndRunScreen(system);
+  return OpenAndRunScreen(system, {.markup = command.markup});
 }
 
 }  // namespace stylar

@@ -1,6 +1,7 @@
 #include "report/report_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "document/io_error_message.h"
@@ -56,6 +57,92 @@ std::string JsonName(const std::string& name) {
   return IsUtf8Name(name) ? name : Utf8FromCp437(DrawnName(name));
 }
 
+// The words of a refusal's rule, as the text form says it, and its name in JSON.
+std::string RuleWords(const RefusalReason& reason) {
+  switch (reason.rule) {
+    case RefusalRule::kNoTerminator: return "no sentence terminator before the end of the file";
+    case RefusalRule::kLongWord:
+      return "a word of " + std::to_string(reason.length) + " characters";
+    case RefusalRule::kLongAverage:
+      return "a sentence of " + std::to_string(reason.length) + " characters with " +
+             std::to_string(reason.words) + (reason.words == 1 ? " word" : " words");
+    case RefusalRule::kOverlongSentence:
+      return "a sentence of more than 503 bytes without a terminator";
+    case RefusalRule::kNone: break;
+  }
+  return std::string();
+}
+const char* RuleName(RefusalRule rule) {
+  switch (rule) {
+    case RefusalRule::kNoTerminator: return "no-terminator";
+    case RefusalRule::kLongWord: return "long-word";
+    case RefusalRule::kLongAverage: return "long-average";
+    case RefusalRule::kOverlongSentence: return "overlong-sentence";
+    case RefusalRule::kNone: break;
+  }
+  return "";
+}
+
+std::string Counted(int count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// One line of the text form's sample: "    LINE:COLUMN  W words  S syllables  "TEXT"".
+std::string SampleLine(const SampleSentence& sentence) {
+  const std::string syllables = sentence.syllables >= 0 ? Counted(sentence.syllables, "syllable")
+                                                        : std::string("syllables not counted");
+  return "    " + std::to_string(sentence.place.line) + ":" +
+         std::to_string(sentence.place.column) + "  " + Counted(sentence.words, "word") + "  " +
+         syllables + "  \"" + Utf8FromCp437(sentence.text) + "\"\n";
+}
+
+nlohmann::ordered_json Texts(const std::vector<Text>& texts) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const Text& text : texts) array.push_back(Utf8FromCp437(text));
+  return array;
+}
+
+// The sample as JSON, with the words found for the kinds reported.
+nlohmann::ordered_json SampleJson(const DocumentReport& report) {
+  bool personal = false, negative = false;
+  for (const KindReport& kind : report.kinds) {
+    personal = personal || kind.kind == EvaluationKind::HumanInterest;
+    negative = negative || kind.kind == EvaluationKind::Negativity;
+  }
+  nlohmann::ordered_json sample = nlohmann::ordered_json::array();
+  for (const SampleSentence& sentence : report.sample) {
+    nlohmann::ordered_json entry;
+    entry["line"] = sentence.place.line;
+    entry["column"] = sentence.place.column;
+    entry["text"] = Utf8FromCp437(sentence.text);
+    entry["words"] = sentence.words;
+    entry["syllables"] =
+        sentence.syllables >= 0 ? nlohmann::ordered_json(sentence.syllables) : nullptr;
+    if (personal) {
+      entry["personal_words"] = Texts(sentence.personal_words);
+      entry["personal"] = sentence.personal;
+    }
+    if (negative) {
+      entry["negative_words"] = Texts(sentence.negative_words);
+      entry["negative"] = sentence.negative;
+    }
+    sample.push_back(std::move(entry));
+  }
+  return sample;
+}
+
+// Flesch's formula on the figures as counted, to one decimal; null when a
+// count it divides by is 0.
+nlohmann::ordered_json FormulaJson(const DocumentReport& report) {
+  if (report.sentences <= 0 || report.syllable_words <= 0) return nullptr;
+  const double words_per_sentence = static_cast<double>(report.words) / report.sentences;
+  const double syllables_per_word =
+      static_cast<double>(report.counted_syllables) / report.syllable_words;
+  const double score = 206.835 - 1.015 * words_per_sentence - 84.6 * syllables_per_word;
+  const double rounded = std::round(score * 10) / 10;
+  return rounded == 0 ? 0.0 : rounded;  // never "-0.0"
+}
+
 std::string Dump(const nlohmann::ordered_json& object) {
   // Replacing bytes that are not UTF-8 keeps the dump from failing on a name.
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -86,6 +173,7 @@ std::string ReportText(const DocumentReport& report) {
            Utf8FromCp437(kind.rating) + "..." + Utf8FromCp437(kind.category) + "\n";
     for (const Text& line : kind.comment) out += "    " + Utf8FromCp437(line) + "\n";
   }
+  for (const SampleSentence& sentence : report.sample) out += SampleLine(sentence);
   return out;
 }
 
@@ -96,6 +184,13 @@ std::string ReportJson(const DocumentReport& report) {
     std::string name, dir;
     NameParts(report.file, name, dir);
     object["error"] = ErrorMessage(report, JsonName(name), JsonName(dir));
+    if (report.reason.rule != RefusalRule::kNone) {
+      object["reason"] = {{"rule", RuleName(report.reason.rule)},
+                          {"line", report.reason.place.line},
+                          {"column", report.reason.place.column},
+                          {"text", Utf8FromCp437(report.reason.text)}};
+      if (report.rated_with_markup) object["with_markup"] = report.with_markup;
+    }
     return Dump(object);
   }
   object["words"] = report.words;
@@ -115,15 +210,30 @@ std::string ReportJson(const DocumentReport& report) {
       rated[members.words] = kind.list_words;
       rated[members.sentences] = kind.list_sentences;
     }
+    if (report.explained && kind.kind == EvaluationKind::ReadingEase) {
+      rated["formula"] = FormulaJson(report);
+      rated["syllable_words"] = report.syllable_words;
+    }
     object[members.name] = std::move(rated);
   }
+  if (report.explained) object["sample"] = SampleJson(report);
   return Dump(object);
 }
 
 std::string ReportErrorLine(const DocumentReport& report) {
   std::string name, dir;
   NameParts(report.file, name, dir);
-  return "stylar: " + report.file + ": " + ErrorMessage(report, name, dir) + "\n";
+  std::string lines = "stylar: " + report.file + ": " + ErrorMessage(report, name, dir) + "\n";
+  const RefusalReason& reason = report.reason;
+  if (reason.rule == RefusalRule::kNone) return lines;
+  lines += "stylar: " + report.file + ":" + std::to_string(reason.place.line) + ":" +
+           std::to_string(reason.place.column) + ": " + RuleWords(reason) + ": \"" +
+           Utf8FromCp437(reason.text) + "\"\n";
+  if (report.rated_with_markup) {
+    lines += "stylar: " + report.file +
+             ": evaluated with --markup: " + std::to_string(report.with_markup) + "\n";
+  }
+  return lines;
 }
 
 }  // namespace stylar

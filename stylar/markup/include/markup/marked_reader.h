@@ -21,6 +21,8 @@ class MarkedReader {
   uint8_t ReadByte() { return next_ != end_ || Refill() ? *next_++ : kCtrlZ; }
   // True when no character is left or the next one is 26.
   bool AtEnd() { return (next_ == end_ && !Refill()) || *next_ == kCtrlZ; }
+  // True once the source has ended: every character has been handed out.
+  bool Ended() const { return ended_; }
 
   // The characters ready in place, taken by advancing ReadyNext() (never
   // past ReadyEnd()). ReadByte and AtEnd may move both to the next block.

@@ -73,8 +73,11 @@ class TextFile {
   void Skip(std::size_t count) { next_ += count; }
 
   // The origin of the character ReadChar gave last, when it came from the
-  // file; and of the i-th ready character. Kept origins only (KeepOrigins).
-  uint64_t LastOrigin() const { return origins_.At(static_cast<std::size_t>(next_ - 1 - block_)); }
+  // file (0 after the end); and of the i-th ready character. Kept origins
+  // only (KeepOrigins).
+  uint64_t LastOrigin() const {
+    return next_ == nullptr ? 0 : origins_.At(static_cast<std::size_t>(next_ - 1 - block_));
+  }
   uint64_t ReadyOrigin(std::size_t i) const {
     return origins_.At(static_cast<std::size_t>(next_ - block_) + i);
   }

@@ -1,9 +1,10 @@
 #pragma once
 // What Stylar's command line asks for. "--report" before any "--" asks for
 // the report mode, whose words report_options.h reads. Otherwise only a lone
-// --help or --version is an option; any other words are ignored, as the
-// program has always ignored its command tail, and the program runs full
-// screen.
+// --help or --version is an option, and --markup among the words makes the
+// full screen read documents through the markup filter; any other words are
+// ignored, as the program has always ignored its command tail, and the
+// program runs full screen.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ enum class Action { kScreen, kShowHelp, kShowVersion, kUsageError, kReport };
 struct Command {
   Action action = Action::kScreen;
   bool report_mode = false;  // the words asked for the report mode
+  bool markup = false;       // for kScreen: --markup
   ReportOptions report;      // for kReport: a kind at least, a FILE at least
   std::string reason;        // for kUsageError: one line, without its line end
 };
