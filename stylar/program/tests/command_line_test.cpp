@@ -141,6 +141,43 @@ TEST(ParseReportOptions, RefusesWithTheFirstReasonMet) {
   }
 }
 
+TEST(ParseCommandLine, MarkupAndExplainAreFlagsOfTheirOwn) {
+  const struct {
+    std::vector<std::string> words;
+    Action action;
+    bool markup, explain;
+    std::string reason;
+  } cases[] = {
+      {{"--markup"}, Action::kScreen, true, false, ""},
+      {{}, Action::kScreen, false, false, ""},
+      {{"--report", "--markup", "a"}, Action::kReport, true, false, ""},
+      {{"--report", "a", "--explain"}, Action::kReport, false, true, ""},
+      {{"--explain", "--report", "--markup", "a"}, Action::kReport, true, true, ""},
+      {{"--report", "--", "--markup"}, Action::kReport, false, false, ""},
+      {{"--report", "--markup=yes", "a"},
+       Action::kUsageError,
+       false,
+       false,
+       "option '--markup' takes no value"},
+      {{"--report", "--explain=1", "a"},
+       Action::kUsageError,
+       false,
+       false,
+       "option '--explain' takes no value"},
+  };
+  for (const auto& c : cases) {
+    const Command parsed = ParseCommandLine(c.words);
+    EXPECT_EQ(parsed.action, c.action) << Shown(c.words);
+    EXPECT_EQ(parsed.reason, c.reason) << Shown(c.words);
+    if (c.action == Action::kScreen) {
+      EXPECT_EQ(parsed.markup, c.markup) << Shown(c.words);
+    } else if (c.action == Action::kReport) {
+      EXPECT_EQ(parsed.report.markup, c.markup) << Shown(c.words);
+      EXPECT_EQ(parsed.report.explain, c.explain) << Shown(c.words);
+    }
+  }
+}
+
 TEST(ParseReportOptions, HelpThenVersionWinOverEverythingElse) {
   const struct {
     std::vector<std::string> words;
