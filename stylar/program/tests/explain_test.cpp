@@ -265,6 +265,42 @@ TEST_F(ExplainTest, PlacesInUtf8CountEachCharacterOnce) {
   EXPECT_EQ(lines[3], "    2:8  3 words  3 syllables  \"and so on.\"");
 }
 
+// Read through the markup filter, a place is still where the text stands in
+// the file as stored, below the lines the filter dropped.
+TEST_F(ExplainTest, PlacesWithMarkupPointIntoTheFileAsStored) {
+  const std::string word = std::string(36, 'k');
+  dir_.Write("front.md",
+             "---\ntitle: Caf\xC3\xA9\n---\n\xE2\x80\x9C"
+             "A *big* \xE2\x80\x9D " +
+                 word + " here.\n" + kPlainTail);
+  EXPECT_EQ(Report({"--explain", "--markup", "front.md"}).err,
+            "stylar: front.md: " + kRejected +
+                "\nstylar: front.md:4:12: a word of 36 characters: \"" + word + "\"\n");
+
+  dir_.Write("guide.md", "# Caf\xC3\xA9 guide\n\n* Read **this** first\n\n" + kPlainTail);
+  const std::vector<std::string> lines =
+      SampleLines(Report({"--explain", "--markup", "--kind=ease", "guide.md"}).out);
+  ASSERT_GE(lines.size(), 2u);
+  // The item's '.' is the filter's own: it adds no place.
+  EXPECT_EQ(lines[0], "    3:3  3 words  3 syllables  \" Read this first.\"");
+  EXPECT_EQ(lines[1],
+            "    5:1  9 words  11 syllables  \" The harbour was quiet when the boats came "
+            "home.\"");
+}
+
+TEST_F(ExplainTest, AReadErrorWithMarkupIsTheFilesFailure) {
+  dir_.Write("doc.md", "# Notes\n\n" + Repeat(kPlainTail, 20));
+  files_.read_fails_after = 100;
+  // The same with the filter as without it.
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--explain", "--markup", "doc.md"},
+        std::vector<std::string>{"--explain", "doc.md"}}) {
+    const Printed printed = Report(words);
+    EXPECT_EQ(printed.status, kReportFileFailed) << words[1];
+    EXPECT_EQ(printed.err, "stylar: doc.md: Drive Disk Read Error!\n") << words[1];
+  }
+}
+
 TEST_F(ExplainTest, StandardInputIsPlacedAsTheFileIs) {
   const std::string bytes = "Hello there.\n" + std::string(40, 'z') + " word. " + kPlainTail;
   dir_.Write("doc.txt", bytes);
