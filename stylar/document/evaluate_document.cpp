@@ -8,19 +8,38 @@
 
 namespace stylar {
 
-SampleOutcome EvaluateDocument(EngineState& engine, EvaluationKind kind, TextFile& file,
-                               const DocumentReading& reading, const EscPoll& esc_poll) {
+namespace {
+
+// Runs `evaluate` on the engine's input for `file` read as `reading` says.
+template <typename Evaluate>
+SampleOutcome Read(TextFile& file, const DocumentReading& reading, Evaluate&& evaluate) {
   // The filter's origins, and the places of a trace, are the file's.
   if (reading.markup || reading.trace != nullptr) file.KeepOrigins();
   if (!reading.markup) {
     SampleFileSource source(file);
-    return EvaluateSample(engine, kind, source, esc_poll, reading.trace);
+    return evaluate(source);
   }
   FileMarkedSource document(file);
   markup::MarkupFilter filter(document);
   markup::MarkedReader reader(filter);
   MarkupByteSource source(reader, file);
-  return EvaluateSample(engine, kind, source, esc_poll, reading.trace);
+  return evaluate(source);
+}
+
+}  // namespace
+
+SampleOutcome EvaluateDocument(EngineState& engine, EvaluationKind kind, TextFile& file,
+                               const DocumentReading& reading, const EscPoll& esc_poll) {
+  return Read(file, reading, [&](ByteSource& source) {
+    return EvaluateSample(engine, kind, source, esc_poll, reading.trace);
+  });
+}
+
+SampleOutcome EvaluateDocumentCounting(EngineState& engine, ListsCounted lists, TextFile& file,
+                                       const DocumentReading& reading, const EscPoll& esc_poll) {
+  return Read(file, reading, [&](ByteSource& source) {
+    return EvaluateSampleCounting(engine, lists, source, esc_poll, reading.trace);
+  });
 }
 
 }  // namespace stylar

@@ -1,6 +1,7 @@
 #include "document/stored_places.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 
@@ -11,7 +12,9 @@ namespace stylar {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+// Reads of a page: the places asked for lie mostly in a document's first
+// few hundred bytes.
+constexpr std::size_t kChunk = 4096;
 // Bytes kept ahead of the one looked at, so that a UTF-8 sequence is judged
 // whole, as the decoder judges it.
 constexpr std::size_t kLongestSequence = 4;
@@ -21,7 +24,7 @@ constexpr char32_t kByteOrderMark = 0xFEFF;
 class PlaceWalk {
  public:
   PlaceWalk(FileSystem& files, int handle, bool utf8)
-      : files_(files), handle_(handle), utf8_(utf8), buffer_(kChunk + kLongestSequence) {}
+      : files_(files), handle_(handle), utf8_(utf8) {}
 
   // Walks up to the character that holds `origin` (or the end); false on a
   // failed read, whose code is failure().
@@ -76,7 +79,7 @@ class PlaceWalk {
   FileSystem& files_;
   int handle_;
   bool utf8_;
-  std::vector<uint8_t> buffer_;
+  std::array<uint8_t, kChunk + kLongestSequence> buffer_;
   uint64_t offset_ = 0;  // of buffer_[0] in the document
   std::size_t pos_ = 0, len_ = 0;
   bool ended_ = false;

@@ -45,6 +45,10 @@ bool KeptAtEnd(uint8_t c) { return c >= 32 && c < 128; }
 
 }  // namespace
 
+ListsCounted ListsOf(EvaluationKind kind) {
+  return {kind == EvaluationKind::HumanInterest, kind == EvaluationKind::Negativity};
+}
+
 KeyPolled SampleScanner::Poll() {
   const KeyPolled polled = esc_poll_ ? esc_poll_() : KeyPolled::kNone;
   if (polled == KeyPolled::kEsc) counts_.StopScan = true;
@@ -60,7 +64,7 @@ bool SampleScanner::PollWhileKeys(std::size_t count) {
   return true;
 }
 
-void SampleScanner::Scan(EvaluationKind kind) {
+void SampleScanner::Scan(ListsCounted lists) {
   do {
     // Esc here still lets this pass read its sentence, but not count it.
     Poll();
@@ -69,9 +73,10 @@ void SampleScanner::Scan(EvaluationKind kind) {
       const SampleCounts before = counts_;
       CountSentence(buffer_, counts_.Syllables, counts_.Words);
       if (!counts_.Rejected) {
-        if (kind == EvaluationKind::HumanInterest) {
+        if (lists.personal) {
           CountPersonal(buffer_, counts_.PersonalWords, counts_.PersonalSentences);
-        } else if (kind == EvaluationKind::Negativity) {
+        }
+        if (lists.negative) {
           CountNegative(buffer_, counts_.NegativeWords, counts_.NegativeSentences);
         }
         if (trace_ && counted_) NoteSentence(before);
@@ -165,10 +170,12 @@ void SampleScanner::NoteSentence(const SampleCounts& before) {
   sentence.words = counts_.Words - before.Words;
   // The sentence of the 100th word is counted for its words alone.
   if (counts_.Words < kSampleWords) sentence.syllables = counts_.Syllables - before.Syllables;
-  sentence.list_words = std::move(found_words_);
-  found_words_.clear();
-  sentence.listed = counts_.PersonalSentences > before.PersonalSentences ||
-                    counts_.NegativeSentences > before.NegativeSentences;
+  sentence.personal_words = std::move(personal_found_);
+  sentence.personal = counts_.PersonalSentences > before.PersonalSentences;
+  sentence.negative_words = std::move(negative_found_);
+  sentence.negative = counts_.NegativeSentences > before.NegativeSentences;
+  personal_found_.clear();
+  negative_found_.clear();
   trace_->sentences.push_back(std::move(sentence));
 }
 
@@ -346,7 +353,8 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
 }
 
 bool SampleScanner::CountListWords(const Text& buffer, const std::string_view* list, int list_size,
-                                   int16_t& list_words, bool& matched) {
+                                   int16_t& list_words, bool& matched,
+                                   std::vector<Text>& found_words) {
   const int n = WordCount(buffer);
   int found = 0;
   matched = false;
@@ -362,7 +370,7 @@ bool SampleScanner::CountListWords(const Text& buffer, const std::string_view* l
       if (list[entry].size() == word.size() && EqualIgnoreCase(word, list[entry])) {
         ++found;
         matched = true;
-        if (trace_) found_words_.push_back(word);
+        if (trace_) found_words.push_back(word);
         break;  // the entries are distinct
       }
     }
@@ -378,7 +386,12 @@ void SampleScanner::CountPersonal(const Text& buffer, int16_t& personal_words,
     return;
   }
   bool personal = false;
-  if (!CountListWords(buffer, kPersonalWordList, kPersonalWordCount, personal_words, personal)) {
+  if (!CountListWords(buffer,
+                      kPersonalWordList,
+                      kPersonalWordCount,
+                      personal_words,
+                      personal,
+                      personal_found_)) {
     return;
   }
   // The marks are no letters: a plain search finds what FindIgnoreCase finds.
@@ -393,7 +406,12 @@ void SampleScanner::CountNegative(const Text& buffer, int16_t& negative_words,
     return;
   }
   bool negative = false;
-  if (!CountListWords(buffer, kNegativeWordList, kNegativeWordCount, negative_words, negative)) {
+  if (!CountListWords(buffer,
+                      kNegativeWordList,
+                      kNegativeWordCount,
+                      negative_words,
+                      negative,
+                      negative_found_)) {
     return;
   }
   if (negative) negative_sentences = SaturatedAdd(negative_sentences, 1);

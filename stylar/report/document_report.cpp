@@ -13,15 +13,17 @@ namespace stylar {
 
 namespace {
 
-// The report of `kind` from a rated sample and the comment composed for it.
-KindReport RatedKind(EvaluationKind kind, const EngineState& engine,
-                     const EvaluationComment& comment) {
+// The report of `kind` from a rated sample whose scan counted the kind's
+// list: the comment is composed for the kind alone.
+KindReport RatedKind(EvaluationKind kind, const EngineState& engine) {
   KindReport report;
   report.kind = kind;
   const KindRating rating = RatingOf(kind, engine.figures);
   report.score = rating.score;
   report.rating = rating.rating;
   report.category = rating.category;
+  EvaluationComment comment;
+  ComposeComment(kind, engine.counts, engine.figures, comment);
   report.comment.assign(comment.CommentLines.begin(),
                         comment.CommentLines.begin() + comment.CommentLineCount);
   const SampleCounts& counts = engine.counts;
@@ -35,41 +37,28 @@ KindReport RatedKind(EvaluationKind kind, const EngineState& engine,
   return report;
 }
 
-// The reading ease report of a sample scanned for another kind. That scan
-// counts the same words, sentences and syllables and rates all three
-// scores; only the comment is the kind's own.
-KindReport EaseFrom(const EngineState& engine) {
-  EvaluationComment comment;
-  ComposeComment(EvaluationKind::ReadingEase, engine.counts, engine.figures, comment);
-  return RatedKind(EvaluationKind::ReadingEase, engine, comment);
-}
-
-// The sample of the scans of the kinds chosen, one trace per kind scanned
-// (null for the others): each cuts the same sentences, and each adds its own
-// words found. False, with the code of the failure in `code`, when the
-// places cannot be read from the file.
-bool ExplainSample(const std::string& file, bool utf8, const SampleTrace* const (&traces)[3],
-                   FileSystem& files, DocumentReport& report, int& code) {
-  const SampleTrace* base = traces[0] ? traces[0] : traces[1] ? traces[1] : traces[2];
+// The sample the trace noted, placed in the file. False, with the code of
+// the failure in `code`, when the places cannot be read from it.
+bool ExplainSample(const std::string& file, bool utf8, SampleTrace& trace, FileSystem& files,
+                   DocumentReport& report, int& code) {
   std::vector<uint64_t> origins;
-  for (const CountedSentence& sentence : base->sentences) origins.push_back(sentence.origin);
+  origins.reserve(trace.sentences.size());
+  for (const CountedSentence& sentence : trace.sentences) origins.push_back(sentence.origin);
   std::vector<StoredPlace> places;
   code = FindStoredPlaces(files, file, utf8, origins, places);
   if (code != kDosOk) return false;
-  for (std::size_t i = 0; i < base->sentences.size(); ++i) {
-    const CountedSentence& counted = base->sentences[i];
+  report.sample.reserve(trace.sentences.size());
+  for (std::size_t i = 0; i < trace.sentences.size(); ++i) {
+    CountedSentence& counted = trace.sentences[i];
     SampleSentence sentence;
     sentence.place = places[i];
-    sentence.text = counted.text;
+    sentence.text = std::move(counted.text);
     sentence.words = counted.words;
     sentence.syllables = counted.syllables;
-    const auto words_of = [i](const SampleTrace* trace, std::vector<Text>& words, bool& listed) {
-      if (trace == nullptr || i >= trace->sentences.size()) return;
-      words = trace->sentences[i].list_words;
-      listed = trace->sentences[i].listed;
-    };
-    words_of(traces[1], sentence.personal_words, sentence.personal);
-    words_of(traces[2], sentence.negative_words, sentence.negative);
+    sentence.personal_words = std::move(counted.personal_words);
+    sentence.personal = counted.personal;
+    sentence.negative_words = std::move(counted.negative_words);
+    sentence.negative = counted.negative;
     if (counted.syllables >= 0) {
       report.counted_syllables += counted.syllables;
       report.syllable_words += counted.words;
@@ -113,49 +102,47 @@ DocumentReport ReportDocument(const std::string& file, const ReportOptions& opti
   IoResult io;
   TextFile text(io, files);
   text.Assign(file);
+  if (!text.Reset()) {
+    report.io_error = io.Take();
+    return report;
+  }
+  // One scan counts what every kind chosen needs: the same words, sentences
+  // and syllables, and each list as the kind's own scan would count it.
   EngineState engine;
-  SampleTrace traces[kKindCount];
-  const SampleTrace* scanned[kKindCount] = {};
-  // Reading ease counts nothing of its own: with another kind it needs no
-  // scan of its own, which saves a third of the work of a full report.
-  const bool ease_from_other = kinds[0] && (kinds[1] || kinds[2]);
-  for (int k = ease_from_other ? 1 : 0; k < kKindCount; ++k) {
-    if (!kinds[k]) continue;
-    const auto kind = static_cast<EvaluationKind>(k);
-    if (!text.Reset()) {
-      report.io_error = io.Take();
+  SampleTrace trace;
+  const ListsCounted lists{kinds[1], kinds[2]};
+  const SampleOutcome outcome = EvaluateDocumentCounting(
+      engine, lists, text, {.markup = options.markup, .trace = options.explain ? &trace : nullptr});
+  const int read_error = io.Take();
+  if (read_error != kDosOk) {
+    report.io_error = read_error;
+    return report;
+  }
+  int code = kDosOk;
+  if (outcome == SampleOutcome::kRejected && options.explain) {
+    if (!ExplainRefusal(file, text.ReadsUtf8(), trace.refusal, files, report.reason, code)) {
+      report.io_error = code;
       return report;
     }
-    SampleTrace* trace = options.explain ? &traces[k] : nullptr;
-    const SampleOutcome outcome =
-        EvaluateDocument(engine, kind, text, {.markup = options.markup, .trace = trace});
-    const int read_error = io.Take();
-    if (read_error != kDosOk) {
-      report.io_error = read_error;
-      return report;
+    if (!options.markup) {
+      ReportOptions filtered;
+      filtered.kinds[FirstKind(kinds)] = true;
+      filtered.markup = true;
+      const DocumentReport with_markup = ReportDocument(file, filtered, files);
+      report.rated_with_markup = with_markup.rated;
+      if (with_markup.rated) report.with_markup = with_markup.kinds[0].score;
     }
-    if (outcome == SampleOutcome::kRejected && options.explain) {
-      int code = kDosOk;
-      if (!ExplainRefusal(file, text.ReadsUtf8(), trace->refusal, files, report.reason, code)) {
-        report.io_error = code;
-        return report;
-      }
-      if (!options.markup) {
-        ReportOptions filtered;
-        filtered.kinds[FirstKind(kinds)] = true;
-        filtered.markup = true;
-        const DocumentReport with_markup = ReportDocument(file, filtered, files);
-        report.rated_with_markup = with_markup.rated;
-        if (with_markup.rated) report.with_markup = with_markup.kinds[0].score;
-      }
-    }
-    if (outcome != SampleOutcome::kRated) {
-      report.alert = OutcomeAlert(outcome);
-      return report;
-    }
-    scanned[k] = trace;
-    if (ease_from_other && report.kinds.empty()) report.kinds.push_back(EaseFrom(engine));
-    report.kinds.push_back(RatedKind(kind, engine, engine.comment));
+  }
+  if (outcome != SampleOutcome::kRated) {
+    report.alert = OutcomeAlert(outcome);
+    return report;
+  }
+  if (options.explain && !ExplainSample(file, text.ReadsUtf8(), trace, files, report, code)) {
+    report.io_error = code;
+    return report;
+  }
+  for (int k = 0; k < kKindCount; ++k) {
+    if (kinds[k]) report.kinds.push_back(RatedKind(static_cast<EvaluationKind>(k), engine));
   }
   const SampleCounts& counts = engine.counts;
   report.words = counts.Words;
@@ -163,13 +150,6 @@ DocumentReport ReportDocument(const std::string& file, const ReportOptions& opti
   report.syllables = counts.Syllables;
   report.words_per_sentence = engine.figures.WordsPerSentence;
   report.rated = !report.kinds.empty();
-  int code = kDosOk;
-  if (report.rated && options.explain &&
-      !ExplainSample(file, text.ReadsUtf8(), scanned, files, report, code)) {
-    report.rated = false;
-    report.kinds.clear();
-    report.io_error = code;
-  }
   return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "document/io_error_message.h"
@@ -96,39 +97,64 @@ std::string SampleLine(const SampleSentence& sentence) {
          syllables + "  \"" + Utf8FromCp437(sentence.text) + "\"\n";
 }
 
-nlohmann::ordered_json Texts(const std::vector<Text>& texts) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const Text& text : texts) array.push_back(Utf8FromCp437(text));
-  return array;
+// Appends `text` (UTF-8) as a JSON string, as the library would write it.
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
 }
 
-// The sample as JSON, with the words found for the kinds reported.
-nlohmann::ordered_json SampleJson(const DocumentReport& report) {
+// Appends ,"NAME":[WORDS],"FLAG":true|false.
+void AppendWordsFound(std::string& out, const char* name, const std::vector<Text>& words,
+                      const char* flag, bool listed) {
+  out += std::string(",\"") + name + "\":[";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, Utf8FromCp437(words[i]));
+  }
+  out += std::string("],\"") + flag + "\":" + (listed ? "true" : "false");
+}
+
+// The sample as a JSON array, with the words found for the kinds reported.
+// Written directly: a sample holds a few dozen small objects, which the
+// library would build member by member only to write them out.
+std::string SampleJson(const DocumentReport& report) {
   bool personal = false, negative = false;
   for (const KindReport& kind : report.kinds) {
     personal = personal || kind.kind == EvaluationKind::HumanInterest;
     negative = negative || kind.kind == EvaluationKind::Negativity;
   }
-  nlohmann::ordered_json sample = nlohmann::ordered_json::array();
+  std::string out = "[";
   for (const SampleSentence& sentence : report.sample) {
-    nlohmann::ordered_json entry;
-    entry["line"] = sentence.place.line;
-    entry["column"] = sentence.place.column;
-    entry["text"] = Utf8FromCp437(sentence.text);
-    entry["words"] = sentence.words;
-    entry["syllables"] =
-        sentence.syllables >= 0 ? nlohmann::ordered_json(sentence.syllables) : nullptr;
+    if (out.size() > 1) out += ',';
+    out += "{\"line\":" + std::to_string(sentence.place.line) +
+           ",\"column\":" + std::to_string(sentence.place.column) + ",\"text\":";
+    AppendJsonString(out, Utf8FromCp437(sentence.text));
+    out += ",\"words\":" + std::to_string(sentence.words) + ",\"syllables\":" +
+           (sentence.syllables >= 0 ? std::to_string(sentence.syllables) : "null");
     if (personal) {
-      entry["personal_words"] = Texts(sentence.personal_words);
-      entry["personal"] = sentence.personal;
+      AppendWordsFound(
+          out, "personal_words", sentence.personal_words, "personal", sentence.personal);
     }
     if (negative) {
-      entry["negative_words"] = Texts(sentence.negative_words);
-      entry["negative"] = sentence.negative;
+      AppendWordsFound(
+          out, "negative_words", sentence.negative_words, "negative", sentence.negative);
     }
-    sample.push_back(std::move(entry));
+    out += '}';
   }
-  return sample;
+  return out + "]";
 }
 
 // Flesch's formula on the figures as counted, to one decimal; null when a
@@ -216,8 +242,10 @@ std::string ReportJson(const DocumentReport& report) {
     }
     object[members.name] = std::move(rated);
   }
-  if (report.explained) object["sample"] = SampleJson(report);
-  return Dump(object);
+  std::string line = Dump(object);
+  // The sample is the last member: it goes before the closing brace.
+  if (report.explained) line.insert(line.size() - 2, ",\"sample\":" + SampleJson(report));
+  return line;
 }
 
 std::string ReportErrorLine(const DocumentReport& report) {

@@ -87,15 +87,15 @@ TEST(StoredPlaces, ReadsNoFurtherThanTheLastOriginNeeds) {
   std::string bytes = "First line.\nSecond.\n" + std::string(1 << 20, 'x');
   MemoryFileSystem files("doc.txt", bytes);
   std::vector<StoredPlace> places;
-  // The first read is a whole chunk of 64 KiB; it holds every place asked.
+  // The first read is a page of 4 KiB; it holds every place asked.
   MemoryFileSystem failing("doc.txt", bytes);
-  failing.FailFrom(64 * 1024, kDosDiskReadError);
+  failing.FailFrom(4096, kDosDiskReadError);
   ASSERT_EQ(FindStoredPlaces(failing, "doc.txt", false, {12, 13}, places), kDosOk);
   ASSERT_EQ(places.size(), 2u);
   EXPECT_EQ(places[1].line, 2u);
   EXPECT_EQ(places[1].column, 2u);
   // One further is a read that fails, and no place.
-  EXPECT_EQ(FindStoredPlaces(failing, "doc.txt", false, {12, 70000}, places), kDosDiskReadError);
+  EXPECT_EQ(FindStoredPlaces(failing, "doc.txt", false, {12, 5000}, places), kDosDiskReadError);
   EXPECT_TRUE(places.empty());
   EXPECT_EQ(FindStoredPlaces(files, "other.txt", false, {1}, places), kDosFileNotFound);
   EXPECT_TRUE(places.empty());

@@ -22,7 +22,9 @@ namespace {
 // position p being 3p + 7.
 class BlockSource : public ByteSource {
  public:
-  BlockSource(std::string data, std::size_t block) : data_(std::move(data)), block_(block) {}
+  BlockSource(std::string data, std::size_t block) : data_(std::move(data)), block_(block) {
+    for (std::size_t p = 0; p < data_.size(); ++p) origins_.push_back(OriginOf(p));
+  }
 
   static uint64_t OriginOf(uint64_t position) { return 3 * position + 7; }
 
@@ -38,10 +40,11 @@ class BlockSource : public ByteSource {
   }
   void Take(std::size_t count) override { pos_ += count; }
   uint64_t LastOrigin() override { return OriginOf(pos_ == 0 ? 0 : pos_ - 1); }
-  uint64_t ReadyOrigin(std::size_t i) override { return OriginOf(pos_ + i); }
+  ReadyOrigins OriginsOfReady() override { return {origins_.data() + pos_, 0}; }
 
  private:
   std::string data_;
+  std::vector<uint64_t> origins_;
   std::size_t block_;
   std::size_t pos_ = 0;
 };
@@ -84,10 +87,11 @@ void ExpectSentences(const SampleTrace& trace, const std::vector<Expected>& expe
     EXPECT_EQ(got.text, want.text) << "sentence " << i;
     EXPECT_EQ(got.words, want.words) << "sentence " << i;
     EXPECT_EQ(got.syllables, want.syllables) << "sentence " << i;
-    EXPECT_EQ(std::vector<std::string>(got.list_words.begin(), got.list_words.end()),
-              want.list_words)
+    const std::vector<Text>& found =
+        got.personal_words.empty() ? got.negative_words : got.personal_words;
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), want.list_words)
         << "sentence " << i;
-    EXPECT_EQ(got.listed, !want.list_words.empty()) << "sentence " << i;
+    EXPECT_EQ(got.personal || got.negative, !want.list_words.empty()) << "sentence " << i;
   }
 }
 
@@ -126,8 +130,8 @@ TEST(SampleTrace, EachSentenceAsCountedWithItsFirstCharacter) {
     // sentences; negative words lose a sentence's end mark.
     const SampleTrace ease = TraceOf(kMixed, EvaluationKind::ReadingEase, blocks);
     ASSERT_EQ(ease.sentences.size(), 22u);
-    EXPECT_TRUE(ease.sentences[0].list_words.empty());
-    EXPECT_FALSE(ease.sentences[0].listed);
+    EXPECT_TRUE(ease.sentences[0].personal_words.empty());
+    EXPECT_FALSE(ease.sentences[0].personal);
     ExpectSentences(
         TraceOf("I have never seen it. Never! Nothing.", EvaluationKind::Negativity, blocks),
         {{0, "I have never seen it.", 5, 6, {"never"}},

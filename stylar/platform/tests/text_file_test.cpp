@@ -206,8 +206,8 @@ TEST(TextFile, BlocksAndSingleCharactersTellWhereEachCameFrom) {
   std::size_t k = 0;
   EXPECT_EQ(file.ReadChar(), '"');
   EXPECT_EQ(file.LastOrigin(), origin_of(k++));
-  EXPECT_EQ(file.ReadyOrigin(0), origin_of(k));
-  EXPECT_EQ(file.ReadyOrigin(3), origin_of(k + 3));
+  EXPECT_EQ(file.ReadyOrigins().At(0), origin_of(k));
+  EXPECT_EQ(file.ReadyOrigins().At(3), origin_of(k + 3));
   file.Skip(2);
   k += 2;
   const uint8_t* begin;

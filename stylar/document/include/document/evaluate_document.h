@@ -5,6 +5,7 @@
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_sample.h"
+#include "engine/sample_scanner.h"
 #include "engine/sample_trace.h"
 #include "platform/text_file.h"
 
@@ -26,5 +27,10 @@ struct DocumentReading {
 // file's I/O result, for the caller to take and explain (io_result.h).
 SampleOutcome EvaluateDocument(EngineState& engine, EvaluationKind kind, TextFile& file,
                                const DocumentReading& reading = {}, const EscPoll& esc_poll = {});
+// The same, counting in one scan the lists `lists` asks for, with no
+// comment composed (EvaluateSampleCounting).
+SampleOutcome EvaluateDocumentCounting(EngineState& engine, ListsCounted lists, TextFile& file,
+                                       const DocumentReading& reading = {},
+                                       const EscPoll& esc_poll = {});
 
 }  // namespace stylar

@@ -27,7 +27,11 @@ class MarkupByteSource : public ByteSource {
     const uint8_t* next = reader_.ReadyNext();
     return next == nullptr ? 0 : reader_.OriginOf(next - 1);
   }
-  uint64_t ReadyOrigin(std::size_t i) override { return reader_.OriginOf(reader_.ReadyNext() + i); }
+  ReadyOrigins OriginsOfReady() override {
+    const uint8_t* next = reader_.ReadyNext();
+    if (next == reader_.ReadyEnd()) return {};
+    return {reader_.OriginsFrom(next), reader_.OriginOf(next)};
+  }
 
  private:
   markup::MarkedReader& reader_;

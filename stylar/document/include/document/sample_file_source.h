@@ -20,7 +20,10 @@ class SampleFileSource : public ByteSource {
   std::span<const uint8_t> Ready() override { return file_.Ready(); }
   void Take(std::size_t count) override { file_.Skip(count); }
   uint64_t LastOrigin() override { return file_.LastOrigin(); }
-  uint64_t ReadyOrigin(std::size_t i) override { return file_.ReadyOrigin(i); }
+  ReadyOrigins OriginsOfReady() override {
+    const BlockOrigins origins = file_.ReadyOrigins();
+    return {origins.origins, origins.first_origin};
+  }
 
  private:
   TextFile& file_;

@@ -4,6 +4,7 @@
 // program's report shows them.
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
+#include "engine/sample_scanner.h"
 #include "engine/sample_trace.h"
 
 namespace stylar {
@@ -22,5 +23,11 @@ enum class SampleOutcome {
 // sentences counted and the reason of a refusal (sample_trace.h).
 SampleOutcome EvaluateSample(EngineState& engine, EvaluationKind kind, ByteSource& source,
                              const EscPoll& esc_poll = {}, SampleTrace* trace = nullptr);
+
+// The same, counting in one scan the lists `lists` asks for, and composing
+// no comment: for a rated sample ComposeComment then gives any kind's whose
+// list was counted (reading ease needs none), as its own scan would.
+SampleOutcome EvaluateSampleCounting(EngineState& engine, ListsCounted lists, ByteSource& source,
+                                     const EscPoll& esc_poll = {}, SampleTrace* trace = nullptr);
 
 }  // namespace stylar

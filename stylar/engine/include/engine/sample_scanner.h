@@ -23,6 +23,14 @@ constexpr std::size_t kLongestWord = 31;
 // word-less sentences (rows of " --") runs on.
 constexpr int kTokensReadCeiling = 10000;
 
+// What a scan counts beside the words, sentences and syllables.
+struct ListsCounted {
+  bool personal = false;  // personal words and sentences, for human interest
+  bool negative = false;  // negative words and sentences, for negativity
+};
+// What the scan for `kind` counts.
+ListsCounted ListsOf(EvaluationKind kind);
+
 class SampleScanner {
  public:
   // Reads `source`; `esc_poll` is asked at every step. With a `trace`, each
@@ -30,12 +38,16 @@ class SampleScanner {
   // origins the source gives; the scan itself is the same.
   SampleScanner(SampleCounts& counts, ByteSource& source, EscPoll esc_poll = {},
                 SampleTrace* trace = nullptr)
-      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)), trace_(trace) {}
+      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)), trace_(trace) {
+    if (trace_) input_.KeepOrigins();
+  }
 
   // Runs the scan loop for one evaluation on counts that have been reset.
   // Ends with Words at 100 or more, or with StopScan set (Rejected too when the
-  // text is unsuitable).
-  void Scan(EvaluationKind kind);
+  // text is unsuitable). The second form counts both lists when asked: each
+  // counts what the scan for its kind would, in the same sentences.
+  void Scan(EvaluationKind kind) { Scan(ListsOf(kind)); }
+  void Scan(ListsCounted lists);
 
   // Reads one sentence into `buffer`, control characters and bytes of 128 and
   // above removed. Sets StopScan at the end of data, on Esc or a read error,
@@ -96,10 +108,10 @@ class SampleScanner {
   void NoteSentence(const SampleCounts& before);
   // Notes the refusal of the `n`-th word of `buffer`, longer than 31 characters.
   void NoteLongWord(const Text& buffer, int n);
-  // Counts the words of `buffer` found in `list`; false when Esc ends it, with
-  // nothing added.
+  // Counts the words of `buffer` found in `list`, noting them in `found`
+  // when tracing; false when Esc ends it, with nothing added.
   bool CountListWords(const Text& buffer, const std::string_view* list, int list_size,
-                      int16_t& list_words, bool& matched);
+                      int16_t& list_words, bool& matched, std::vector<Text>& found);
 
   SampleCounts& counts_;
   SampleInput input_;
@@ -120,7 +132,7 @@ class SampleScanner {
   uint64_t first_origin_ = 0;
   std::size_t first_index_ = 0;
   Text overflow_quote_;
-  std::vector<Text> found_words_;
+  std::vector<Text> personal_found_, negative_found_;
 };
 
 }  // namespace stylar

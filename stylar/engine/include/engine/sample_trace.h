@@ -21,11 +21,13 @@ struct CountedSentence {
   Text text;           // the sentence buffer as counted, control characters removed
   int words = 0;       // what it added to the word count
   int syllables = -1;  // what it added to the syllables; -1 when they were not counted
-  // For human interest the personal words found, for negativity the
-  // negative ones, each as written (a sentence's end mark left off); and
-  // whether it is a personal or negative sentence.
-  std::vector<Text> list_words;
-  bool listed = false;
+  // The personal words found, each as written (a sentence's end mark left
+  // off), and whether it is a personal sentence, when the scan counted them;
+  // the same of negative words.
+  std::vector<Text> personal_words;
+  bool personal = false;
+  std::vector<Text> negative_words;
+  bool negative = false;
 };
 
 enum class RefusalRule : uint8_t {

@@ -33,6 +33,11 @@ class MarkedReader {
   uint64_t OriginOf(const uint8_t* at) const {
     return block_.OriginAt(static_cast<std::size_t>(at - block_.chars));
   }
+  // The origins from the character at `at` (in the block ready now) on: an
+  // array, or null when they count up from OriginOf(at).
+  const uint64_t* OriginsFrom(const uint8_t* at) const {
+    return block_.origins ? block_.origins + (at - block_.chars) : nullptr;
+  }
 
  private:
   bool Refill();

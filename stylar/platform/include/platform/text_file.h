@@ -73,13 +73,14 @@ class TextFile {
   void Skip(std::size_t count) { next_ += count; }
 
   // The origin of the character ReadChar gave last, when it came from the
-  // file (0 after the end); and of the i-th ready character. Kept origins
+  // file (0 after the end); and those of the ready characters. Kept origins
   // only (KeepOrigins).
   uint64_t LastOrigin() const {
     return next_ == nullptr ? 0 : origins_.At(static_cast<std::size_t>(next_ - 1 - block_));
   }
-  uint64_t ReadyOrigin(std::size_t i) const {
-    return origins_.At(static_cast<std::size_t>(next_ - block_) + i);
+  BlockOrigins ReadyOrigins() const {
+    return next_ == nullptr ? BlockOrigins{}
+                            : origins_.From(static_cast<std::size_t>(next_ - block_));
   }
   // Reads the ready characters, or when none are ready the next block of
   // them, into `begin`..`end` with their origins: valid until the next read.

@@ -74,13 +74,13 @@ struct DocumentReport {
 };
 
 // Evaluates `file` ("-" for standard input) for each kind of `options`
-// through a TextFile on `files`, reopened for every kind as the screen's
-// evaluation reopens its SampleFile, read through the markup filter with
-// --markup; reading ease chosen with another kind is composed from that
-// kind's scan, which counts all it needs. The first failure decides: a file
-// that cannot be opened or a read that fails (its DOS code), a text refused
-// as prose or shorter than 100 words (their alerts); the other kinds are
-// then not evaluated. With --explain the places are read from the file
+// through a TextFile on `files`, read through the markup filter with
+// --markup. One scan serves every kind: it counts the words, sentences and
+// syllables all kinds share and the personal and negative words of the
+// kinds chosen, each as the screen's scan for that kind counts them. A
+// failure is the whole report's: a file that cannot be opened or a read
+// that fails (its DOS code), a text refused as prose or shorter than 100
+// words (their alerts). With --explain the places are read from the file
 // again, from its start; a read of it that fails is the file's failure too.
 DocumentReport ReportDocument(const std::string& file, const ReportOptions& options,
                               FileSystem& files);
