@@ -1,13 +1,15 @@
 // Stylar's command line: words from the input, split at NUL bytes. Checked:
 // only a lone --help or --version is an option without --report, and any
-// other words ask for the full screen, refused without a terminal before a
-// file is touched; with --report, a refusal is a usage error whose reason is
+// other words ask for the full screen (reading through the markup filter
+// when --markup is among them), refused without a terminal before a file is
+// touched; with --report, a refusal is a usage error whose reason is
 // one line without control characters, printed with the usage and nothing
 // else, status 2; an accepted report has a FILE and a kind, a gate of none
 // or 0 to 100, and the same options come back from a command line written
 // out from them; help, with or without --report, is the usage lines and
 // more in lines of at most 80 columns naming every option, the version one
 // line, each printed alone.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +41,8 @@ std::vector<std::string> WordsOf(const stylar::ReportOptions& options) {
   }
   words.push_back("--kind=" + kinds);
   if (options.json) words.push_back("--json");
+  if (options.markup) words.push_back("--markup");
+  if (options.explain) words.push_back("--explain");
   if (options.fail_under != stylar::kNoGate) {
     words.push_back("--fail-under=" + std::to_string(options.fail_under));
   }
@@ -74,8 +78,14 @@ void CheckHelpAndVersion() {
     end = help.find('\n', at);
     Check(end - at <= 80);
   }
-  for (const char* option :
-       {"--report", "--kind=", "--json", "--fail-under=", "--help", "--version"}) {
+  for (const char* option : {"--report",
+                             "--kind=",
+                             "--json",
+                             "--fail-under=",
+                             "--markup",
+                             "--explain",
+                             "--help",
+                             "--version"}) {
     Check(help.find(option) != std::string::npos);
   }
   Check(stylar::VersionText() == std::string("stylar ") + STYLAR_VERSION + "\n");
@@ -97,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckHelpAndVersion();
       return 0;
     }
+    Check(command.markup == (std::find(words.begin(), words.end(), "--markup") != words.end()));
     // Without a terminal the full screen is refused before anything is read.
     Check(stylar::Run(words, system) == 1 && system.OutText().empty());
     return 0;
@@ -134,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const stylar::Command again = stylar::ParseCommandLine(WordsOf(options));
   Check(again.action == stylar::Action::kReport);
   Check(again.report.kinds == options.kinds && again.report.json == options.json &&
-        again.report.fail_under == options.fail_under && again.report.files == options.files);
+        again.report.fail_under == options.fail_under && again.report.files == options.files &&
+        again.report.markup == options.markup && again.report.explain == options.explain);
   return 0;
 }

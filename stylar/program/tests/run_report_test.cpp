@@ -241,8 +241,10 @@ TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
   EXPECT_EQ(printed.err,
             "stylar: --fail-under needs a whole number from 0 to 100, not '200'\n"
             "Usage: stylar\n"
+            "       stylar --markup\n"
             "       stylar --help | --version\n"
-            "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n");
+            "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N]\n"
+            "                       [--markup] [--explain] FILE...\n");
   EXPECT_EQ(files_.BytesRead(), 0);
 }
 
