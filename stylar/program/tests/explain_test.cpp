@@ -12,6 +12,7 @@
 #include "markup_documents.h"
 #include "program/run.h"
 #include "report/run_report.h"
+#include "report_run.h"
 #include "suite_test/temp_folder.h"
 #include "support/fake_system.h"
 #include "support/fakes.h"
@@ -19,11 +20,6 @@
 
 namespace stylar {
 namespace {
-
-struct Printed {
-  int status = -1;
-  std::string out, err;
-};
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kRejected = "No Punctuation or not an ASCII file suitable for evaluation!";
@@ -36,13 +32,7 @@ class ExplainTest : public ::testing::Test {
   }
 
   Printed Report(std::vector<std::string> words) {
-    words.insert(words.begin(), "--report");
-    FakeSystem system(files_, stdin_handle_);
-    Printed printed;
-    printed.status = stylar::Run(words, system);
-    printed.out = system.OutText();
-    printed.err = system.ErrText();
-    return printed;
+    return ReportWords(std::move(words), files_, stdin_handle_);
   }
   nlohmann::ordered_json Json(std::vector<std::string> words) {
     words.insert(words.begin(), "--json");

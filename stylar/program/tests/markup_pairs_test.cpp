@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "markup_documents.h"
+#include "markup_test/string_document.h"
 #include "program/run.h"
 #include "suite_test/temp_folder.h"
 #include "support/fake_system.h"
@@ -18,15 +19,6 @@
 
 namespace stylar {
 namespace {
-
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 class MarkupPairs : public ::testing::Test {
  protected:
@@ -57,8 +49,8 @@ class MarkupPairs : public ::testing::Test {
     SCOPED_TRACE(std::string(pair.what) + (crlf ? ", CR LF" : ", LF"));
     const std::string marked = pair.marked + kPlainTail;
     const std::string plain = pair.plain + kPlainTail;
-    dir_.Write("marked.md", crlf ? WithCrLf(marked) : marked);
-    dir_.Write("plain.txt", crlf ? WithCrLf(plain) : plain);
+    dir_.Write("marked.md", crlf ? markup::WithCrLf(marked) : marked);
+    dir_.Write("plain.txt", crlf ? markup::WithCrLf(plain) : plain);
 
     const nlohmann::json read = Report("marked.md", {"--markup"});
     const nlohmann::json expected = Report("plain.txt", {});
