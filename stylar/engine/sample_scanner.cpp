@@ -174,8 +174,6 @@ void SampleScanner::NoteSentence(const SampleCounts& before) {
   sentence.personal = counts_.PersonalSentences > before.PersonalSentences;
   sentence.negative_words = std::move(negative_found_);
   sentence.negative = counts_.NegativeSentences > before.NegativeSentences;
-  personal_found_.clear();
-  negative_found_.clear();
   trace_->sentences.push_back(std::move(sentence));
 }
 
@@ -215,6 +213,8 @@ void SampleScanner::ReadSentence(Text& buffer) {
   counted_ = false;
   any_read_ = first_seen_ = false;
   overflow_quote_.clear();
+  personal_found_.clear();
+  negative_found_.clear();
   // Counts on through the run of dots or hyphens that ends a sentence, which
   // may be the rest of a file of any size.
   int64_t read = 0;
