@@ -1,5 +1,6 @@
 // Stylar's command line: words from the input, split at NUL bytes. Checked:
-// without --report, no words at all ask for the full screen, refused without
+// without --report, no words but --markup ask for the full screen (reading
+// through the markup filter when --markup is there), refused without
 // a terminal before a file is touched; --help before any "--" asks for the
 // help, then --version for the version; any other words are a usage error.
 // A refusal, with --report or without, is a reason of one line without
@@ -10,6 +11,7 @@
 // more in lines of at most 80 columns naming every option, the version two
 // lines, each printed alone, and status 1 with the reason when it cannot be
 // written.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +44,8 @@ std::vector<std::string> WordsOf(const stylar::ReportOptions& options) {
   }
   words.push_back("--kind=" + kinds);
   if (options.json) words.push_back("--json");
+  if (options.markup) words.push_back("--markup");
+  if (options.explain) words.push_back("--explain");
   if (options.fail_under != stylar::kNoGate) {
     words.push_back("--fail-under=" + std::to_string(options.fail_under));
   }
@@ -77,8 +81,14 @@ void CheckHelpAndVersion() {
     end = help.find('\n', at);
     Check(end - at <= 80);
   }
-  for (const char* option :
-       {"--report", "--kind=", "--json", "--fail-under=", "--help", "--version"}) {
+  for (const char* option : {"--report",
+                             "--kind=",
+                             "--json",
+                             "--fail-under=",
+                             "--markup",
+                             "--explain",
+                             "--help",
+                             "--version"}) {
     Check(help.find(option) != std::string::npos);
   }
   Check(stylar::VersionText() == "stylar " STYLAR_VERSION "\nDocument suite " SUITE_VERSION "\n");
@@ -124,11 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check((command.action == stylar::Action::kShowHelp) == help);
     Check((command.action == stylar::Action::kShowVersion) == version);
   }
-  Check((command.action == stylar::Action::kScreen) == words.empty());
+  const bool only_markup =
+      std::all_of(words.begin(), words.end(), [](const std::string& w) { return w == "--markup"; });
+  Check((command.action == stylar::Action::kScreen) == only_markup);
   Check(command.report_mode || command.action != stylar::Action::kReport);
 
   switch (command.action) {
     case stylar::Action::kScreen:
+      Check(command.markup == !words.empty());
       // Without a terminal the full screen is refused before anything is read.
       Check(stylar::Run(words, system) == 1 && system.OutText().empty());
       return 0;
@@ -153,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const stylar::Command again = stylar::ParseCommandLine(WordsOf(options));
   Check(again.action == stylar::Action::kReport);
   Check(again.report.kinds == options.kinds && again.report.json == options.json &&
-        again.report.fail_under == options.fail_under && again.report.files == options.files);
+        again.report.fail_under == options.fail_under && again.report.files == options.files &&
+        again.report.markup == options.markup && again.report.explain == options.explain);
   return 0;
 }

@@ -1,9 +1,10 @@
 // Stylar's report mode on a document from the input: the first byte picks
 // the kinds (bits 0 to 2; none is every kind, as without --kind), bit 3 a
-// --fail-under gate whose N is the second byte (mod 101), bit 4 the text
-// form instead of --json, bit 5 raw reads that fail from byte 8 x the
-// second byte on, bit 6 a name in UTF-8; the rest is the document, reported once by its name and
-// once as standard input, both read from memory. Checked: the report of
+// --fail-under gate whose N is the second byte's low 7 bits (mod 101), bit 4
+// the text form instead of --json, bit 5 raw reads that fail from byte 8 x
+// the second byte on, bit 6 a name in UTF-8, bit 7 --explain; the second
+// byte's bit 7 --markup; the rest is the document, reported once by its name
+// and once as standard input, both read from memory. Checked: the report of
 // standard input is the named one's under the other name, byte for byte,
 // but for a read error's message, which names it; a JSON report is a line
 // of one object; an error object holds the name and a message of the
@@ -14,7 +15,14 @@
 // most 68 characters; the text form names the file, then gives each kind
 // chosen a line of its title, score, rating and category and one to seven
 // lines of comment, and nothing for a file in error; the status is 3
-// exactly when a score is below the gate.
+// exactly when a score is below the gate. Explained: a refusal has its
+// reason (a rule, a place in the document, a text of at most 40 characters)
+// in the object and on a line of standard error, and without --markup
+// perhaps the score with it; a rated document lists one sentence of the
+// sample per sentence counted, placed in the document, whose words add up
+// to the words, whose syllables are counted but for the last, with the
+// words found for the kinds chosen and Flesch's formula beside the score;
+// the text form lists the same sentences after the kinds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +30,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "document/io_error_message.h"
@@ -59,13 +69,141 @@ const std::set<std::string>& Messages(const std::string& name) {
 constexpr const char* kMembers[] = {"reading_ease", "human_interest", "negativity"};
 constexpr const char* kKindWords[] = {"ease", "interest", "negativity"};
 
+// The lengths in bytes of the document's lines, which bound every place.
+std::vector<size_t> LineLengths(std::string_view document) {
+  std::vector<size_t> lengths;
+  for (size_t end; (end = document.find('\n')) != std::string_view::npos;
+       document.remove_prefix(end + 1)) {
+    lengths.push_back(end);
+  }
+  lengths.push_back(document.size());
+  return lengths;
+}
+
+// A place names a line of the document and a column of it, or the one
+// after its last character.
+void CheckPlace(const nlohmann::ordered_json& object, const std::vector<size_t>& lines) {
+  Check(object["line"].is_number_unsigned() && object["column"].is_number_unsigned());
+  const uint64_t line = object["line"].get<uint64_t>();
+  const uint64_t column = object["column"].get<uint64_t>();
+  Check(line >= 1 && line <= lines.size() && column >= 1 && column <= lines[line - 1] + 1);
+}
+
+// The characters of a UTF-8 text.
+size_t Characters(const std::string& text) {
+  size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+bool IsArrayOfStrings(const nlohmann::ordered_json& array) {
+  if (!array.is_array()) return false;
+  for (const auto& text : array) {
+    if (!text.is_string()) return false;
+  }
+  return true;
+}
+
+// The sample of an explained, rated object.
+void CheckSample(const nlohmann::ordered_json& line, unsigned kinds,
+                 const std::vector<size_t>& lines) {
+  const nlohmann::ordered_json& sample = line["sample"];
+  Check(sample.is_array() && sample.size() == line["sentences"].get<size_t>());
+  int words = 0, syllable_words = 0;
+  for (size_t i = 0; i < sample.size(); ++i) {
+    const nlohmann::ordered_json& sentence = sample[i];
+    CheckPlace(sentence, lines);
+    Check(sentence["text"].is_string() && Characters(sentence["text"]) <= 255);
+    Check(sentence["words"].is_number_integer() && sentence["words"].get<int>() >= 0);
+    words += sentence["words"].get<int>();
+    // Only the sentence of the 100th word, the last, is not counted for syllables.
+    const bool last = i + 1 == sample.size();
+    Check(sentence["syllables"].is_null() == last);
+    if (!last) {
+      Check(sentence["syllables"].get<int>() >= 0);
+      syllable_words += sentence["words"].get<int>();
+    }
+    for (int k = 1; k < 3; ++k) {
+      const char* found = k == 1 ? "personal_words" : "negative_words";
+      const char* flag = k == 1 ? "personal" : "negative";
+      const bool chosen = (kinds & (1u << k)) != 0;
+      Check(sentence.contains(found) == chosen && sentence.contains(flag) == chosen);
+      if (!chosen) continue;
+      Check(IsArrayOfStrings(sentence[found]) && sentence[flag].is_boolean());
+      Check(sentence[found].empty() || sentence[flag].get<bool>());
+    }
+  }
+  Check(words == line["words"].get<int>());
+  if (kinds & 1u) {
+    const nlohmann::ordered_json& ease = line["reading_ease"];
+    Check(ease["syllable_words"] == syllable_words);
+    Check(ease["formula"].is_null() == (syllable_words == 0));
+    Check(ease["formula"].is_null() || ease["formula"].is_number_float());
+  }
+}
+
+// The reason object of an explained refusal.
+void CheckReason(const nlohmann::ordered_json& reason, const std::vector<size_t>& lines) {
+  static const std::set<std::string> kRules = {
+      "no-terminator", "long-word", "long-average", "overlong-sentence"};
+  std::vector<std::string> members;
+  for (const auto& [key, value] : reason.items()) members.push_back(key);
+  Check(members == std::vector<std::string>({"rule", "line", "column", "text"}));
+  Check(reason["rule"].is_string() && kRules.count(reason["rule"].get<std::string>()) == 1);
+  CheckPlace(reason, lines);
+  Check(reason["text"].is_string() && Characters(reason["text"]) <= 40);
+}
+
+// The lines of standard error for one file, from `at`: its message, then
+// explained its reason and perhaps the score with --markup. Returns the
+// message; `at` moves past them.
+std::string CheckErrorLines(const std::vector<std::string>& lines, size_t& at,
+                            const std::string& name, bool explain, bool markup) {
+  const std::string named = "stylar: " + name + ": ";
+  Check(at < lines.size() && lines[at].starts_with(named));
+  const std::string message = lines[at++].substr(named.size());
+  Check(Messages(name).count(message) == 1);
+  if (!explain || message != stylar::kRejectedAlert) return message;
+  const std::string placed = "stylar: " + name + ":";
+  Check(at < lines.size() && lines[at].starts_with(placed) && lines[at].ends_with("\""));
+  const std::string reason = lines[at++].substr(placed.size());
+  const size_t rule = reason.find(": ", reason.find(':') + 1);
+  Check(rule != std::string::npos);
+  const std::string words = reason.substr(rule + 2, reason.find(": \"", rule + 2) - rule - 2);
+  Check(words == "no sentence terminator before the end of the file" ||
+        words == "a sentence of more than 503 bytes without a terminator" ||
+        (words.starts_with("a word of ") && words.ends_with(" characters")) ||
+        (words.starts_with("a sentence of ") && words.find(" characters with ") != words.npos));
+  const std::string scored = named + "evaluated with --markup: ";
+  if (at < lines.size() && lines[at].starts_with(scored)) {
+    Check(!markup);
+    const int score = std::stoi(lines[at++].substr(scored.size()));
+    Check(score >= 0 && score <= 100);
+  }
+  return message;
+}
+
+// A line of the text form's sample: "    LINE:COLUMN  N words  S syllables  "TEXT"".
+bool IsSampleLine(std::string_view line) {
+  if (!line.starts_with("    ") || line.size() < 5 || line[4] < '0' || line[4] > '9') return false;
+  const size_t colon = line.find_first_not_of("0123456789", 4);
+  if (colon == line.npos || line[colon] != ':') return false;
+  return line.find("  ", colon) != line.npos && line.find(" word", colon) != line.npos &&
+         line.ends_with("\"");
+}
+
 // Checks one rated object against the kinds chosen; true when a score
 // reported is below `gate`.
-bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
+bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate, bool explain,
+                const std::vector<size_t>& lines) {
   std::vector<std::string> expected = {
       "file", "words", "sentences", "syllables", "words_per_sentence"};
   for (int k = 0; k < 3; ++k) {
     if (kinds & (1u << k)) expected.push_back(kMembers[k]);
+  }
+  if (explain) {
+    expected.push_back("sample");
+    CheckSample(line, kinds, lines);
   }
   std::vector<std::string> members;
   for (const auto& [key, value] : line.items()) members.push_back(key);
@@ -86,6 +224,12 @@ bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
     below = below || score < gate;
     Check(kind["rating"].is_string() && !kind["rating"].get<std::string>().empty());
     Check(kind["category"].is_string() && !kind["category"].get<std::string>().empty());
+    if (k == 0 && explain) {
+      std::vector<std::string> keys;
+      for (const auto& [key, value] : kind.items()) keys.push_back(key);
+      Check(keys == std::vector<std::string>(
+                        {"score", "rating", "category", "comment", "formula", "syllable_words"}));
+    }
     const nlohmann::ordered_json& comment = kind["comment"];
     Check(comment.is_array() && !comment.empty() && comment.size() <= 7);
     for (const auto& text : comment) {
@@ -103,7 +247,8 @@ bool CheckRated(const nlohmann::ordered_json& line, unsigned kinds, int gate) {
 
 // Checks the text report of one file rated, `name` and its kinds; true
 // when a score reported is below `gate`.
-bool CheckTextReport(std::string_view text, const std::string& name, unsigned kinds, int gate) {
+bool CheckTextReport(std::string_view text, const std::string& name, unsigned kinds, int gate,
+                     bool explain) {
   std::vector<std::string_view> lines;
   for (size_t end; !text.empty(); text.remove_prefix(end + 1)) {
     end = text.find('\n');
@@ -131,9 +276,15 @@ bool CheckTextReport(std::string_view text, const std::string& name, unsigned ki
     const size_t dots = names.find("...");
     Check(dots != std::string_view::npos && dots > 0 && dots + 3 < names.size());
     size_t comment = 0;
-    while (at < lines.size() && lines[at].starts_with("    ")) ++at, ++comment;
+    while (at < lines.size() && lines[at].starts_with("    ") && !IsSampleLine(lines[at])) {
+      ++at, ++comment;
+    }
     Check(comment >= 1 && comment <= 7);
   }
+  // Explained, a line per sentence of the sample, one at least.
+  size_t sample = 0;
+  while (explain && at < lines.size() && IsSampleLine(lines[at])) ++at, ++sample;
+  Check(explain == (sample > 0));
   Check(at == lines.size());
   return below;
 }
@@ -146,8 +297,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   unsigned kinds = data[0] & 7u;
   const bool json = !(data[0] & 16u);
+  const bool explain = (data[0] & 128u) != 0;
+  const bool markup = (data[1] & 128u) != 0;
   std::vector<std::string> words = {"--report"};
   if (json) words.push_back("--json");
+  if (explain) words.push_back("--explain");
+  if (markup) words.push_back("--markup");
   if (kinds != 0) {
     std::string list;
     for (int k = 0; k < 3; ++k) {
@@ -157,38 +312,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     kinds = 7;
   }
-  const int gate = (data[0] & 8u) ? data[1] % 101 : stylar::kNoGate;
+  const int gate = (data[0] & 8u) ? (data[1] & 127) % 101 : stylar::kNoGate;
   if (gate != stylar::kNoGate) words.push_back("--fail-under=" + std::to_string(gate));
   words.push_back(path);
   words.push_back("-");
 
-  stylar::MemoryFileSystem files(
-      path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  const std::string_view document(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const std::vector<size_t> lines = LineLengths(document);
+  stylar::MemoryFileSystem files(path, document);
   if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
   stylar::FakeSystem system(files, stylar::MemoryFileSystem::kStandardInput);
   const int status = stylar::Run(words, system);
   const std::string said = system.OutText();
 
-  // A file in error: its line on standard error, a message of the screen's.
+  // A file in error: its lines on standard error, a message of the screen's.
   const std::string errors = system.ErrText();
   if (!errors.empty()) {
-    Check(status == stylar::kReportFileFailed);
-    const std::string named = "stylar: " + path + ": ";
-    const std::string stdin_named = "\nstylar: -: ";
-    const size_t second = errors.find(stdin_named);
-    Check(errors.starts_with(named) && second != std::string::npos && errors.back() == '\n');
-    const std::string message = errors.substr(named.size(), second - named.size());
-    const size_t stdin_at = second + stdin_named.size();
-    const std::string stdin_message = errors.substr(stdin_at, errors.size() - 1 - stdin_at);
-    Check(Messages(path).count(message) == 1 && Messages("-").count(stdin_message) == 1);
+    Check(status == stylar::kReportFileFailed && errors.back() == '\n');
+    std::vector<std::string> error_lines;
+    for (size_t at = 0, end; at < errors.size(); at = end + 1) {
+      end = errors.find('\n', at);
+      error_lines.push_back(errors.substr(at, end - at));
+    }
+    size_t at = 0;
+    const std::string message = CheckErrorLines(error_lines, at, path, explain, markup);
+    const std::string stdin_message = CheckErrorLines(error_lines, at, "-", explain, markup);
+    Check(at == error_lines.size());
     if (!json) {
       Check(said.empty());
       return 0;
     }
-    nlohmann::ordered_json expected = {{"file", path}, {"error", message}};
-    Check(said == expected.dump() + "\n" +
-                      nlohmann::ordered_json({{"file", "-"}, {"error", stdin_message}}).dump() +
-                      "\n");
+    const size_t first_end = said.find('\n');
+    Check(first_end != std::string::npos && said.back() == '\n');
+    for (const auto& [text, name, error] :
+         {std::tuple{said.substr(0, first_end), path, message},
+          std::tuple{said.substr(first_end + 1, said.size() - first_end - 2),
+                     std::string("-"),
+                     stdin_message}}) {
+      const nlohmann::ordered_json object = nlohmann::ordered_json::parse(text, nullptr, false);
+      Check(object.is_object() && object["file"] == name && object["error"] == error);
+      const bool reasoned = explain && error == stylar::kRejectedAlert;
+      Check(object.contains("reason") == reasoned);
+      if (reasoned) CheckReason(object["reason"], lines);
+      Check(!object.contains("with_markup") || (reasoned && !markup));
+      Check(object.size() == 2u + reasoned + object.contains("with_markup"));
+    }
     return 0;
   }
 
@@ -199,7 +367,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(said.starts_with(named) && second != std::string::npos);
     Check(said.substr(second + 4) == said.substr(named.size(), second + 1 - named.size()));
     const bool below =
-        CheckTextReport(std::string_view(said).substr(0, second + 1), path, kinds, gate);
+        CheckTextReport(std::string_view(said).substr(0, second + 1), path, kinds, gate, explain);
     Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
     return 0;
   }
@@ -214,7 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(said.substr(first_end + 1) == "{\"file\":\"-\"" + first.substr(named_prefix.size()) + "\n");
   const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first, nullptr, false);
   Check(line.is_object() && line["file"] == path && !line.contains("error"));
-  const bool below = CheckRated(line, kinds, gate);
+  const bool below = CheckRated(line, kinds, gate, explain, lines);
   Check(status == (below ? stylar::kReportGateFailed : stylar::kReportDone));
   return 0;
 }

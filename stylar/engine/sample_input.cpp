@@ -15,6 +15,7 @@ void SampleInput::ViewReady() {
   const std::span<const uint8_t> ready = source_.Ready();
   viewed_ = next_ = ready.data();
   end_ = ready.data() + ready.size();
+  if (keep_origins_) origins_ = source_.OriginsOfReady();
 }
 
 uint8_t SampleInput::ReadByteOutside() {

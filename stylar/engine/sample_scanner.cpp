@@ -38,7 +38,16 @@ int16_t SaturatedAdd(int16_t total, int amount) {
   return static_cast<int16_t>(std::clamp(total + amount, -32768, 32767));
 }
 
+bool IsSpaceOrLineEnd(uint8_t c) { return c == ' ' || c == kCarriageReturn || c == kLineFeed; }
+
+// What the end of a sentence keeps of its buffer.
+bool KeptAtEnd(uint8_t c) { return c >= 32 && c < 128; }
+
 }  // namespace
+
+ListsCounted ListsOf(EvaluationKind kind) {
+  return {kind == EvaluationKind::HumanInterest, kind == EvaluationKind::Negativity};
+}
 
 KeyPolled SampleScanner::Poll() {
   const KeyPolled polled = esc_poll_ ? esc_poll_() : KeyPolled::kNone;
@@ -55,19 +64,22 @@ bool SampleScanner::PollWhileKeys(std::size_t count) {
   return true;
 }
 
-void SampleScanner::Scan(EvaluationKind kind) {
+void SampleScanner::Scan(ListsCounted lists) {
   do {
     // Esc here still lets this pass read its sentence, but not count it.
     Poll();
     ReadSentence(buffer_);
     if (!counts_.StopScan) {
+      const SampleCounts before = counts_;
       CountSentence(buffer_, counts_.Syllables, counts_.Words);
       if (!counts_.Rejected) {
-        if (kind == EvaluationKind::HumanInterest) {
+        if (lists.personal) {
           CountPersonal(buffer_, counts_.PersonalWords, counts_.PersonalSentences);
-        } else if (kind == EvaluationKind::Negativity) {
+        }
+        if (lists.negative) {
           CountNegative(buffer_, counts_.NegativeWords, counts_.NegativeSentences);
         }
+        if (trace_ && counted_) NoteSentence(before);
       }
     }
   } while (counts_.Words < kSampleWords && !counts_.StopScan);
@@ -76,9 +88,10 @@ void SampleScanner::Scan(EvaluationKind kind) {
 // Reads the part of an overlong sentence beyond its first 252 bytes, bytes as
 // they are. Returns false when the sentence ends the scan (Esc, a read error,
 // or no terminator within 252 more bytes); `c` becomes the last byte read.
-bool SampleScanner::ReadOverflow(uint8_t& c) {
+bool SampleScanner::ReadOverflow(const Text& buffer, uint8_t& c) {
   Text overflow;
   int read = 0;
+  std::size_t quote_from = kInOverflow;
   // Checked before each byte: at the very end a read would yield a Ctrl-Z that
   // the file does not hold, and count it as a word.
   while (!input_.AtEnd()) {
@@ -89,10 +102,16 @@ bool SampleScanner::ReadOverflow(uint8_t& c) {
       counts_.StopScan = true;
       return false;
     }
+    const std::size_t index = overflow.size();
     AppendRead(overflow, c);
+    if (trace_ && !first_seen_ && !IsSpaceOrLineEnd(c)) {
+      NoteFirstInOverflow();
+      quote_from = index;
+    }
     if (IsTerminator(c) || read >= kSentenceBytes) break;
   }
-  if (read >= kSentenceBytes) return Refuse();
+  if (quote_from != kInOverflow) overflow_quote_ = overflow.substr(quote_from, kQuotedChars);
+  if (read >= kSentenceBytes) return Refuse(RefusalRule::kOverlongSentence, buffer);
   // The overflow's own terminator is punctuation read like any other.
   if (read > 0 && IsTerminator(c)) counts_.TerminatorSeen = true;
   counts_.OverflowWords = static_cast<int16_t>(WordCount(overflow));
@@ -106,6 +125,80 @@ bool SampleScanner::Refuse() {
   return false;
 }
 
+bool SampleScanner::Refuse(RefusalRule rule, const Text& buffer, int length, int words) {
+  if (trace_) {
+    Refusal& refusal = trace_->refusal;
+    refusal = Refusal{};
+    refusal.rule = rule;
+    refusal.placed = first_seen_;
+    refusal.length = length;
+    refusal.words = words;
+    if (first_seen_) {
+      refusal.origin = first_origin_;
+      refusal.quoted =
+          first_index_ == kInOverflow ? overflow_quote_ : buffer.substr(first_index_, kQuotedChars);
+    }
+  }
+  return Refuse();
+}
+
+void SampleScanner::NoteRead(uint8_t c, bool appended, std::size_t index) {
+  const uint64_t origin = input_.LastOrigin();
+  if (appended) origins_[index] = origin;
+  if (!any_read_) {
+    any_read_ = true;
+    opening_origin_ = origin;
+  }
+  if (!first_seen_ && !IsSpaceOrLineEnd(c)) {
+    first_seen_ = true;
+    first_origin_ = origin;
+    // A character dropped from a full buffer can be pointed at, not quoted.
+    first_index_ = appended ? index : kInOverflow;
+  }
+}
+
+void SampleScanner::NoteFirstInOverflow() {
+  first_seen_ = true;
+  first_origin_ = input_.LastOrigin();
+  first_index_ = kInOverflow;
+}
+
+void SampleScanner::NoteSentence(const SampleCounts& before) {
+  CountedSentence sentence;
+  sentence.origin = first_seen_ ? first_origin_ : opening_origin_;
+  sentence.text = buffer_;
+  sentence.words = counts_.Words - before.Words;
+  // The sentence of the 100th word is counted for its words alone.
+  if (counts_.Words < kSampleWords) sentence.syllables = counts_.Syllables - before.Syllables;
+  sentence.personal_words = std::move(personal_found_);
+  sentence.personal = counts_.PersonalSentences > before.PersonalSentences;
+  sentence.negative_words = std::move(negative_found_);
+  sentence.negative = counts_.NegativeSentences > before.NegativeSentences;
+  trace_->sentences.push_back(std::move(sentence));
+}
+
+void SampleScanner::NoteLongWord(const Text& buffer, int n) {
+  std::size_t pos = 0, start = 0;
+  for (int k = 0; k < n; ++k) {
+    while (pos < buffer.size() && buffer[pos] == ' ') ++pos;
+    start = pos;
+    while (pos < buffer.size() && buffer[pos] != ' ') ++pos;
+  }
+  Refusal& refusal = trace_->refusal;
+  refusal = Refusal{};
+  refusal.rule = RefusalRule::kLongWord;
+  refusal.placed = true;
+  refusal.origin = origins_[start];
+  refusal.length = static_cast<int>(pos - start);
+  refusal.quoted = buffer.substr(start, std::min(pos - start, kQuotedChars));
+}
+
+void SampleScanner::AppendInContinuation(Text& buffer, uint8_t c) {
+  const std::size_t index = buffer.size();
+  AppendRaw(buffer, c);
+  if (trace_ && buffer.size() > index) origins_[index] = input_.LastOrigin();
+}
+
 void SampleScanner::ReadSentence(Text& buffer) {
   // Tokens can pass 100 while Words is below it (compound words fill a buffer
   // more than once, dashes are no words): the scan reads on, so that no
@@ -117,6 +210,11 @@ void SampleScanner::ReadSentence(Text& buffer) {
   counts_.Overflowed = false;
   counts_.OverflowWords = 0;
   buffer.clear();
+  counted_ = false;
+  any_read_ = first_seen_ = false;
+  overflow_quote_.clear();
+  personal_found_.clear();
+  negative_found_.clear();
   // Counts on through the run of dots or hyphens that ends a sentence, which
   // may be the rest of a file of any size.
   int64_t read = 0;
@@ -125,7 +223,7 @@ void SampleScanner::ReadSentence(Text& buffer) {
   // buffer and count.
   for (;;) {
     if (!ReadPart(buffer, read, c) || !AcceptPart(buffer, read, c)) return;
-    if (read >= kSentenceBytes && !ReadOverflow(c)) return;
+    if (read >= kSentenceBytes && !ReadOverflow(buffer, c)) return;
     const Continuation continuation = ReadContinuation(buffer, read, c);
     if (continuation == Continuation::kStopped) return;
     if (continuation == Continuation::kEnded) break;
@@ -149,17 +247,23 @@ bool SampleScanner::ReadPart(Text& buffer, int64_t& read, uint8_t& c) {
       counts_.StopScan = true;
       return false;
     }
+    const std::size_t index = buffer.size();
     AppendRead(buffer, c);
+    if (trace_) NoteRead(c, buffer.size() > index, index);
     if (IsTerminator(c) || read >= kSentenceBytes || input_.AtEnd()) return true;
   }
 }
 
 bool SampleScanner::AcceptPart(const Text& buffer, int64_t read, uint8_t c) {
   if (IsTerminator(c)) counts_.TerminatorSeen = true;
-  if (read < kSentenceBytes && !counts_.TerminatorSeen) return Refuse();
+  if (read < kSentenceBytes && !counts_.TerminatorSeen) {
+    return Refuse(RefusalRule::kNoTerminator, buffer);
+  }
   const int words = WordCount(buffer);
   counts_.TokensRead = SaturatedAdd(counts_.TokensRead, words);
-  if (words > 0 && buffer.size() / static_cast<std::size_t>(words) > kLongestWord) return Refuse();
+  if (words > 0 && buffer.size() / static_cast<std::size_t>(words) > kLongestWord) {
+    return Refuse(RefusalRule::kLongAverage, buffer, static_cast<int>(buffer.size()), words);
+  }
   return true;
 }
 
@@ -189,10 +293,10 @@ SampleScanner::Continuation SampleScanner::ReadContinuation(Text& buffer, int64_
       return Continuation::kStopped;
     }
     const bool appended = next == '.' || next == '-';
-    if (appended) AppendRaw(buffer, next);
+    if (appended) AppendInContinuation(buffer, next);
     if (EndsInSingleHyphen(buffer)) {
       buffer.back() = ' ';
-      if (!appended) AppendRaw(buffer, next);
+      if (!appended) AppendInContinuation(buffer, next);
       return Continuation::kCompound;
     }
     c = next;
@@ -201,7 +305,14 @@ SampleScanner::Continuation SampleScanner::ReadContinuation(Text& buffer, int64_
 }
 
 void SampleScanner::EndSentence(Text& buffer) {
-  if (!buffer.empty()) ++counts_.Sentences;
+  counted_ = !buffer.empty();
+  if (counted_) ++counts_.Sentences;
+  if (trace_) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (KeptAtEnd(static_cast<uint8_t>(buffer[i]))) origins_[kept++] = origins_[i];
+    }
+  }
   DeleteCharRange(buffer, 0, 31);
   DeleteCharRange(buffer, 128, 255);
 }
@@ -223,6 +334,7 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
     if (EscPolled()) return;
     const Text word = words_of.Next();
     if (word.size() > kLongestWord) {
+      if (trace_) NoteLongWord(buffer, i);
       Refuse();
       return;
     }
@@ -241,7 +353,8 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
 }
 
 bool SampleScanner::CountListWords(const Text& buffer, const std::string_view* list, int list_size,
-                                   int16_t& list_words, bool& matched) {
+                                   int16_t& list_words, bool& matched,
+                                   std::vector<Text>& found_words) {
   const int n = WordCount(buffer);
   int found = 0;
   matched = false;
@@ -257,6 +370,7 @@ bool SampleScanner::CountListWords(const Text& buffer, const std::string_view* l
       if (list[entry].size() == word.size() && EqualIgnoreCase(word, list[entry])) {
         ++found;
         matched = true;
+        if (trace_) found_words.push_back(word);
         break;  // the entries are distinct
       }
     }
@@ -272,7 +386,12 @@ void SampleScanner::CountPersonal(const Text& buffer, int16_t& personal_words,
     return;
   }
   bool personal = false;
-  if (!CountListWords(buffer, kPersonalWordList, kPersonalWordCount, personal_words, personal)) {
+  if (!CountListWords(buffer,
+                      kPersonalWordList,
+                      kPersonalWordCount,
+                      personal_words,
+                      personal,
+                      personal_found_)) {
     return;
   }
   // The marks are no letters: a plain search finds what FindIgnoreCase finds.
@@ -287,7 +406,12 @@ void SampleScanner::CountNegative(const Text& buffer, int16_t& negative_words,
     return;
   }
   bool negative = false;
-  if (!CountListWords(buffer, kNegativeWordList, kNegativeWordCount, negative_words, negative)) {
+  if (!CountListWords(buffer,
+                      kNegativeWordList,
+                      kNegativeWordCount,
+                      negative_words,
+                      negative,
+                      negative_found_)) {
     return;
   }
   if (negative) negative_sentences = SaturatedAdd(negative_sentences, 1);

@@ -110,15 +110,23 @@ DocumentDecoder::Reading DocumentDecoder::Decide() {
 
 void DocumentDecoder::DecodeBlock() {
   if (out_.size() < kDecodedBlock) out_.resize(kDecodedBlock);
+  if (keep_origins_ && out_origins_.size() < kDecodedBlock) out_origins_.resize(kDecodedBlock);
   std::size_t out_len = 0;
+  // The origin of each character added since `from`: the byte it came from.
+  const auto note_origins = [this, &out_len](std::size_t from, uint64_t origin, bool stepping) {
+    for (std::size_t i = from; i < out_len; ++i) out_origins_[i] = stepping ? origin++ : origin;
+  };
   while (out_len + kLongestText <= out_.size() && pos_ < len_) {
     const uint8_t byte = buffer_[pos_];
+    const uint64_t origin = buffer_offset_ + pos_;
+    const std::size_t from = out_len;
     if (byte < 0x80) {
       const std::size_t run =
           AsciiPrefix(&buffer_[pos_], std::min(len_ - pos_, out_.size() - out_len));
       std::memcpy(&out_[out_len], &buffer_[pos_], run);
       out_len += run;
       pos_ += run;
+      if (keep_origins_) note_origins(from, origin, true);
       continue;
     }
     if (len_ - pos_ < kLongestSequence && !raw_ended_) {
@@ -131,14 +139,17 @@ void DocumentDecoder::DecodeBlock() {
     if (sequence.form != Utf8Form::kValid) {
       out_[out_len++] = byte;  // a stray byte, as code page 437
       ++pos_;
-      continue;
+    } else {
+      pos_ += sequence.length;
+      // A zero-width character becomes nothing.
+      for (char c : Cp437TextOf(sequence.code)) out_[out_len++] = static_cast<uint8_t>(c);
     }
-    pos_ += sequence.length;
-    // A zero-width character becomes nothing.
-    for (char c : Cp437TextOf(sequence.code)) out_[out_len++] = static_cast<uint8_t>(c);
+    // The filling above may have moved the bytes, never their offsets.
+    if (keep_origins_) note_origins(from, origin, false);
   }
-  peek_ = out_.data();
+  peek_ = block_start_ = out_.data();
   peek_end_ = peek_ + out_len;
+  block_origins_ = {keep_origins_ ? out_origins_.data() : nullptr, 0};
 }
 
 bool DocumentDecoder::NextBlock(const uint8_t*& begin, const uint8_t*& end) {
@@ -167,12 +178,15 @@ bool DocumentDecoder::NextBlock(const uint8_t*& begin, const uint8_t*& end) {
         continue;
       }
     }
-    peek_ = &buffer_[pos_];
+    peek_ = block_start_ = &buffer_[pos_];
     peek_end_ = peek_ + taken;
+    block_origins_ = {nullptr, buffer_offset_ + pos_};
     pos_ += taken;
   }
   begin = peek_;
   end = peek_end_;
+  // Peek and Next may have taken the block's first characters already.
+  taken_origins_ = block_origins_.From(static_cast<std::size_t>(peek_ - block_start_));
   peek_ = peek_end_ = nullptr;
   return true;
 }

@@ -10,7 +10,7 @@ void TextFile::CloseHandle() {
   if (handle_ >= 0) files_.Close(handle_);
   handle_ = -1;
   decoder_.Stop();
-  next_ = end_ = nullptr;
+  next_ = end_ = block_ = nullptr;
 }
 
 void TextFile::Assign(const std::string& path) {
@@ -27,6 +27,7 @@ bool TextFile::Reset() {
   }
   CloseHandle();
   failed_ = false;
+  decoder_.KeepOrigins(false);
   int handle = -1;
   const int code = files_.OpenForReading(path_, handle);
   if (code != kDosOk) {
@@ -50,7 +51,11 @@ void TextFile::Close() {
 
 bool TextFile::Refill() {
   if (failed_) return false;
-  if (decoder_.NextBlock(next_, end_)) return true;
+  if (decoder_.NextBlock(next_, end_)) {
+    block_ = next_;
+    origins_ = decoder_.TakenOrigins();
+    return true;
+  }
   next_ = end_ = nullptr;
   const int code = decoder_.TakeFailure();
   if (code != kDosOk) {
@@ -67,6 +72,21 @@ uint8_t TextFile::ReadCharOutside() {
   }
   if (!Refill()) return kCtrlZ;
   return *next_++;
+}
+
+bool TextFile::TakeBlock(const uint8_t*& begin, const uint8_t*& end, BlockOrigins& origins) {
+  if (next_ == end_) {
+    if (handle_ < 0) {
+      result_.Set(kDosFileNotOpen);
+      return false;
+    }
+    if (!Refill()) return false;
+  }
+  begin = next_;
+  end = end_;
+  origins = origins_.From(static_cast<std::size_t>(next_ - block_));
+  next_ = end_;
+  return true;
 }
 
 bool TextFile::AtEndOutside() {

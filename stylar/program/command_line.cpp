@@ -39,7 +39,7 @@ Command ReadReportWords(const Words& words) {
 std::string RefusalOf(std::string_view word, bool files_only) {
   if (!files_only && word.size() > 1 && word.starts_with("-")) {
     const std::string_view name = word.substr(0, word.find('='));
-    if (name == "--kind" || name == "--json" || name == "--fail-under")
+    if (name == "--kind" || name == "--json" || name == "--fail-under" || name == "--explain")
       return "option " + QuotedWord(name) + " needs --report";
     return "unknown option " + QuotedWord(word);
   }
@@ -54,6 +54,8 @@ Command ReadScreenWords(const Words& words) {
       help = true;
     } else if (!files_only && word == "--version") {
       version = true;
+    } else if (!files_only && word == "--markup") {
+      command.markup = true;
     } else if (!files_only && word == "--") {
       files_only = true;
     } else if (command.reason.empty()) {

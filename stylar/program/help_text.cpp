@@ -4,8 +4,10 @@ namespace stylar {
 
 std::string ShortUsage() {
   return "Usage: stylar\n"
+         "       stylar --markup\n"
          "       stylar --help | --version\n"
-         "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N] FILE...\n";
+         "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N]\n"
+         "                       [--markup] [--explain] FILE...\n";
 }
 
 std::string HelpText() {
@@ -24,6 +26,12 @@ std::string HelpText() {
          "  --json          one JSON object per file and line, instead of text\n"
          "  --fail-under=N  exit with status 3 when a score reported is below N\n"
          "                  (0 to 100)\n"
+         "  --markup        evaluate a Markdown or reST document as a reader reads it:\n"
+         "                  headings, rule lines, code, tables and directives left out,\n"
+         "                  links, marks and addresses made plain (also for the full\n"
+         "                  screen, whose viewer still shows the file as it is)\n"
+         "  --explain       say where and why a FILE is refused, and its score with\n"
+         "                  --markup; list the sample sentence by sentence\n"
          "A FILE that cannot be evaluated is named on standard error with the\n"
          "message the screen shows (with --json, also as {\"file\":...,\"error\":...}).\n"
          "Exit status: 0 every file rated, 1 a file could not be evaluated, 2 a usage\n"
@@ -39,7 +47,11 @@ std::string HelpText() {
          "  {\"file\":\"harbour.txt\",\"words\":106,\"sentences\":13,\"syllables\":127,\n"
          "  \"words_per_sentence\":8,\"negativity\":{\"score\":90,\"rating\":\"Affirmative\",\n"
          "  \"category\":\"Optimistic\",\"comment\":[...],\"negative_words\":0,...}}\n"
-         "  (one line)\n";
+         "  (one line)\n"
+         "  $ stylar --report --explain doc.rst\n"
+         "  stylar: doc.rst: No Punctuation or not an ASCII file suitable for evaluation!\n"
+         "  stylar: doc.rst:2:1: a word of 45 characters: \"=======...\"\n"
+         "  stylar: doc.rst: evaluated with --markup: 67\n";
 }
 
 std::string VersionText() {

@@ -20,14 +20,14 @@ int Print(System& system, const std::string& text) {
   return 1;
 }
 
-int OpenAndRunScreen(System& system) {
+int OpenAndRunScreen(System& system, const ScreenOptions& options) {
   std::string error;
   Pc* pc = system.OpenScreen(error);
   if (pc == nullptr) {
     system.Err() << error << "\n";
     return 1;
   }
-  const int code = RunScreen(*pc, system.Files());
+  const int code = RunScreen(*pc, system.Files(), options);
   system.CloseScreen();
   return code;
 }
@@ -48,7 +48,7 @@ int Run(const Words& words, System& system) {
           command.report, system.Files(), system.StandardInput(), system.Out(), system.Err());
     case Action::kScreen: break;
   }
-  return OpenAndRunScreen(system);
+  return OpenAndRunScreen(system, {.markup = command.markup});
 }
 
 }  // namespace stylar

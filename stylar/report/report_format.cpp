@@ -1,6 +1,8 @@
 #include "report/report_format.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "document/io_error_message.h"
@@ -57,6 +59,117 @@ std::string JsonName(const std::string& name) {
   return IsUtf8Name(name) ? name : Utf8FromCp437(DrawnName(name));
 }
 
+// The words of a refusal's rule, as the text form says it, and its name in JSON.
+std::string RuleWords(const RefusalReason& reason) {
+  switch (reason.rule) {
+    case RefusalRule::kNoTerminator: return "no sentence terminator before the end of the file";
+    case RefusalRule::kLongWord:
+      return "a word of " + std::to_string(reason.length) + " characters";
+    case RefusalRule::kLongAverage:
+      return "a sentence of " + std::to_string(reason.length) + " characters with " +
+             std::to_string(reason.words) + (reason.words == 1 ? " word" : " words");
+    case RefusalRule::kOverlongSentence:
+      return "a sentence of more than 503 bytes without a terminator";
+    case RefusalRule::kNone: break;
+  }
+  return std::string();
+}
+const char* RuleName(RefusalRule rule) {
+  switch (rule) {
+    case RefusalRule::kNoTerminator: return "no-terminator";
+    case RefusalRule::kLongWord: return "long-word";
+    case RefusalRule::kLongAverage: return "long-average";
+    case RefusalRule::kOverlongSentence: return "overlong-sentence";
+    case RefusalRule::kNone: break;
+  }
+  return "";
+}
+
+std::string Counted(int count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// One line of the text form's sample: "    LINE:COLUMN  W words  S syllables  "TEXT"".
+std::string SampleLine(const SampleSentence& sentence) {
+  const std::string syllables = sentence.syllables >= 0 ? Counted(sentence.syllables, "syllable")
+                                                        : std::string("syllables not counted");
+  return "    " + std::to_string(sentence.place.line) + ":" +
+         std::to_string(sentence.place.column) + "  " + Counted(sentence.words, "word") + "  " +
+         syllables + "  \"" + Utf8FromCp437(sentence.text) + "\"\n";
+}
+
+// Appends `text` (UTF-8) as a JSON string, as the library would write it.
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// Appends ,"NAME":[WORDS],"FLAG":true|false.
+void AppendWordsFound(std::string& out, const char* name, const std::vector<Text>& words,
+                      const char* flag, bool listed) {
+  out += std::string(",\"") + name + "\":[";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, Utf8FromCp437(words[i]));
+  }
+  out += std::string("],\"") + flag + "\":" + (listed ? "true" : "false");
+}
+
+// The sample as a JSON array, with the words found for the kinds reported.
+// Written directly: a sample holds a few dozen small objects, which the
+// library would build member by member only to write them out.
+std::string SampleJson(const DocumentReport& report) {
+  bool personal = false, negative = false;
+  for (const KindReport& kind : report.kinds) {
+    personal = personal || kind.kind == EvaluationKind::HumanInterest;
+    negative = negative || kind.kind == EvaluationKind::Negativity;
+  }
+  std::string out = "[";
+  for (const SampleSentence& sentence : report.sample) {
+    if (out.size() > 1) out += ',';
+    out += "{\"line\":" + std::to_string(sentence.place.line) +
+           ",\"column\":" + std::to_string(sentence.place.column) + ",\"text\":";
+    AppendJsonString(out, Utf8FromCp437(sentence.text));
+    out += ",\"words\":" + std::to_string(sentence.words) + ",\"syllables\":" +
+           (sentence.syllables >= 0 ? std::to_string(sentence.syllables) : "null");
+    if (personal) {
+      AppendWordsFound(
+          out, "personal_words", sentence.personal_words, "personal", sentence.personal);
+    }
+    if (negative) {
+      AppendWordsFound(
+          out, "negative_words", sentence.negative_words, "negative", sentence.negative);
+    }
+    out += '}';
+  }
+  return out + "]";
+}
+
+// Flesch's formula on the figures as counted, to one decimal; null when a
+// count it divides by is 0.
+nlohmann::ordered_json FormulaJson(const DocumentReport& report) {
+  if (report.sentences <= 0 || report.syllable_words <= 0) return nullptr;
+  const double words_per_sentence = static_cast<double>(report.words) / report.sentences;
+  const double syllables_per_word =
+      static_cast<double>(report.counted_syllables) / report.syllable_words;
+  const double score = 206.835 - 1.015 * words_per_sentence - 84.6 * syllables_per_word;
+  const double rounded = std::round(score * 10) / 10;
+  return rounded == 0 ? 0.0 : rounded;  // never "-0.0"
+}
+
 std::string Dump(const nlohmann::ordered_json& object) {
   // Replacing bytes that are not UTF-8 keeps the dump from failing on a name.
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -87,6 +200,7 @@ std::string ReportText(const DocumentReport& report) {
            Utf8FromCp437(kind.rating) + "..." + Utf8FromCp437(kind.category) + "\n";
     for (const Text& line : kind.comment) out += "    " + Utf8FromCp437(line) + "\n";
   }
+  for (const SampleSentence& sentence : report.sample) out += SampleLine(sentence);
   return out;
 }
 
@@ -97,6 +211,13 @@ std::string ReportJson(const DocumentReport& report) {
     std::string name, dir;
     NameParts(report.file, name, dir);
     object["error"] = ErrorMessage(report, JsonName(name), JsonName(dir));
+    if (report.reason.rule != RefusalRule::kNone) {
+      object["reason"] = {{"rule", RuleName(report.reason.rule)},
+                          {"line", report.reason.place.line},
+                          {"column", report.reason.place.column},
+                          {"text", Utf8FromCp437(report.reason.text)}};
+      if (report.rated_with_markup) object["with_markup"] = report.with_markup;
+    }
     return Dump(object);
   }
   object["words"] = report.words;
@@ -116,16 +237,34 @@ std::string ReportJson(const DocumentReport& report) {
       rated[members.words] = kind.list_words;
       rated[members.sentences] = kind.list_sentences;
     }
+    if (report.explained && kind.kind == EvaluationKind::ReadingEase) {
+      rated["formula"] = FormulaJson(report);
+      rated["syllable_words"] = report.syllable_words;
+    }
     object[members.name] = std::move(rated);
   }
-  return Dump(object);
+  std::string line = Dump(object);
+  // The sample is the last member: it goes before the closing brace.
+  if (report.explained) line.insert(line.size() - 2, ",\"sample\":" + SampleJson(report));
+  return line;
 }
 
 std::string ReportErrorLine(const DocumentReport& report) {
   std::string name, dir;
   NameParts(report.file, name, dir);
-  return "stylar: " + ShownText(report.file) + ": " +
-         ErrorMessage(report, ShownText(name), ShownText(dir)) + "\n";
+  const std::string shown = ShownText(report.file);
+  std::string lines =
+      "stylar: " + shown + ": " + ErrorMessage(report, ShownText(name), ShownText(dir)) + "\n";
+  const RefusalReason& reason = report.reason;
+  if (reason.rule == RefusalRule::kNone) return lines;
+  lines += "stylar: " + shown + ":" + std::to_string(reason.place.line) + ":" +
+           std::to_string(reason.place.column) + ": " + RuleWords(reason) + ": \"" +
+           Utf8FromCp437(reason.text) + "\"\n";
+  if (report.rated_with_markup) {
+    lines += "stylar: " + shown +
+             ": evaluated with --markup: " + std::to_string(report.with_markup) + "\n";
+  }
+  return lines;
 }
 
 }  // namespace stylar

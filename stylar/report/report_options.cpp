@@ -65,7 +65,8 @@ class Reading {
   // --kind or --fail-under, with its value after "=" (at `equals`) or, when
   // there is none, in the next word.
   void ReadValueOption(std::string_view name, std::size_t equals, std::size_t& i);
-  // --report, --json, --help or --version, which take no value.
+  // --report, --json, --markup, --explain, --help or --version, which take
+  // no value.
   void ReadFlag(std::string_view name, bool has_value);
   // The first usage error is the reason; the reading goes on for --help.
   void Refuse(std::string why) {
@@ -103,7 +104,8 @@ void Reading::ReadOption(std::size_t& i) {
     ReadValueOption(name, equals, i);
   } else if (name == "--" && !has_value) {
     files_only_ = true;
-  } else if (name == "--report" || name == "--json" || name == "--help" || name == "--version") {
+  } else if (name == "--report" || name == "--json" || name == "--markup" || name == "--explain" ||
+             name == "--help" || name == "--version") {
     ReadFlag(name, has_value);
   } else {
     Refuse("unknown option " + QuotedWord(word));
@@ -133,7 +135,10 @@ void Reading::ReadFlag(std::string_view name, bool has_value) {
     Refuse("option " + QuotedWord(name) + " takes no value");
     return;
   }
-  parsed_.options.json = parsed_.options.json || name == "--json";
+  ReportOptions& options = parsed_.options;
+  options.json = options.json || name == "--json";
+  options.markup = options.markup || name == "--markup";
+  options.explain = options.explain || name == "--explain";
   parsed_.help = parsed_.help || name == "--help";
   parsed_.version = parsed_.version || name == "--version";
 }

@@ -29,7 +29,7 @@ int RunReport(const ReportOptions& options, FileSystem& files, int standard_inpu
   KeptFileSystem kept(files, standard_input);
   bool failed = false, gate_failed = false, written = false;
   for (const std::string& file : options.files) {
-    const DocumentReport report = ReportDocument(file, options.kinds, kept);
+    const DocumentReport report = ReportDocument(file, options, kept);
     kept.Release();
     if (!report.rated) {
       failed = true;

@@ -61,8 +61,8 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
              SingleFrame,
              true);
 
-  const SampleOutcome outcome =
-      EvaluateDocument(engine, kind, shell.SampleFile, [&s] { return PollForScan(s); });
+  const SampleOutcome outcome = EvaluateDocument(
+      engine, kind, shell.SampleFile, {.markup = shell.markup}, [&s] { return PollForScan(s); });
   // A read that failed ended the scan: its message comes over the notice,
   // before the outcome's.
   CheckIoResult(shell);

@@ -41,8 +41,9 @@ void Exit(ShellState& shell) {
 
 }  // namespace
 
-int RunScreen(Pc& pc, FileSystem& files) {
+int RunScreen(Pc& pc, FileSystem& files, const ScreenOptions& options) {
   ShellState shell(pc, files);
+  shell.markup = options.markup;
   EngineState engine;
   MenuActions actions;
   actions.reset_counters = [&] { ResetCounters(engine); };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/comment.h"
 #include "engine/figures.h"
 #include "scanned_document.h"
 #include "string_source.h"
@@ -67,6 +68,45 @@ TEST(EvaluateSample, ANewEvaluationStartsFromClearedRecords) {
   EXPECT_EQ(EvaluateSample(engine, EvaluationKind::Negativity, prose), SampleOutcome::kRated);
   EXPECT_EQ(engine.counts.Words, 100);
   EXPECT_EQ(RatingOf(EvaluationKind::Negativity, engine.figures).rating, "Affirmative");
+}
+
+// One scan that counts both lists gives each kind what its own scan gives:
+// the same counts, figures and ratings, and the same comment composed.
+TEST(EvaluateSample, OneScanCountsBothListsAsEachKindsOwnScan) {
+  const std::string documents[] = {
+      kSimpleProse,
+      Repeat("Give it to me. I have never seen it. Is it late? Not now, no. ", 12),
+      Repeat("Never! You and I, we don't know. ", 20) + "Me.",
+      Repeat("no end ", 30),
+      "Only a few words here.",
+  };
+  for (const std::string& document : documents) {
+    EngineState both;
+    StringSource source(document);
+    const SampleOutcome outcome =
+        EvaluateSampleCounting(both, {.personal = true, .negative = true}, source);
+    for (const EvaluationKind kind : {EvaluationKind::HumanInterest, EvaluationKind::Negativity}) {
+      EngineState alone;
+      StringSource own(document);
+      ASSERT_EQ(EvaluateSample(alone, kind, own), outcome) << document;
+      const bool personal = kind == EvaluationKind::HumanInterest;
+      EXPECT_EQ(personal ? both.counts.PersonalWords : both.counts.NegativeWords,
+                personal ? alone.counts.PersonalWords : alone.counts.NegativeWords);
+      EXPECT_EQ(personal ? both.counts.PersonalSentences : both.counts.NegativeSentences,
+                personal ? alone.counts.PersonalSentences : alone.counts.NegativeSentences);
+      EXPECT_EQ(both.counts.Words, alone.counts.Words);
+      EXPECT_EQ(both.counts.Sentences, alone.counts.Sentences);
+      EXPECT_EQ(both.counts.Syllables, alone.counts.Syllables);
+      if (outcome != SampleOutcome::kRated) continue;
+      EXPECT_EQ(RatingOf(kind, both.figures).score, RatingOf(kind, alone.figures).score);
+      EvaluationComment comment;
+      ComposeComment(kind, both.counts, both.figures, comment);
+      EXPECT_EQ(comment.CommentLineCount, alone.comment.CommentLineCount);
+      for (int i = 0; i < comment.CommentLineCount; ++i) {
+        EXPECT_EQ(comment.CommentLines[i], alone.comment.CommentLines[i]) << i;
+      }
+    }
+  }
 }
 
 }  // namespace

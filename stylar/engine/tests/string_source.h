@@ -34,6 +34,8 @@ class StringSource : public ByteSource {
   }
   bool AtEnd() override { return failed_ || pos_ >= data_.size() || data_[pos_] == kEndOfData; }
   bool ReadFailed() override { return failed_; }
+  // Each byte's origin is its position.
+  uint64_t LastOrigin() override { return pos_ == 0 ? 0 : pos_ - 1; }
 
   std::size_t Position() const { return pos_; }
   long Polls() const { return polls_; }

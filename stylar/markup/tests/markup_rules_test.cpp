@@ -16,15 +16,6 @@ struct Pair {
   std::string plain;
 };
 
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 void ExpectPairs(const std::vector<Pair>& pairs) {
   for (const Pair& pair : pairs) {
     EXPECT_EQ(Filter(pair.document).text, pair.plain) << "document:\n" << pair.document;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dos_codes.h"
 
@@ -239,6 +241,97 @@ TEST(DocumentDecoder, ReadsGrowAsTheReadingGoesOn) {
   EXPECT_EQ(document.given, 4096u);
   EXPECT_EQ(ReadBlocks(decoder).size(), document.bytes.size());
   EXPECT_LE(document.reads, (4 << 20) / (128 << 10) + 8);
+}
+
+struct Decoded {
+  std::string text;
+  std::vector<uint64_t> origins;
+};
+
+// The characters of a document and the origin of each, taken a block at a
+// time with origins kept.
+Decoded DecodeWithOrigins(const std::string& bytes, std::size_t chunk) {
+  StringDocument document{bytes, chunk};
+  DocumentDecoder decoder;
+  decoder.KeepOrigins(true);
+  decoder.Start(document.Reader());
+  Decoded decoded;
+  const uint8_t* begin;
+  const uint8_t* end;
+  while (decoder.NextBlock(begin, end)) {
+    const BlockOrigins origins = decoder.TakenOrigins();
+    for (const uint8_t* at = begin; at != end; ++at) {
+      decoded.text.push_back(static_cast<char>(*at));
+      decoded.origins.push_back(origins.At(static_cast<std::size_t>(at - begin)));
+    }
+  }
+  return decoded;
+}
+
+// Each character's origin is the offset of the byte its character begins at:
+// the characters of one source character share it, a mark that becomes
+// nothing leaves a gap, and how the reads are cut changes nothing.
+TEST(DocumentDecoder, EachCharacterKeepsTheOffsetItCameFrom) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+    std::vector<uint64_t> origins;
+  } cases[] = {
+      {"ASCII", "ab\r\nc", "ab\r\nc", {0, 1, 2, 3, 4}},
+      {"code page 437", "\xC9\xCD x", "\xC9\xCD x", {0, 1, 2, 3}},
+      {"a dash of two, a byte order mark, an accent",
+       "a\xE2\x80\x94"
+       "b\xEF\xBB\xBF"
+       "c\xC3\xA9\n",
+       "a--bc\x82\n",
+       {0, 1, 1, 4, 8, 9, 11}},
+      {"an ellipsis at the start, after a byte order mark",
+       "\xEF\xBB\xBF\xE2\x80\xA6x",
+       "...x",
+       {3, 3, 3, 6}},
+      {"a character the PC lacks", "\xF0\x9F\x98\x80!", "\xFE!", {0, 4}},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{1} << 20}) {
+      const Decoded decoded = DecodeWithOrigins(c.bytes, chunk);
+      EXPECT_EQ(decoded.text, c.text) << c.what << ", reads of " << chunk;
+      EXPECT_EQ(decoded.origins, c.origins) << c.what << ", reads of " << chunk;
+    }
+  }
+  // Long documents: the origins are those of one block, wherever blocks and
+  // reads are cut; a stray byte after the first 64 KiB is a character of
+  // its own.
+  const std::string documents[] = {
+      Repeat("caf\xC3\xA9 \xE2\x80\x94 ", 20000),
+      kPadding + "\xC3\xA9" + kPadding,
+      "\xC3\xA9" + Repeat("b\xC3", 30000),
+  };
+  for (const std::string& bytes : documents) {
+    const Decoded whole = DecodeWithOrigins(bytes, 1 << 20);
+    for (std::size_t i = 1; i < whole.origins.size(); ++i) {
+      ASSERT_LE(whole.origins[i - 1], whole.origins[i]) << i;
+      ASSERT_LT(whole.origins[i], bytes.size()) << i;
+    }
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{4093}}) {
+      const Decoded cut = DecodeWithOrigins(bytes, chunk);
+      EXPECT_TRUE(cut.text == whole.text) << FirstDifference(cut.text, whole.text);
+      EXPECT_TRUE(cut.origins == whole.origins) << bytes.size() << " bytes, reads of " << chunk;
+    }
+  }
+  const Decoded stray = DecodeWithOrigins("\xC3\xA9" + Repeat("b\xC3", 30000), 1 << 20);
+  EXPECT_EQ(stray.origins.back(), 60001u);
+}
+
+TEST(DocumentDecoder, TellsWhenItReadsUtf8) {
+  for (const auto& [bytes, utf8] : std::vector<std::pair<std::string, bool>>{
+           {"plain", false}, {"caf\xC3\xA9", true}, {"caf\x82", false}}) {
+    StringDocument document{bytes};
+    DocumentDecoder decoder;
+    decoder.Start(document.Reader());
+    ReadAll(decoder);
+    EXPECT_EQ(decoder.ReadsUtf8(), utf8) << bytes;
+  }
 }
 
 TEST(DocumentDecoder, StartsAgainFromTheFirstByte) {

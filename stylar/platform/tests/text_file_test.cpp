@@ -184,6 +184,53 @@ TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
   EXPECT_EQ(io.Take(), kDosOk);
 }
 
+// Blocks taken whole, after single characters or ready ones taken in part,
+// go on where the reading stands, with the origin of each character.
+TEST(TextFile, BlocksAndSingleCharactersTellWhereEachCameFrom) {
+  suite_test::TempFolder dir;
+  IoResult io;
+  TextFile file(io, PosixFileSystem());
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i)
+    bytes +=
+        "\xE2\x80\x9C"  // 9 bytes, 5 characters
+        "ab\xE2\x80\x9D ";
+  file.Assign(dir.Write("quotes.txt", bytes));
+  ASSERT_TRUE(file.Reset());
+  file.KeepOrigins();
+  // The origin of the k-th character of the document.
+  const auto origin_of = [](std::size_t k) {
+    constexpr uint64_t kWithin[] = {0, 3, 4, 5, 8};
+    return k / 5 * 9 + kWithin[k % 5];
+  };
+  std::size_t k = 0;
+  EXPECT_EQ(file.ReadChar(), '"');
+  EXPECT_EQ(file.LastOrigin(), origin_of(k++));
+  EXPECT_EQ(file.ReadyOrigins().At(0), origin_of(k));
+  EXPECT_EQ(file.ReadyOrigins().At(3), origin_of(k + 3));
+  file.Skip(2);
+  k += 2;
+  const uint8_t* begin;
+  const uint8_t* end;
+  BlockOrigins origins;
+  while (file.TakeBlock(begin, end, origins)) {
+    for (const uint8_t* at = begin; at != end; ++at, ++k) {
+      ASSERT_EQ(origins.At(static_cast<std::size_t>(at - begin)), origin_of(k)) << k;
+    }
+    if (k < 6000) {
+      file.ReadChar();
+      ASSERT_EQ(file.LastOrigin(), origin_of(k)) << k;
+      ++k;
+    }
+  }
+  EXPECT_EQ(k, 15000u);
+  EXPECT_TRUE(file.ReadsUtf8());
+  EXPECT_EQ(io.Take(), kDosOk);
+  file.Close();
+  EXPECT_FALSE(file.TakeBlock(begin, end, origins));
+  EXPECT_EQ(io.Take(), kDosFileNotOpen);
+}
+
 TEST(TextFile, AReadErrorMetWhileLookingAheadComesAfterTheCharactersBeforeIt) {
   suite_test::TempFolder dir;
   IoResult io;

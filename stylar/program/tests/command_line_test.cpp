@@ -68,12 +68,20 @@ TEST(CommandLineTexts, TheHelpHasTheSuitesShape) {
     lines.push_back(help.substr(at, end - at));
     at = end + 1;
   }
-  std::size_t usage_lines = 0;
+  // A form too long for one line goes on under its options, deeper than the name.
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  std::size_t usage_lines = 0, forms = 0;
   for (const std::string& line : lines) {
-    EXPECT_LE(line.size(), 80u) << line;
-    if (line.starts_with(usage_lines == 0 ? "Usage: stylar" : "       stylar")) ++usage_lines;
+    if (usage_lines > 0 && line.starts_with("        ")) {
+      ++usage_lines;
+    } else if (line.starts_with(usage_lines == 0 ? "Usage: stylar" : "       stylar")) {
+      ++usage_lines;
+      ++forms;
+    } else {
+      break;
+    }
   }
-  EXPECT_EQ(usage_lines, 3u);
+  EXPECT_EQ(forms, 4u);
   ASSERT_GT(lines.size(), usage_lines + 2);
   EXPECT_FALSE(lines[usage_lines].empty());
   EXPECT_TRUE(lines[usage_lines + 1].empty());
@@ -180,6 +188,43 @@ TEST(ParseReportOptions, RefusesWithTheFirstReasonMet) {
     const Command parsed = ParseCommandLine(c.words);
     EXPECT_EQ(parsed.action, Action::kUsageError) << Shown(c.words);
     EXPECT_EQ(parsed.reason, c.reason) << Shown(c.words);
+  }
+}
+
+TEST(ParseCommandLine, MarkupAndExplainAreFlagsOfTheirOwn) {
+  const struct {
+    std::vector<std::string> words;
+    Action action;
+    bool markup, explain;
+    std::string reason;
+  } cases[] = {
+      {{"--markup"}, Action::kScreen, true, false, ""},
+      {{}, Action::kScreen, false, false, ""},
+      {{"--report", "--markup", "a"}, Action::kReport, true, false, ""},
+      {{"--report", "a", "--explain"}, Action::kReport, false, true, ""},
+      {{"--explain", "--report", "--markup", "a"}, Action::kReport, true, true, ""},
+      {{"--report", "--", "--markup"}, Action::kReport, false, false, ""},
+      {{"--report", "--markup=yes", "a"},
+       Action::kUsageError,
+       false,
+       false,
+       "option '--markup' takes no value"},
+      {{"--report", "--explain=1", "a"},
+       Action::kUsageError,
+       false,
+       false,
+       "option '--explain' takes no value"},
+  };
+  for (const auto& c : cases) {
+    const Command parsed = ParseCommandLine(c.words);
+    EXPECT_EQ(parsed.action, c.action) << Shown(c.words);
+    EXPECT_EQ(parsed.reason, c.reason) << Shown(c.words);
+    if (c.action == Action::kScreen) {
+      EXPECT_EQ(parsed.markup, c.markup) << Shown(c.words);
+    } else if (c.action == Action::kReport) {
+      EXPECT_EQ(parsed.report.markup, c.markup) << Shown(c.words);
+      EXPECT_EQ(parsed.report.explain, c.explain) << Shown(c.words);
+    }
   }
 }
 

@@ -12,17 +12,13 @@
 
 #include "program/run.h"
 #include "report_documents.h"
+#include "report_run.h"
 #include "suite_test/temp_folder.h"
 #include "support/fake_system.h"
 #include "support/fakes.h"
 
 namespace stylar {
 namespace {
-
-struct Printed {
-  int status = -1;
-  std::string out, err;
-};
 
 class RunReportTest : public ::testing::Test {
  protected:
@@ -40,13 +36,7 @@ class RunReportTest : public ::testing::Test {
     ASSERT_EQ(files_.OpenForReading(dir_.Write("stdin.bin", bytes), stdin_handle_), kDosOk);
   }
   Printed Report(std::vector<std::string> words) {
-    words.insert(words.begin(), "--report");
-    FakeSystem system(files_, stdin_handle_);
-    Printed printed;
-    printed.status = stylar::Run(words, system);
-    printed.out = system.OutText();
-    printed.err = system.ErrText();
-    return printed;
+    return ReportWords(std::move(words), files_, stdin_handle_);
   }
   // Each line of `text` parsed as JSON.
   static std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
@@ -266,8 +256,10 @@ TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
   EXPECT_EQ(printed.err,
             "stylar: --fail-under needs a whole number from 0 to 100, not '200'\n"
             "Usage: stylar\n"
+            "       stylar --markup\n"
             "       stylar --help | --version\n"
-            "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N] FILE...\n"
+            "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N]\n"
+            "                       [--markup] [--explain] FILE...\n"
             "Try 'stylar --help' for more.\n");
   EXPECT_EQ(files_.BytesRead(), 0);
 }

@@ -185,8 +185,11 @@ case_options() {
   out=$("$STYLAR" --help); rc=$?
   [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
   # The Usage: lines are the manual page's SYNOPSIS, form for form.
+  # A form too long for one line goes on under its options: joined again here.
   usage=$(printf '%s\n' "$out" | sed -n '/^Usage: /,/^[^ U]/p' | sed '$d' |
-    sed 's/^Usage: //; s/^ *//; s/  */ /g')
+    sed 's/^Usage: //; s/^ *//; s/  */ /g' |
+    awk '/^stylar/ { if (form != "") print form; form = $0; next } { form = form " " $0 }
+         END { if (form != "") print form }')
   [ -n "$(synopsis_forms)" ] && [ "$usage" = "$(synopsis_forms)" ] ||
     fail "--help's usage is not the SYNOPSIS: '$usage' / '$(synopsis_forms)'"
   out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?

@@ -3,7 +3,8 @@
 // (or the report's text file). A failed read ends the data, and its code
 // stays pending in the file's I/O result for the caller of the scan. The
 // file's decoded characters are lent as the ready bytes, so that the engine
-// takes them without a call per byte.
+// takes them without a call per byte, and their origins when the file keeps
+// them.
 #include "engine/byte_source.h"
 #include "platform/text_file.h"
 
@@ -18,6 +19,11 @@ class SampleFileSource : public ByteSource {
   bool ReadFailed() override { return file_.ReadFailed(); }
   std::span<const uint8_t> Ready() override { return file_.Ready(); }
   void Take(std::size_t count) override { file_.Skip(count); }
+  uint64_t LastOrigin() override { return file_.LastOrigin(); }
+  ReadyOrigins OriginsOfReady() override {
+    const BlockOrigins origins = file_.ReadyOrigins();
+    return {origins.origins, origins.first_origin};
+  }
 
  private:
   TextFile& file_;

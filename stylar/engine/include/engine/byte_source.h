@@ -13,6 +13,13 @@ namespace stylar {
 // Ctrl-Z, which ends the data of a DOS text file.
 constexpr uint8_t kEndOfData = 26;
 
+// The origins of a source's ready bytes: the i-th is each[i], or first + i
+// when `each` is null.
+struct ReadyOrigins {
+  const uint64_t* each = nullptr;
+  uint64_t first = 0;
+};
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
@@ -34,6 +41,14 @@ class ByteSource {
   // Takes the first `count` ready bytes (never more than Ready() holds), as
   // `count` calls of ReadByte would.
   virtual void Take(std::size_t count) { static_cast<void>(count); }
+
+  // Where bytes came from, for a scan that tells places: an origin the
+  // source gives (in the program, the offset of the byte in the file as
+  // stored), never decreasing along the data; 0 from a source that gives
+  // none. The origin of the byte ReadByte gave last, asked right after it
+  // gave one of the data; and those of the ready bytes, valid as Ready() is.
+  virtual uint64_t LastOrigin() { return 0; }
+  virtual ReadyOrigins OriginsOfReady() { return {}; }
 };
 
 // What one look at the keyboard found: no key, a key (taken and ignored), or

@@ -4,6 +4,8 @@
 // program's report shows them.
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
+#include "engine/sample_scanner.h"
+#include "engine/sample_trace.h"
 
 namespace stylar {
 
@@ -17,8 +19,15 @@ enum class SampleOutcome {
 // `kind`: resets the counters, scans with `esc_poll` asked at every step,
 // and for a rated sample derives the figures, rates the sample and composes
 // the comment, all into `engine`. A read failure ends the scan; the source
-// keeps it for the caller to report.
+// keeps it for the caller to report. A `trace` is emptied, then given the
+// sentences counted and the reason of a refusal (sample_trace.h).
 SampleOutcome EvaluateSample(EngineState& engine, EvaluationKind kind, ByteSource& source,
-                             const EscPoll& esc_poll = {});
+                             const EscPoll& esc_poll = {}, SampleTrace* trace = nullptr);
+
+// The same, counting in one scan the lists `lists` asks for, and composing
+// no comment: for a rated sample ComposeComment then gives any kind's whose
+// list was counted (reading ease needs none), as its own scan would.
+SampleOutcome EvaluateSampleCounting(EngineState& engine, ListsCounted lists, ByteSource& source,
+                                     const EscPoll& esc_poll = {}, SampleTrace* trace = nullptr);
 
 }  // namespace stylar

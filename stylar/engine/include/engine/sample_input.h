@@ -39,6 +39,19 @@ class SampleInput {
     called_source_ = false;
     return source_.ReadFailed();
   }
+  // From now on, keeps the origins of the ready bytes in view, for
+  // LastOrigin.
+  void KeepOrigins() {
+    keep_origins_ = true;
+    origins_ = source_.OriginsOfReady();
+  }
+  // The origin of the byte ReadByte gave last (ByteSource::LastOrigin),
+  // asked right after it gave one of the data; KeepOrigins first.
+  uint64_t LastOrigin() {
+    if (next_ == viewed_) return source_.LastOrigin();
+    const auto i = static_cast<std::size_t>(next_ - 1 - viewed_);
+    return origins_.each ? origins_.each[i] : origins_.first + i;
+  }
   // How many of the bytes that come next, up to `most`, are `a` or `b` and
   // held ready by the source; Skip(n) then takes n of them.
   std::size_t ReadyRun(uint8_t a, uint8_t b, std::size_t most);
@@ -61,6 +74,8 @@ class SampleInput {
   ByteSource& source_;
   State state_ = State::kReading;
   bool called_source_ = true;  // since ReadFailed last asked
+  bool keep_origins_ = false;
+  ReadyOrigins origins_;  // of the bytes in view, when kept
   // The source's ready bytes as last viewed, and the next one to take.
   const uint8_t* viewed_ = nullptr;
   const uint8_t* next_ = nullptr;

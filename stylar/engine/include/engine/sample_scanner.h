@@ -2,12 +2,14 @@
 // The front half of the evaluation: the document read sentence by sentence and
 // counted for words, sentences, syllables and personal or negative words, until
 // 100 words are counted, the data ends, Esc is pressed or the text is refused.
+#include <array>
 #include <cstdint>
 #include <utility>
 
 #include "engine/byte_source.h"
 #include "engine/engine_state.h"
 #include "engine/sample_input.h"
+#include "engine/sample_trace.h"
 #include "engine/words.h"
 #include "text/text.h"
 
@@ -21,16 +23,31 @@ constexpr std::size_t kLongestWord = 31;
 // word-less sentences (rows of " --") runs on.
 constexpr int kTokensReadCeiling = 10000;
 
+// What a scan counts beside the words, sentences and syllables.
+struct ListsCounted {
+  bool personal = false;  // personal words and sentences, for human interest
+  bool negative = false;  // negative words and sentences, for negativity
+};
+// What the scan for `kind` counts.
+ListsCounted ListsOf(EvaluationKind kind);
+
 class SampleScanner {
  public:
-  // Reads `source`; `esc_poll` is asked at every step.
-  SampleScanner(SampleCounts& counts, ByteSource& source, EscPoll esc_poll = {})
-      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)) {}
+  // Reads `source`; `esc_poll` is asked at every step. With a `trace`, each
+  // sentence counted and the reason of a refusal are noted in it, with the
+  // origins the source gives; the scan itself is the same.
+  SampleScanner(SampleCounts& counts, ByteSource& source, EscPoll esc_poll = {},
+                SampleTrace* trace = nullptr)
+      : counts_(counts), input_(source), esc_poll_(std::move(esc_poll)), trace_(trace) {
+    if (trace_) input_.KeepOrigins();
+  }
 
   // Runs the scan loop for one evaluation on counts that have been reset.
   // Ends with Words at 100 or more, or with StopScan set (Rejected too when the
-  // text is unsuitable).
-  void Scan(EvaluationKind kind);
+  // text is unsuitable). The second form counts both lists when asked: each
+  // counts what the scan for its kind would, in the same sentences.
+  void Scan(EvaluationKind kind) { Scan(ListsOf(kind)); }
+  void Scan(ListsCounted lists);
 
   // Reads one sentence into `buffer`, control characters and bytes of 128 and
   // above removed. Sets StopScan at the end of data, on Esc or a read error,
@@ -55,8 +72,10 @@ class SampleScanner {
   // the bytes one by one would have taken them. False on Esc.
   bool PollWhileKeys(std::size_t count);
   // Sets Rejected and StopScan: the text is not prose. Returns false, so
-  // that a step can end with it.
+  // that a step can end with it. The second form also notes the rule in the
+  // trace, placed at the sentence's first character and quoting from it.
   bool Refuse();
+  bool Refuse(RefusalRule rule, const Text& buffer, int length = 0, int words = 0);
   // The steps of ReadSentence, each false (or kStopped) when it has ended
   // the scan or refused the text. `read` counts every byte read for the
   // sentence and `c` is the byte read last.
@@ -68,8 +87,9 @@ class SampleScanner {
   // or the part averages more than 31 characters a word.
   bool AcceptPart(const Text& buffer, int64_t read, uint8_t c);
   // Reads the part of an overlong sentence beyond its first 252 bytes, bytes
-  // as they are: refused after 252 more bytes without a terminator.
-  bool ReadOverflow(uint8_t& c);
+  // as they are: refused after 252 more bytes without a terminator. The
+  // sentence's `buffer` is only quoted.
+  bool ReadOverflow(const Text& buffer, uint8_t& c);
   // After a "." or "-": the dots and hyphens that follow end the sentence
   // with it, or a single hyphen joins a compound word and the sentence goes on.
   enum class Continuation { kEnded, kCompound, kStopped };
@@ -77,15 +97,42 @@ class SampleScanner {
   // Counts a sentence that holds anything, then removes its control
   // characters and its bytes of 128 and above.
   void EndSentence(Text& buffer);
-  // Counts the words of `buffer` found in `list`; false when Esc ends it, with
-  // nothing added.
+  // For the trace: a character read for the sentence (`appended` when it
+  // went into the buffer at `index`); the first one other than a space or
+  // line end, read in the overflow.
+  void NoteRead(uint8_t c, bool appended, std::size_t index);
+  void NoteFirstInOverflow();
+  // Appends a dot, hyphen or the byte after a compound word's hyphen.
+  void AppendInContinuation(Text& buffer, uint8_t c);
+  // The sentence just counted, from the counts as they stood before it.
+  void NoteSentence(const SampleCounts& before);
+  // Notes the refusal of the `n`-th word of `buffer`, longer than 31 characters.
+  void NoteLongWord(const Text& buffer, int n);
+  // Counts the words of `buffer` found in `list`, noting them in `found`
+  // when tracing; false when Esc ends it, with nothing added.
   bool CountListWords(const Text& buffer, const std::string_view* list, int list_size,
-                      int16_t& list_words, bool& matched);
+                      int16_t& list_words, bool& matched, std::vector<Text>& found);
 
   SampleCounts& counts_;
   SampleInput input_;
   EscPoll esc_poll_;
   Text buffer_;
+  bool counted_ = false;  // the sentence read last was counted as one
+
+  // What the trace needs of the sentence being read: the origin of each
+  // character of the buffer, and where its first character other than a
+  // space or line end lies (its index in the buffer, or kInOverflow and the
+  // text quoted from the overflow).
+  static constexpr std::size_t kInOverflow = SIZE_MAX;
+  SampleTrace* trace_;
+  std::array<uint64_t, kTextMax> origins_{};
+  bool any_read_ = false;
+  uint64_t opening_origin_ = 0;
+  bool first_seen_ = false;
+  uint64_t first_origin_ = 0;
+  std::size_t first_index_ = 0;
+  Text overflow_quote_;
+  std::vector<Text> personal_found_, negative_found_;
 };
 
 }  // namespace stylar

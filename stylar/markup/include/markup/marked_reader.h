@@ -21,6 +21,8 @@ class MarkedReader {
   uint8_t ReadByte() { return next_ != end_ || Refill() ? *next_++ : kCtrlZ; }
   // True when no character is left or the next one is 26.
   bool AtEnd() { return (next_ == end_ && !Refill()) || *next_ == kCtrlZ; }
+  // True once the source has ended: every character has been handed out.
+  bool Ended() const { return ended_; }
 
   // The characters ready in place, taken by advancing ReadyNext() (never
   // past ReadyEnd()). ReadByte and AtEnd may move both to the next block.
@@ -30,6 +32,11 @@ class MarkedReader {
   // (from its first character, taken or not, up to ReadyEnd()).
   uint64_t OriginOf(const uint8_t* at) const {
     return block_.OriginAt(static_cast<std::size_t>(at - block_.chars));
+  }
+  // The origins from the character at `at` (in the block ready now) on: an
+  // array, or null when they count up from OriginOf(at).
+  const uint64_t* OriginsFrom(const uint8_t* at) const {
+    return block_.origins ? block_.origins + (at - block_.chars) : nullptr;
   }
 
  private:

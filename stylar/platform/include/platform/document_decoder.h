@@ -14,6 +14,13 @@
 // Characters come a block at a time: ASCII and code page 437 text in place,
 // straight from the raw reads, which grow from 4 KiB to 128 KiB as the
 // reading goes on, so that a short sample costs one small read.
+//
+// Each character has an origin: the offset in the document, as stored, of
+// the byte its character begins at. The characters of one source character
+// share it; a byte order mark or zero-width character, which becomes
+// nothing, gives none. In-place blocks need no more than their first
+// origin; a UTF-8 block holds an origin for each character only when asked
+// (KeepOrigins), so that a plain reading costs nothing more.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +30,19 @@ namespace stylar {
 
 // The part of a document that decides how it is read.
 constexpr std::size_t kLookAheadBytes = 64 * 1024;
+
+// Where the characters of a block come from: the origin of the i-th is
+// origins[i], or first_origin + i when `origins` is null.
+struct BlockOrigins {
+  const uint64_t* origins = nullptr;
+  uint64_t first_origin = 0;
+
+  uint64_t At(std::size_t i) const { return origins ? origins[i] : first_origin + i; }
+  // The origins of the same block from its `skipped`-th character on.
+  BlockOrigins From(std::size_t skipped) const {
+    return {origins ? origins + skipped : nullptr, first_origin + skipped};
+  }
+};
 
 class DocumentDecoder {
  public:
@@ -34,12 +54,21 @@ class DocumentDecoder {
   void Start(RawRead read);
   // Forgets the document.
   void Stop();
+  // Whether the blocks decoded from now on keep an origin for each character
+  // of UTF-8 text; Start leaves the choice as it was.
+  void KeepOrigins(bool keep) { keep_origins_ = keep; }
+  // True once the document has been found to be UTF-8; false for code page
+  // 437 and while nothing but ASCII has been read (both readings agree).
+  bool ReadsUtf8() const { return reading_ == Reading::kUtf8; }
 
   // Takes the next characters, as many as are decoded at once: they lie from
   // `begin` to `end` (never empty) and stay there until the next call of
   // Start, Stop, NextBlock, Peek or Next. False, with nothing taken, once the
   // document has ended or a read has failed.
   bool NextBlock(const uint8_t*& begin, const uint8_t*& end);
+  // The origins of the block NextBlock took last, valid as long as it is;
+  // meaningless for a UTF-8 block decoded without KeepOrigins.
+  BlockOrigins TakenOrigins() const { return taken_origins_; }
   // The next character, without taking it: a code page 437 byte, or -1 once
   // the document has ended or a read has failed.
   int Peek();
@@ -73,9 +102,15 @@ class DocumentDecoder {
   Reading reading_ = Reading::kUndecided;
   std::size_t read_size_ = 0;  // of the next raw read, when no more is wanted
   std::vector<uint8_t> out_;   // the characters of a UTF-8 block
-  // What Peek and Next have left of the last block taken.
+  bool keep_origins_ = false;
+  std::vector<uint64_t> out_origins_;  // and their origins, when kept
+  // What Peek and Next have left of the last block taken, where that block
+  // began and its origins.
   const uint8_t* peek_ = nullptr;
   const uint8_t* peek_end_ = nullptr;
+  const uint8_t* block_start_ = nullptr;
+  BlockOrigins block_origins_;
+  BlockOrigins taken_origins_;
 };
 
 }  // namespace stylar

@@ -5,7 +5,9 @@
 // UTF-8 document reads as code page 437). Failures leave a DOS code in the
 // pending I/O result instead of returning it. The characters come from the
 // decoder a block at a time and are handed out inline; a reader that takes
-// runs of them in bulk can read them in place (Ready, Skip).
+// runs of them in bulk can read them in place (Ready, Skip), and a reader
+// that tells places asks for each character's origin, the offset of the
+// byte it came from in the file as stored (document_decoder.h).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -34,9 +36,15 @@ class TextFile {
   bool Assigned() const { return assigned_; }
 
   // Opens the bound file for reading from its first byte, closing it first
-  // when open. Failures: kDosFileNotAssigned when never assigned, else the
-  // code of FileSystem::OpenForReading. Returns true on success.
+  // when open, with no origins kept. Failures: kDosFileNotAssigned when
+  // never assigned, else the code of FileSystem::OpenForReading. Returns
+  // true on success.
   bool Reset();
+  // Keeps the origin of every character read from now on (set it before
+  // the first read); Reset stops it.
+  void KeepOrigins() { decoder_.KeepOrigins(true); }
+  // True once the document has been found to be UTF-8 (see DocumentDecoder).
+  bool ReadsUtf8() const { return decoder_.ReadsUtf8(); }
   // Closes the file; kDosFileNotOpen when it was not open.
   void Close();
   bool IsOpen() const { return handle_ >= 0; }
@@ -64,6 +72,22 @@ class TextFile {
   // Reads the first `count` ready characters (never more than Ready() holds).
   void Skip(std::size_t count) { next_ += count; }
 
+  // The origin of the character ReadChar gave last, when it came from the
+  // file (0 after the end); and those of the ready characters. Kept origins
+  // only (KeepOrigins).
+  uint64_t LastOrigin() const {
+    return next_ == nullptr ? 0 : origins_.At(static_cast<std::size_t>(next_ - 1 - block_));
+  }
+  BlockOrigins ReadyOrigins() const {
+    return next_ == nullptr ? BlockOrigins{}
+                            : origins_.From(static_cast<std::size_t>(next_ - block_));
+  }
+  // Reads the ready characters, or when none are ready the next block of
+  // them, into `begin`..`end` with their origins: valid until the next read.
+  // False at the end, when the file is not open or after a failed read,
+  // whose code is then pending as ReadChar leaves it.
+  bool TakeBlock(const uint8_t*& begin, const uint8_t*& end, BlockOrigins& origins);
+
  private:
   uint8_t ReadCharOutside();
   bool AtEndOutside();
@@ -81,6 +105,9 @@ class TextFile {
   DocumentDecoder decoder_;
   const uint8_t* next_ = nullptr;
   const uint8_t* end_ = nullptr;
+  // The start of the block the ready characters belong to, and its origins.
+  const uint8_t* block_ = nullptr;
+  BlockOrigins origins_;
 };
 
 }  // namespace stylar

@@ -1,8 +1,9 @@
 #pragma once
 // What Stylar's command line asks for. "--report" before any "--" asks for
 // the report mode, whose words report_options.h reads. Otherwise the full
-// screen takes no word at all: --help and --version are its only options,
-// and any other word is a usage error.
+// screen takes no word but its options: --help, --version and --markup
+// (which makes it read documents through the markup filter); any other word
+// is a usage error.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ enum class Action { kScreen, kShowHelp, kShowVersion, kUsageError, kReport };
 struct Command {
   Action action = Action::kScreen;
   bool report_mode = false;  // the words asked for the report mode
+  bool markup = false;       // for kScreen: --markup
   ReportOptions report;      // for kReport: a kind at least, a FILE at least
   std::string reason;        // for kUsageError: one line, without its line end
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The file system of the report mode: the real one, except that a
-// document is opened once and kept (KeptInput), so that the evaluation of
-// each kind reopens it from its start as the screen's evaluation reopens its
-// file, and reads the same bytes; "-" names standard input, read once and
-// kept for the whole run.
+// document is opened once and kept (KeptInput), so that whatever reopens it
+// from its start (the evaluation with --markup of a refused document, the
+// places of --explain) reads the same bytes; "-" names standard input, read
+// once and kept for the whole run.
 #include <map>
 #include <memory>
 #include <string>

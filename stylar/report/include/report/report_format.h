@@ -16,19 +16,26 @@ std::string Utf8FromCp437(const Text& text);
 
 // The text form of a rated document: its name on a line of its own, then for
 // each kind two spaces, its title, a colon, the score, two spaces, the rating,
-// "..." and the category, and each comment line after four spaces. Empty for
-// a document that was not rated.
+// "..." and the category, and each comment line after four spaces; when
+// explained, then each sentence of the sample: four spaces, LINE:COLUMN, its
+// words and syllables and its text in double quotes. Empty for a document
+// that was not rated.
 std::string ReportText(const DocumentReport& report);
 
 // The JSON form, one line with its line end: {"file", "words", "sentences",
 // "syllables", "words_per_sentence", then "reading_ease", "human_interest"
-// and "negativity" for the kinds reported}, or {"file", "error"}. Bytes of
-// the name that are not UTF-8 become U+FFFD; a message names a name that is
-// not UTF-8 as the screen draws it.
+// and "negativity" for the kinds reported}, or {"file", "error"}. Explained,
+// "reading_ease" also holds "formula" and "syllable_words", and "sample"
+// follows the kinds; an error object holds the "reason" of a refusal and,
+// when the text would be rated with --markup, "with_markup". Bytes of the
+// name that are not UTF-8 become U+FFFD; a message names a name that is not
+// UTF-8 as the screen draws it.
 std::string ReportJson(const DocumentReport& report);
 
 // The line on standard error for a document that was not rated:
-// "stylar: NAME: MESSAGE" with its line end.
+// "stylar: NAME: MESSAGE" with its line end; explained, a refusal's reason
+// on the next, "stylar: NAME:LINE:COLUMN: RULE: "TEXT"", and when it would
+// be rated with --markup, "stylar: NAME: evaluated with --markup: SCORE".
 std::string ReportErrorLine(const DocumentReport& report);
 
 }  // namespace stylar

@@ -1,8 +1,9 @@
 #pragma once
 // The words of the report mode: "--report", "--kind=KIND[,KIND]...",
-// "--json", "--fail-under=N" (a value may also be the next word), "--help",
-// "--version", "--" (every word after it is a FILE) and the FILEs, "-" being
-// standard input. Options and FILEs may come in any order.
+// "--json", "--fail-under=N" (a value may also be the next word),
+// "--markup", "--explain", "--help", "--version", "--" (every word after it
+// is a FILE) and the FILEs, "-" being standard input. Options and FILEs may
+// come in any order.
 #include <array>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct ReportOptions {
   std::array<bool, kKindCount> kinds{};  // by EvaluationKind
   bool json = false;
   int fail_under = kNoGate;  // 0..100 when given
+  bool markup = false;       // evaluate the prose, read through the markup filter
+  bool explain = false;      // say why a file was refused, and list the sample
   std::vector<std::string> files;
 };
 

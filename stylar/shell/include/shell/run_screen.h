@@ -6,9 +6,14 @@
 
 namespace stylar {
 
+// What the command line chose for the full screen.
+struct ScreenOptions {
+  bool markup = false;  // evaluations read through the markup filter
+};
+
 // The full screen on `pc` with `files`: the title screen, the menus until
 // the user quits, the exit screen. No failure ends it; returns the exit code,
 // which is always 0.
-int RunScreen(Pc& pc, FileSystem& files);
+int RunScreen(Pc& pc, FileSystem& files, const ScreenOptions& options = {});
 
 }  // namespace stylar

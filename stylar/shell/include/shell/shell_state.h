@@ -44,6 +44,9 @@ struct ShellState {
   Text PathDir, PathName, PathExt;  // the path split last
   bool FileSelected = false;
   TextFile SampleFile;
+  // Evaluations read the document through the markup filter (stylar
+  // --markup); the viewer still shows it as stored.
+  bool markup = false;
 
   int MenuIndex = 0;  // 0..3
   int PullIndex = 0;  // 0..2

@@ -53,6 +53,17 @@ class StringDocument : public MarkedSource {
   std::size_t at_ = 0;
 };
 
+// The same text with a carriage return before each line feed, as a document
+// written with CR LF line ends holds it.
+inline std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 struct Filtered {
   std::string text;
   std::vector<uint64_t> origins;
