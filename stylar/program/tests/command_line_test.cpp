@@ -200,6 +200,13 @@ TEST(ParseCommandLine, MarkupAndExplainAreFlagsOfTheirOwn) {
   } cases[] = {
       {{"--markup"}, Action::kScreen, true, false, ""},
       {{}, Action::kScreen, false, false, ""},
+      {{"--markup", "a.md"},
+       Action::kUsageError,
+       false,
+       false,
+       "unexpected argument 'a.md' (to rate a FILE: stylar --report FILE)"},
+      {{"--explain"}, Action::kUsageError, false, false, "option '--explain' needs --report"},
+      {{"--markup", "--help"}, Action::kShowHelp, false, false, ""},
       {{"--report", "--markup", "a"}, Action::kReport, true, false, ""},
       {{"--report", "a", "--explain"}, Action::kReport, false, true, ""},
       {{"--explain", "--report", "--markup", "a"}, Action::kReport, true, true, ""},
