@@ -18,6 +18,23 @@ std::string TwoWide(long month) {
   return text.size() < 2 ? " " + text : text;
 }
 
+std::string OutputName(const std::vector<std::string>& params, size_t index) {
+  return params.size() > index ? params[index] : std::string(kDefaultOutputName);
+}
+
+// Closes the file after its last write (or the failure of one) and says
+// what went wrong, the first failure first. Even after a failed write the
+// file is closed: what was written stays.
+int FinishFile(FileSystem& files, int fd, int error, std::ostream& messages) {
+  const int close_error = files.Close(fd);
+  if (error == 0) error = close_error;
+  if (error != 0) {
+    messages << WriteErrorMessage(error) << '\n';
+    return kFailureStatus;
+  }
+  return kSuccessStatus;
+}
+
 }  // namespace
 
 std::string WriteErrorMessage(int error) {
@@ -25,17 +42,18 @@ std::string WriteErrorMessage(int error) {
 }
 
 int RunCalendar(const std::vector<std::string>& params, const CalendarDate& today,
-                OutputFile& output, std::ostream& messages) {
+                FileSystem& files, std::ostream& messages, const Reform& reform) {
   if (params.size() > 3) {
     messages << kTooManyParametersMessage << '\n';
     return kFailureStatus;
   }
-  const std::string name = params.size() == 3 ? params[2] : std::string(kDefaultOutputName);
-  if (output.Open(name) != 0) {
+  const OpenedFile output = files.OpenForWriting(OutputName(params, 2));
+  if (output.error != 0) {
     messages << kCannotOpenMessage << '\n';
     return kFailureStatus;
   }
 
+  // The system's date is a Gregorian one, whatever calendar is written.
   const CalendarDate current = NormalizeDate(today).date;
   const std::string month_text = params.size() >= 1 ? params[0] : TwoWide(current.month);
   const std::string year_text = params.size() >= 2 ? params[1] : std::to_string(current.year);
@@ -44,27 +62,36 @@ int RunCalendar(const std::vector<std::string>& params, const CalendarDate& toda
   // A refused calendar closes the file untouched: it keeps what it held.
   if (asked.month < 1 || asked.month > 12) {
     messages << kInvalidMonthMessage << '\n';
-    output.Close();
+    files.Close(output.fd);
     return kFailureStatus;
   }
   if (asked.year < 0 || asked.year > kLastYear) {
     messages << kInvalidYearMessage << '\n';
-    output.Close();
+    files.Close(output.fd);
     return kFailureStatus;
   }
   if (asked.year < 100) asked.year += 1900;
 
-  const std::string text = FormatMonth(asked.month, asked.year);
-  int error = output.Empty();
-  if (error == 0) error = output.Write(text);
-  // Closed even after a failed write: the partly written file stays.
-  const int close_error = output.Close();
-  if (error == 0) error = close_error;
-  if (error != 0) {
-    messages << WriteErrorMessage(error) << '\n';
+  int error = files.Empty(output.fd);
+  if (error == 0) error = files.Write(output.fd, FormatMonth(asked.month, asked.year, reform));
+  return FinishFile(files, output.fd, error, messages);
+}
+
+int RunYear(long year, const std::vector<std::string>& params, FileSystem& files,
+            std::ostream& messages, const Reform& reform) {
+  const OpenedFile output = files.OpenForWriting(OutputName(params, 0));
+  if (output.error != 0) {
+    messages << kCannotOpenMessage << '\n';
     return kFailureStatus;
   }
-  return kSuccessStatus;
+  int error = files.Empty(output.fd);
+  // Month by month, so that a failure mid-year leaves the months before it.
+  for (long month = 1; month <= 12 && error == 0; ++month) {
+    std::string text = FormatMonthLines(month, year, reform);
+    if (month == 12) text += kEndOfFile;
+    error = files.Write(output.fd, text);
+  }
+  return FinishFile(files, output.fd, error, messages);
 }
 
 }  // namespace calendar

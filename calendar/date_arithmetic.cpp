@@ -6,18 +6,11 @@ namespace calendar {
 
 namespace {
 
-// Below these the Julian calendar applies. They differ by the ten days the
-// change dropped: -145078 to -145069 are the Julian 5 to 14 October 1582 when
-// counted from a date, and -145078 is read back as the Gregorian 15 October.
-constexpr double kFirstGregorianStart = -145068.0;
-constexpr double kFirstGregorianDay = -145078.0;
-
 // Julian day number of day 0 (31 December 1979).
 constexpr double kJulianDayOfDayZero = 2444239.0;
 
-}  // namespace
-
-long DateToDayNumber(const CalendarDate& date) {
+// The day number of a date in the Julian calendar alone.
+double JulianCount(const CalendarDate& date) {
   double month = static_cast<double>(date.month);
   double year = static_cast<double>(date.year);
   // Counting March as the first month puts the leap day at the end of the year.
@@ -25,19 +18,39 @@ long DateToDayNumber(const CalendarDate& date) {
     month += 12;
     year -= 1;
   }
-  const double start = std::floor(365.25 * year) + std::trunc(30.6001 * (month + 1)) +
-                       static_cast<double>(date.day) - 723244.0;
-  if (start < kFirstGregorianStart) return static_cast<long>(start);
-  const double century = std::floor(year / 100);
-  return static_cast<long>(start + 2 - century + std::floor(century / 4));
+  return std::floor(365.25 * year) + std::trunc(30.6001 * (month + 1)) +
+         static_cast<double>(date.day) - 723244.0;
 }
 
-CalendarDate DayNumberToDate(long day_number) {
-  const double number = static_cast<double>(day_number);
-  const double julian_day = number + kJulianDayOfDayZero;
+// The Gregorian correction of a Julian count, from the year as counted from March.
+double GregorianCorrection(const CalendarDate& date) {
+  const bool from_march = date.month == 1 || date.month == 2;
+  const double year = static_cast<double>(from_march ? date.year - 1 : date.year);
+  const double century = std::floor(year / 100);
+  return 2 - century + std::floor(century / 4);
+}
+
+}  // namespace
+
+Reform ReformAfter(const CalendarDate& last_julian_day) {
+  const long first_day = static_cast<long>(JulianCount(last_julian_day)) + 1;
+  const CalendarDate first_date = DayNumberToDate(first_day, kGregorianThroughout);
+  return Reform{first_day, static_cast<long>(JulianCount(first_date))};
+}
+
+long DateToDayNumber(const CalendarDate& date, const Reform& reform) {
+  const double start = JulianCount(date);
+  if (start < static_cast<double>(reform.first_gregorian_count)) return static_cast<long>(start);
+  return static_cast<long>(start + GregorianCorrection(date));
+}
+
+CalendarDate DayNumberToDate(long day_number, const Reform& reform) {
+  const double julian_day = static_cast<double>(day_number) + kJulianDayOfDayZero;
   double a = julian_day;
-  if (number >= kFirstGregorianDay) {
-    const double alpha = std::trunc((julian_day - 1867216.25) / 36524.25);
+  if (day_number >= reform.first_gregorian_day) {
+    // floor, not a cut toward zero: the two differ only before the year 400,
+    // which the Gregorian calendar reaches when it is used throughout.
+    const double alpha = std::floor((julian_day - 1867216.25) / 36524.25);
     a = julian_day + 1 + alpha - std::floor(alpha / 4);
   }
   const double b = a + 1524;
@@ -61,9 +74,9 @@ int DayOfWeek(long day_number) {
   return static_cast<int>((remainder + 1) % 7);
 }
 
-WeekdayDate NormalizeDate(const CalendarDate& date) {
-  const long number = DateToDayNumber(date);
-  return WeekdayDate{DayNumberToDate(number), DayOfWeek(number)};
+WeekdayDate NormalizeDate(const CalendarDate& date, const Reform& reform) {
+  const long number = DateToDayNumber(date, reform);
+  return WeekdayDate{DayNumberToDate(number, reform), DayOfWeek(number)};
 }
 
 }  // namespace calendar

@@ -25,28 +25,39 @@ constexpr std::array<std::string_view, 7> kWeekdayHeadings = {
     "Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"};
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr char kEndOfFile = 26;
 
 }  // namespace
 
-MonthCells FillCells(long month, long year) {
+MonthCells FillCells(long month, long year, const Reform& reform) {
   MonthCells cells;
-  WeekdayDate current = NormalizeDate(CalendarDate{month, 1, year});
-  int pos = current.weekday;
-  cells.days[pos] = static_cast<int>(current.date.day);
-  // The bound on positions only guards the loop; no month fills the grid.
+  const CalendarDate first{month, 1, year};
+  long number = DateToDayNumber(first, reform);
+  CalendarDate date = DayNumberToDate(number, reform);
+  if (!(date == first)) {
+    // The 1st was dropped by the change: the month starts where the
+    // Gregorian calendar does, if that is still in this month.
+    number = reform.first_gregorian_day;
+    date = DayNumberToDate(number, reform);
+    if (date.month != month || date.year != year) {
+      cells.last = -1;
+      return cells;
+    }
+  }
+  int pos = DayOfWeek(number);
+  cells.days[pos] = static_cast<int>(date.day);
+  // Stepping the day number is stepping the day and normalizing: the day
+  // after the last Julian day is the first Gregorian one. The bound on
+  // positions only guards the loop; no month fills the grid.
   while (pos + 1 < kCellCount) {
-    CalendarDate next = current.date;
-    next.day += 1;
-    current = NormalizeDate(next);
-    if (current.date.day == 1) break;
-    cells.days[++pos] = static_cast<int>(current.date.day);
+    const CalendarDate next = DayNumberToDate(++number, reform);
+    if (next.day == 1 || next.month != month) break;
+    cells.days[++pos] = static_cast<int>(next.day);
   }
   cells.last = pos;
   return cells;
 }
 
-std::string FormatMonth(long month, long year) {
+std::string FormatMonthLines(long month, long year, const Reform& reform) {
   std::string text = "@MONTH = ";
   text += kMonthNames[static_cast<size_t>(month - 1)];
   text += ' ';
@@ -60,7 +71,7 @@ std::string FormatMonth(long month, long year) {
   }
   text += kLineEnd;
 
-  const MonthCells cells = FillCells(month, year);
+  const MonthCells cells = FillCells(month, year, reform);
   for (int pos = 0; pos <= cells.last; ++pos) {
     if (pos % 7 == 0) text += "@CalendarDates = ";
     text += '\t';
@@ -68,8 +79,11 @@ std::string FormatMonth(long month, long year) {
     if (pos % 7 == 6) text += kLineEnd;
   }
   if ((cells.last + 1) % 7 != 0) text += kLineEnd;
-  text += kEndOfFile;
   return text;
+}
+
+std::string FormatMonth(long month, long year, const Reform& reform) {
+  return FormatMonthLines(month, year, reform) + kEndOfFile;
 }
 
 }  // namespace calendar

@@ -10,14 +10,6 @@ namespace {
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
     "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-std::string ToCapitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return capitals;
-}
-
 // Returns 1 to 12 for the last abbreviation found in text, 0 for none.
 long FindMonthName(std::string_view capitals) {
   long month = 0;
@@ -54,6 +46,14 @@ long ReadField(std::string_view field) {
 }
 
 }  // namespace
+
+std::string ToCapitals(std::string_view text) {
+  std::string capitals(text);
+  for (char& c : capitals) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return capitals;
+}
 
 CalendarDate ParseDate(std::string_view text, char separator) {
   const std::string capitals = ToCapitals(text);

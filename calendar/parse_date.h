@@ -1,5 +1,6 @@
 #pragma once
 // Reading a date text such as "jan/1/92" or "12/1/1992".
+#include <string>
 #include <string_view>
 
 #include "date_arithmetic.h"
@@ -9,6 +10,9 @@ namespace calendar {
 // A field value is held within +-kFieldLimit: a longer number reads as the
 // limit, so it is still seen as out of range rather than wrapping.
 constexpr long kFieldLimit = 1'000'000'000;
+
+// Returns text with the letters a to z as capitals; other bytes stay.
+std::string ToCapitals(std::string_view text);
 
 // Reads month, day and year, in that order, from fields of text separated by
 // separator. The month is named when the text holds one of the abbreviations

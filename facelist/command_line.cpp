@@ -2,15 +2,15 @@
 
 namespace facelist {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& words) {
-  CommandLine command;
+Command ParseCommandLine(const Words& words) {
+  Command command;
   if (words.empty()) return command;
   if (words.size() == 1 && words[0] == "--help") {
-    command.kind = CommandKind::kHelp;
+    command.action = Action::kShowHelp;
   } else if (words.size() == 1 && words[0] == "--version") {
-    command.kind = CommandKind::kVersion;
+    command.action = Action::kShowVersion;
   } else {
-    command.kind = CommandKind::kSpecimen;
+    command.action = Action::kSpecimen;
     command.table = words[0];
     if (words.size() > 1) command.sample = words[1];
   }

@@ -1,15 +1,10 @@
 // facelist widfile [sampletext]: writes FACELIST.TXT, a tagged typeface
 // specimen, from a width table.
-#include <iostream>
-#include <string>
-#include <vector>
-
-#include "facelist_run.h"
+#include "posix_system.h"
+#include "run.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::string console;
-  const int code = facelist::RunFacelist(words, console);
-  std::cout << console << std::flush;
-  return code;
+  const facelist::Words words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  facelist::PosixSystem system;
+  return facelist::Run(words, system);
 }

@@ -1,17 +1,8 @@
 #pragma once
-// Every text FACELIST prints, byte for byte.
+// The messages of a specimen run, byte for byte, as FACELIST prints them.
 #include <string_view>
 
 namespace facelist {
-
-// The empty line and the one-line banner printed at start.
-std::string_view BannerText();
-
-// The usage text: an empty line, then nineteen lines, each with CR LF.
-std::string_view UsageText();
-
-// "facelist" and the suite's version, with a line end.
-std::string_view VersionText();
 
 extern const std::string_view kLongNameMessage;
 extern const std::string_view kNotFoundMessage;

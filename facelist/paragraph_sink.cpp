@@ -1,8 +1,5 @@
 #include "paragraph_sink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace facelist {
@@ -12,22 +9,19 @@ constexpr std::size_t kBufferSize = 16384;
 }
 
 FileParagraphSink::~FileParagraphSink() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) files_.Close(fd_);
 }
 
-bool FileParagraphSink::Create(const std::string& path) {
-  // O_NONBLOCK keeps a FIFO of that name without a reader from holding the
-  // open for ever; writes then block as usual.
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd_ < 0) return false;
-  int flags = fcntl(fd_, F_GETFL);
-  if (flags >= 0) fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+int FileParagraphSink::Create(const std::string& path) {
+  OpenedFile created = files_.CreateOutput(path);
+  if (created.fd < 0) return created.error;
+  fd_ = created.fd;
   buffer_.reserve(kBufferSize);
-  return true;
+  return 0;
 }
 
 bool FileParagraphSink::Write(std::string_view bytes) {
-  if (failed_ || fd_ < 0) return false;
+  if (error_ != 0 || fd_ < 0) return false;
   if (buffer_.size() + bytes.size() > kBufferSize && !Flush()) return false;
   buffer_.append(bytes);
   return true;
@@ -36,25 +30,23 @@ bool FileParagraphSink::Write(std::string_view bytes) {
 bool FileParagraphSink::Flush() {
   std::size_t done = 0;
   while (done < buffer_.size()) {
-    ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      failed_ = true;
+    IoCount put = files_.Write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (put.count <= 0) {
+      error_ = put.count < 0 ? put.error : ENOSPC;  // a write that moves nothing: a full disk
       return false;
     }
-    done += static_cast<std::size_t>(put);
+    done += static_cast<std::size_t>(put.count);
   }
   buffer_.clear();
   return true;
 }
 
-bool FileParagraphSink::Finish() {
-  if (fd_ < 0) return false;
-  bool written = !failed_ && Flush();
-  // Some file systems report a lost write only when the file is closed.
-  bool closed = close(fd_) == 0;
+int FileParagraphSink::Finish() {
+  if (fd_ < 0) return EBADF;
+  if (error_ == 0) Flush();
+  int closed = files_.Close(fd_);
   fd_ = -1;
-  return written && closed;
+  return error_ != 0 ? error_ : closed;
 }
 
 }  // namespace facelist

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_system.h"
+
 namespace facelist {
 
 class ParagraphSink {
@@ -14,29 +16,32 @@ class ParagraphSink {
   virtual bool Write(std::string_view bytes) = 0;
 };
 
-// FACELIST.TXT on disk, written through a buffer.
+// FACELIST.TXT on disk, written through a buffer and the file system.
 class FileParagraphSink : public ParagraphSink {
  public:
-  FileParagraphSink() = default;
+  // Writes through `files`, which must outlive the sink.
+  explicit FileParagraphSink(FileSystem& files) : files_(files) {}
   ~FileParagraphSink() override;
   FileParagraphSink(const FileParagraphSink&) = delete;
   FileParagraphSink& operator=(const FileParagraphSink&) = delete;
 
-  // Creates `path` new, or empties the file of that name. Returns false when
-  // it cannot be created.
-  bool Create(const std::string& path);
+  // Creates `path` new, or empties the file of that name. Returns 0, or the
+  // errno of the failed create.
+  int Create(const std::string& path);
 
   bool Write(std::string_view bytes) override;
 
-  // Writes out the buffer and closes the file. Returns false if any write or
-  // the close failed, so that a lost paragraph is never taken for success.
-  bool Finish();
+  // Writes out the buffer and closes the file. Returns 0, or the errno of
+  // the first write or of the close that failed, so that a lost paragraph
+  // is never taken for success.
+  int Finish();
 
  private:
   bool Flush();
 
+  FileSystem& files_;
   int fd_ = -1;
-  bool failed_ = false;
+  int error_ = 0;  // of the first failed write
   std::string buffer_;
 };
 

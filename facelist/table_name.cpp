@@ -1,8 +1,5 @@
 #include "table_name.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cctype>
 
 namespace facelist {
@@ -63,7 +60,7 @@ TableName CompleteTableName(std::string_view typed) {
   return name;
 }
 
-std::string FindCompletedInAnyCase(const std::string& completed) {
+std::string FindCompletedInAnyCase(FileSystem& files, const std::string& completed) {
   std::string::size_type slash = completed.rfind('/');
   std::string directory =
       slash == std::string::npos ? "." : completed.substr(0, slash == 0 ? 1 : slash);
@@ -72,20 +69,14 @@ std::string FindCompletedInAnyCase(const std::string& completed) {
   if (wanted.size() < kExtension.size()) return "";
   std::string_view stem = std::string_view(wanted).substr(0, wanted.size() - kExtension.size());
 
-  DIR* listing = opendir(directory.c_str());
-  if (listing == nullptr) return "";
-  std::string best;
-  while (dirent* entry = readdir(listing)) {
-    std::string_view found = entry->d_name;
-    if (found.size() != wanted.size() || found.substr(0, stem.size()) != stem) continue;
-    if (!SameLettersIgnoringCase(found.substr(stem.size()), kExtension)) continue;
-    struct stat info;
-    std::string path = prefix + std::string(found);
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (best.empty() || path < best) best = path;
+  // The names come in byte order, so the first that fits is the one to take.
+  for (const std::string& found : files.ListDirectory(directory)) {
+    if (found.size() != wanted.size() || !found.starts_with(stem)) continue;
+    if (!SameLettersIgnoringCase(std::string_view(found).substr(stem.size()), kExtension)) continue;
+    std::string path = prefix + found;
+    if (files.Status(path).kind == FileKind::kRegular) return path;
   }
-  closedir(listing);
-  return best;
+  return "";
 }
 
 }  // namespace facelist

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_system.h"
+
 namespace facelist {
 
 struct TableName {
@@ -19,6 +21,6 @@ TableName CompleteTableName(std::string_view typed);
 // For a completed name that names no file: the ordinary file in the same
 // directory whose name differs only in the letter case of "WID" (the first
 // in byte order if several do). Returns "" when there is none.
-std::string FindCompletedInAnyCase(const std::string& completed);
+std::string FindCompletedInAnyCase(FileSystem& files, const std::string& completed);
 
 }  // namespace facelist

@@ -17,8 +17,8 @@ constexpr std::uint8_t kRunMarker = 0x90;
 constexpr std::array<std::uint8_t, 256> kCodes = [] {
   std::array<std::uint8_t, 256> codes{};
   for (auto& code : codes) code = kInvalid;
-  constexpr char alphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
-  for (int i = 0; i < 64; ++i) codes[static_cast<unsigned char>(alphabet[i])] = i;
+  constexpr char kAlphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
+  for (int i = 0; i < 64; ++i) codes[static_cast<unsigned char>(kAlphabet[i])] = i;
   for (char blank : {'\r', '\n', ' ', '\t'}) codes[static_cast<unsigned char>(blank)] = kBlank;
   codes[':'] = kColon;
   return codes;

@@ -3,29 +3,6 @@
 #include <algorithm>
 
 namespace fontconv {
-
-const std::string_view kUsageText =
-    "usage: fontconv\n"
-    "       fontconv --pfm [--force] [-o OUT] AFM...\n"
-    "       fontconv --pfb [--force] [-o OUT] OUTLINE...\n"
-    "       fontconv --hex [--force] [-o OUT] OUTLINE...\n"
-    "       fontconv --help | --version\n"
-    "\n"
-    "Without arguments, converts one PostScript Type 1 font by a dialogue:\n"
-    "its AFM metric file to a Windows printer font metric file (PFM), then\n"
-    "its outline from a Macintosh resource fork (POST resources) to a PFB\n"
-    "file or to hexadecimal ASCII. The file names and the kind of outline\n"
-    "are asked at prompts and answered on standard input; an empty answer\n"
-    "at a file prompt skips that conversion.\n"
-    "\n"
-    "With --pfm, --pfb or --hex, converts each INPUT without a question:\n"
-    "AFM files to .pfm, outlines to .pfb or to hexadecimal .pfa, written\n"
-    "beside the input (\"._Name\" gives \"Name.pfb\"). An outline may be a bare\n"
-    "resource fork or one in MacBinary, AppleSingle, AppleDouble or BinHex.\n"
-    "  --force   replace an output file that exists\n"
-    "  -o OUT    the output for the one INPUT; \"-\" is standard output\n"
-    "Exit status: 0 all converted, 1 any failed, 2 usage error.\n";
-
 namespace {
 
 bool IsScriptWord(const std::string& argument) {
@@ -35,26 +12,26 @@ bool IsScriptWord(const std::string& argument) {
 
 Command UsageError(std::string reason) {
   Command command;
-  command.action = Command::Action::kUsageError;
-  command.usage_error = std::move(reason);
+  command.action = Action::kUsageError;
+  command.reason = std::move(reason);
   return command;
 }
 
 }  // namespace
 
-Command ParseCommandLine(const std::vector<std::string>& arguments) {
+Command ParseCommandLine(const Words& arguments) {
   Command command;
-  if (arguments.size() == 1 && arguments[0] == "--help") command.action = Command::Action::kHelp;
+  if (arguments.size() == 1 && arguments[0] == "--help") command.action = Action::kShowHelp;
   if (arguments.size() == 1 && arguments[0] == "--version") {
-    command.action = Command::Action::kVersion;
+    command.action = Action::kShowVersion;
   }
   const auto options_end = std::find(arguments.begin(), arguments.end(), "--");
-  if (command.action != Command::Action::kDialogue ||
+  if (command.action != Action::kDialogue ||
       std::none_of(arguments.begin(), options_end, IsScriptWord)) {
     return command;
   }
 
-  command.action = Command::Action::kConvert;
+  command.action = Action::kScript;
   bool chosen = false;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {

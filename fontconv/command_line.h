@@ -5,31 +5,32 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace fontconv {
+
+// The arguments after the program's name.
+using Words = std::vector<std::string>;
+
+enum class Action { kDialogue, kShowHelp, kShowVersion, kScript, kUsageError };
 
 // What a script-form run makes of each input.
 enum class OutputForm { kPfm, kPfb, kHex };
 
 struct Command {
-  enum class Action { kDialogue, kHelp, kVersion, kConvert, kUsageError };
   Action action = Action::kDialogue;
   OutputForm form = OutputForm::kPfm;
   bool force = false;
   std::optional<std::string> output;  // -o OUT; "-" is standard output
   std::vector<std::string> inputs;
-  std::string usage_error;  // the reason, for kUsageError
+  std::string reason;  // why the words are no command, for kUsageError
 };
-
-extern const std::string_view kUsageText;
 
 // Reads the arguments after the program's name. Without any of the script
 // form's words (--pfm, --pfb, --hex, --force, -o) the dialogue runs and
 // other arguments are ignored, as they always were; with one, every
 // argument must fit the script form, and what does not is a usage error
 // with its reason. "--" ends the options. Cannot fail otherwise.
-Command ParseCommandLine(const std::vector<std::string>& arguments);
+Command ParseCommandLine(const Words& words);
 
 }  // namespace fontconv

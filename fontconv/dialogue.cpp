@@ -1,6 +1,8 @@
 #include "dialogue.h"
 
+#include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "afm_reader.h"
@@ -25,10 +27,20 @@ struct Answer {
   char First() const { return length > 0 ? text[0] : '\0'; }
 };
 
+// The two files of one conversion.
+struct FilePair {
+  OpenedStream input;
+  std::unique_ptr<FileStream> output;
+};
+
 class Dialogue {
  public:
-  Dialogue(const DialogueStreams& streams, NodeAllocator allocator)
-      : in_(streams.answers), out_(streams.prompts), err_(streams.errors), allocator_(allocator) {}
+  explicit Dialogue(System& system)
+      : in_(system.Input().Get()),
+        out_(system.Output().Get()),
+        err_(system.Errors().Get()),
+        files_(system.Files()),
+        allocator_(system.Memory()) {}
 
   int Run();
 
@@ -39,14 +51,14 @@ class Dialogue {
   // Asks for an output name, and whether to replace a file of that name,
   // until one opens for writing.
   // Returns null at the end of the input.
-  std::FILE* AskOutput(std::FILE* input);
+  std::unique_ptr<FileStream> AskOutput(const FileFacts& input);
   // Asks for an input name until one opens for reading, then for its output.
   // Returns false at the end of the input; after an empty answer it prints
   // `skipped` and returns true with both files null.
-  bool AskFiles(const char* prompt, const char* skipped, std::FILE*& input, std::FILE*& output);
-  // Closes both files; a write failure that only the close reveals is
-  // reported when the conversion itself had succeeded.
-  void CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome);
+  bool AskFiles(const char* prompt, const char* skipped, FilePair& files);
+  // Closes both files. A read that failed is reported; so is a write
+  // failure that only the close reveals, when the conversion had succeeded.
+  void CloseFiles(FilePair& files, Outcome outcome);
   void Message(const char* before, std::string_view name, const char* after);
   int EndOfAnswers();
   bool MetricPart(bool& out_of_memory);
@@ -55,6 +67,7 @@ class Dialogue {
   std::FILE* in_;
   std::FILE* out_;
   std::FILE* err_;
+  FileSystem& files_;
   NodeAllocator allocator_;
   Answer answer_;
 };
@@ -93,83 +106,81 @@ int Dialogue::EndOfAnswers() {
   return 0;
 }
 
-std::FILE* Dialogue::AskOutput(std::FILE* input) {
+std::unique_ptr<FileStream> Dialogue::AskOutput(const FileFacts& input) {
   for (;;) {
     if (!Ask("Enter output filename:       ")) return nullptr;
     const Answer name = answer_;
-    if (!name.too_long && NamesExistingFile(name.Text())) {
+    const std::string text(name.Text());
+    if (!name.too_long && NamesExistingFile(files_, text)) {
       Message("", name.Text(), " exists, overwrite? y/n:   ");
       if (!Ask("")) return nullptr;
       if (answer_.First() != 'y' && answer_.First() != 'Y') continue;
     }
-    std::FILE* output = name.too_long ? nullptr : OpenForWrite(name.Text(), input);
-    if (output != nullptr) return output;
+    if (!name.too_long) {
+      OpenedStream output = OpenForWrite(files_, text, input);
+      if (output.stream != nullptr) return std::move(output.stream);
+    }
     Message("CANNOT OPEN ", name.Text(), " FOR WRITE!\n");
   }
 }
 
-bool Dialogue::AskFiles(const char* prompt, const char* skipped, std::FILE*& input,
-                        std::FILE*& output) {
-  input = output = nullptr;
+bool Dialogue::AskFiles(const char* prompt, const char* skipped, FilePair& files) {
+  files = {};
   for (;;) {
     if (!Ask(prompt)) return false;
     if (answer_.Empty()) {
       std::fputs(skipped, out_);
       return true;
     }
-    input = answer_.too_long ? nullptr : OpenForRead(answer_.Text());
-    if (input != nullptr) break;
+    if (!answer_.too_long) files.input = OpenForRead(files_, std::string(answer_.Text()));
+    if (files.input.stream != nullptr) break;
     Message("CANNOT OPEN ", answer_.Text(), " FOR READ!\n");
   }
-  output = AskOutput(input);
-  if (output != nullptr) return true;
-  std::fclose(input);
-  input = nullptr;
+  files.output = AskOutput(files.input.facts);
+  if (files.output != nullptr) return true;
+  files = {};
   return false;
 }
 
-void Dialogue::CloseFiles(std::FILE* input, std::FILE* output, Outcome outcome) {
-  std::fclose(input);
-  const bool closed = std::fclose(output) == 0;
+void Dialogue::CloseFiles(FilePair& files, Outcome outcome) {
+  if (files.input.stream->Close() != 0) std::fputs("ERROR - CANNOT READ INPUT FILE\n", err_);
+  const bool closed = files.output->Close() == 0;
   if (!closed && outcome == Outcome::kDone) std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", err_);
+  files = {};
 }
 
 // Returns false when the answers ended; `out_of_memory` tells of a failed
 // allocation while the AFM file was read.
 bool Dialogue::MetricPart(bool& out_of_memory) {
-  std::FILE* afm = nullptr;
-  std::FILE* pfm = nullptr;
-  if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", afm, pfm))
+  FilePair files;
+  if (!AskFiles("Enter AFM metric filename:   ", "NOT CONVERTING AFM METRIC FILE\n", files)) {
     return false;
-  if (afm == nullptr) return true;
-  const Outcome outcome = ReadAfm(afm, pfm, err_, allocator_);
-  CloseFiles(afm, pfm, outcome);
+  }
+  if (files.input.stream == nullptr) return true;
+  const Outcome outcome = ReadAfm(files.input.stream->Get(), files.output->Get(), err_, allocator_);
+  CloseFiles(files, outcome);
   out_of_memory = outcome == Outcome::kOutOfMemory;
   return true;
 }
 
 int Dialogue::OutlinePart() {
-  std::FILE* fork = nullptr;
-  std::FILE* font = nullptr;
-  if (!AskFiles(
-          "Enter font outline filename: ", "NOT CONVERTING FONT OUTLINE FILE\n", fork, font)) {
+  FilePair files;
+  if (!AskFiles("Enter font outline filename: ", "NOT CONVERTING FONT OUTLINE FILE\n", files)) {
     return EndOfAnswers();
   }
-  if (fork == nullptr) return 0;
+  if (files.input.stream == nullptr) return 0;
   char first = '\0';
   for (;;) {
-    if (!Ask("Enter B for binary, or A for ascii conversion: ")) {
-      std::fclose(fork);
-      std::fclose(font);
-      return EndOfAnswers();
-    }
+    if (!Ask("Enter B for binary, or A for ascii conversion: ")) return EndOfAnswers();
     first = answer_.First();
     if (first == 'b' || first == 'B' || first == 'a' || first == 'A') break;
   }
   const bool binary = first == 'b' || first == 'B';
-  const Outcome outcome =
-      ConvertOutline(fork, font, binary ? OutlineMode::kBinary : OutlineMode::kAscii, err_);
-  CloseFiles(fork, font, outcome);
+  const Outcome outcome = ConvertOutline(files.input.stream->Get(),
+                                         files.output->Get(),
+                                         binary ? OutlineMode::kBinary : OutlineMode::kAscii,
+                                         err_);
+  CloseFiles(files, outcome);
   if (outcome == Outcome::kOutOfMemory) {
     std::fputs("Malloc error\n", err_);
     return 255;
@@ -195,11 +206,11 @@ int Dialogue::Run() {
 
 }  // namespace
 
-int RunDialogue(const DialogueStreams& streams, NodeAllocator allocator) {
+int RunDialogue(System& system) {
   // The answer buffer is large for a stack; it lives on the heap for the run.
-  auto* dialogue = new (std::nothrow) Dialogue(streams, allocator);
+  auto* dialogue = new (std::nothrow) Dialogue(system);
   if (dialogue == nullptr) {
-    std::fputs("Malloc error\n", streams.errors);
+    std::fputs("Malloc error\n", system.Errors().Get());
     return 255;
   }
   const int code = dialogue->Run();

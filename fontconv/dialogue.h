@@ -1,22 +1,16 @@
 #pragma once
 // The question-and-answer dialogue of fontconv: one metric file, then one
-// outline, each from prompts answered on the input stream.
+// outline, each from prompts answered on standard input.
 
-#include <cstdio>
-
-#include "node_allocator.h"
+#include "system.h"
 
 namespace fontconv {
 
-struct DialogueStreams {
-  std::FILE* answers;  // the user's lines
-  std::FILE* prompts;  // prompts, the notice and the file messages
-  std::FILE* errors;   // the conversions' error messages
-};
-
-// Runs the whole dialogue and returns the program's exit code: 0 when it
-// reaches its end (whatever the conversions reported, and also when the
-// answers end at a prompt), 255 after "Malloc error\n".
-int RunDialogue(const DialogueStreams& streams, NodeAllocator allocator = {});
+// Runs the whole dialogue on `system` and returns the program's exit code:
+// 0 when it reaches its end (whatever the conversions reported, and also
+// when the answers end at a prompt), 255 after "Malloc error\n". Prompts,
+// the notice and the file messages go to standard output, the
+// conversions' error messages to standard error.
+int RunDialogue(System& system);
 
 }  // namespace fontconv

@@ -1,68 +1,50 @@
 #include "file_opening.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <string>
 
 namespace fontconv {
-namespace {
 
-// Names reach the system as C strings; one with a NUL inside names nothing.
-bool Usable(std::string_view name) {
-  if (name.find('\0') == std::string_view::npos) return true;
-  errno = ENOENT;
-  return false;
-}
-
-}  // namespace
-
-std::FILE* OpenForRead(std::string_view name) {
-  if (!Usable(name)) return nullptr;
-  const std::string path(name);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-    const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
-    std::fclose(file);
-    errno = error;
-    return nullptr;
+OpenedStream StreamOver(FileSystem& files, int fd, FileStream::Use use, const FileFacts& facts,
+                        int pending) {
+  OpenedStream opened;
+  opened.facts = facts;
+  opened.stream = FileStream::Make(files, fd, use, true, pending);
+  if (opened.stream == nullptr) {
+    files.Close(fd);
+    opened.error = ENOMEM;
   }
-  return file;
+  return opened;
 }
 
-bool NamesExistingFile(std::string_view name) {
-  if (!Usable(name)) return false;
-  const std::string path(name);
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+OpenedStream OpenForRead(FileSystem& files, const std::string& name) {
+  const OpenedFile file = files.OpenForReading(name);
+  if (file.fd < 0) {
+    OpenedStream failed;
+    failed.error = file.error;
+    return failed;
+  }
+  return StreamOver(files, file.fd, FileStream::Use::kRead, file.facts, file.pending);
 }
 
-std::FILE* OpenForWrite(std::string_view name, std::FILE* input) {
-  if (!Usable(name)) return nullptr;
-  const std::string path(name);
+bool NamesExistingFile(FileSystem& files, const std::string& name) {
+  const FileFacts facts = files.Stat(name);
+  return facts.Exists() && !facts.IsDirectory();
+}
+
+OpenedStream OpenForWrite(FileSystem& files, const std::string& name, const FileFacts& input) {
+  OpenedStream failed;
   // Opened without truncation first, so that the input itself can be
   // recognised before a byte of it is lost.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  struct stat target {};
-  struct stat source {};
-  if (fstat(fd, &target) != 0 ||
-      (input != nullptr && fstat(fileno(input), &source) == 0 && target.st_dev == source.st_dev &&
-       target.st_ino == source.st_ino)) {
-    close(fd);
-    return nullptr;
+  const OpenedFile file = files.OpenForWriting(name, true);
+  failed.error = file.error;
+  if (file.fd < 0) return failed;
+  failed.error = file.facts.SameFileAs(input) ? EEXIST : 0;
+  if (failed.error == 0 && file.facts.IsRegular()) failed.error = files.Truncate(file.fd);
+  if (failed.error != 0) {
+    files.Close(file.fd);
+    return failed;
   }
-  if (S_ISREG(target.st_mode) && ftruncate(fd, 0) != 0) {
-    close(fd);
-    return nullptr;
-  }
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) close(fd);
-  return file;
+  return StreamOver(files, file.fd, FileStream::Use::kWrite, file.facts);
 }
 
 }  // namespace fontconv

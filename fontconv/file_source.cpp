@@ -1,9 +1,10 @@
 #include "file_source.h"
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
+
+#include "file_stream.h"
 
 namespace fontconv {
 
@@ -15,10 +16,12 @@ void FileSource::Start() {
   size_.reset();
   const off_t start = ftello(file_);
   seekable_ = start >= 0 && fseeko(file_, 0, SEEK_CUR) == 0;
-  const int descriptor = fileno(file_);
-  struct stat status {};
-  if (seekable_ && descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-    size_ = status.st_size > start ? static_cast<std::uint64_t>(status.st_size - start) : 0;
+  if (seekable_) {
+    const FileFacts facts = FactsOf(file_);
+    if (facts.IsRegular()) {
+      const auto from = static_cast<std::uint64_t>(start);
+      size_ = facts.size > from ? facts.size - from : 0;
+    }
   }
   prefix_size_ = std::fread(prefix_, 1, kPrefixCapacity, file_);
   ended_ = prefix_size_ < kPrefixCapacity;

@@ -13,8 +13,8 @@ enum SegmentType : int { kTextSegment = 1, kBinarySegment = 2 };
 using DigitPair = std::array<char, 2>;
 constexpr std::array<DigitPair, 256> kHexPairs = [] {
   std::array<DigitPair, 256> pairs{};
-  constexpr char digits[] = "0123456789ABCDEF";
-  for (int b = 0; b < 256; ++b) pairs[b] = {digits[b >> 4], digits[b & 15]};
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int b = 0; b < 256; ++b) pairs[b] = {kDigits[b >> 4], kDigits[b & 15]};
   return pairs;
 }();
 

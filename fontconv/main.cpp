@@ -2,13 +2,18 @@
 // Macintosh outline to PFB or hexadecimal ASCII, by a dialogue on standard
 // input or from the command line.
 
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <unistd.h>
 
-#include "program.h"
+#include "posix_system.h"
+#include "run.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return fontconv::RunProgram(arguments, {stdin, stdout, stderr});
+  fontconv::PosixSystem system;
+  if (!system.Ready()) {
+    constexpr char kMessage[] = "Malloc error\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    return 255;
+  }
+  const fontconv::Words words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return fontconv::Run(words, system);
 }

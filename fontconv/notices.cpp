@@ -11,7 +11,7 @@ namespace {
 // holding them would carry the clear text into the program's debug data.
 consteval std::array<std::uint8_t, kStartupNoticeSize> StoredStartupNotice() {
   // Written before the first prompt; sized so that it fills the block exactly.
-  constexpr char text[] =
+  constexpr char kText[] =
       "\n"
       "fontconv - PostScript Type 1 font converter\n"
       "\n"
@@ -37,14 +37,14 @@ consteval std::array<std::uint8_t, kStartupNoticeSize> StoredStartupNotice() {
       "Names are used exactly as typed, with their letter case and path.\n"
       "A font file in error is reported on the error output and skipped.\n"
       "\n";
-  static_assert(sizeof text - 1 == kStartupNoticeSize);
-  return Scramble<kStartupNoticeSize>(text);
+  static_assert(sizeof kText - 1 == kStartupNoticeSize);
+  return Scramble<kStartupNoticeSize>(kText);
 }
 
 consteval std::array<std::uint8_t, kCopyrightFieldSize> StoredCopyrightField() {
-  constexpr char text[] = "PFM written by fontconv from the font's AFM file";
-  static_assert(sizeof text <= kCopyrightFieldSize);
-  return Scramble<kCopyrightFieldSize>(text);
+  constexpr char kText[] = "PFM written by fontconv from the font's AFM file";
+  static_assert(sizeof kText <= kCopyrightFieldSize);
+  return Scramble<kCopyrightFieldSize>(kText);
 }
 
 constexpr auto kStoredStartup = StoredStartupNotice();

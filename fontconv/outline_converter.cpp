@@ -1,11 +1,11 @@
 #include "outline_converter.h"
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <memory>
 #include <new>
 
+#include "file_stream.h"
 #include "font_writer.h"
 #include "post_walk.h"
 #include "resource_fork.h"
@@ -60,9 +60,7 @@ Outcome ConvertFontOutline(std::FILE* input, std::FILE* font, OutlineMode mode,
 }
 
 Outcome ConvertOutline(std::FILE* fork, std::FILE* font, OutlineMode mode, std::FILE* errors) {
-  struct stat status {};
-  const bool regular = fstat(fileno(font), &status) == 0 && S_ISREG(status.st_mode);
-  const Outcome outcome = ConvertFontOutline(fork, font, mode, regular);
+  const Outcome outcome = ConvertFontOutline(fork, font, mode, FactsOf(font).IsRegular());
   if (outcome == Outcome::kRefused) std::fputs("ERROR - INVALID FONT FORMAT\n", errors);
   if (outcome == Outcome::kWriteFailed || outcome == Outcome::kNotRereadable) {
     std::fputs("ERROR - CANNOT WRITE OUTPUT FILE\n", errors);

@@ -1,38 +1,22 @@
 #include "output_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 
 namespace fontconv {
 namespace {
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+constexpr int kMostLinks = 40;  // as many as the system follows in one name
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a link names, so that replacing it keeps the link.
-std::string Resolved(const std::string& name) {
-  char* resolved = realpath(name.c_str(), nullptr);
-  if (resolved == nullptr) return name;
-  std::string path(resolved);
-  std::free(resolved);
+// Where the chain of symbolic links at `name` ends: the name itself when it
+// is no link.
+std::string LinkTarget(FileSystem& files, const std::string& name) {
+  std::string path = name;
+  for (int hop = 0; hop < kMostLinks && files.LinkStat(path).IsLink(); ++hop) {
+    std::string target;
+    if (files.ReadLink(path, target) != 0) break;
+    path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+  }
   return path;
-}
-
-unsigned NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -42,113 +26,104 @@ OutputFile::Opened OutputFile::Fail(int error) {
   return Opened::kFailed;
 }
 
-OutputFile::Opened OutputFile::OpenStream(int descriptor) {
-  stream_ = fdopen(descriptor, "wb");
-  if (stream_ != nullptr) return Opened::kOpen;
-  const int error = errno;
-  close(descriptor);
-  return Fail(error);
+OutputFile::Opened OutputFile::OpenStream(int fd, const FileFacts& facts) {
+  const FileStream::Use use =
+      facts.IsRegular() ? FileStream::Use::kReadWrite : FileStream::Use::kWrite;
+  own_ = FileStream::Make(files_, fd, use, true);
+  if (own_ != nullptr) {
+    stream_ = own_.get();
+    return Opened::kOpen;
+  }
+  files_.Close(fd);
+  return Fail(ENOMEM);
 }
 
-OutputFile::Opened OutputFile::CreateTemporary(const std::string& final_name, unsigned mode) {
+OutputFile::Opened OutputFile::CreateTemporary(const std::string& final_name,
+                                               std::optional<mode_t> replaced_mode) {
   final_ = final_name;
-  std::string pattern = FolderOf(final_name) + "/.fontconv-XXXXXX";
-  const int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor < 0) return Fail(errno);
-  temporary_ = pattern;
-  if (fchmod(descriptor, mode) != 0) {
-    const int error = errno;
-    close(descriptor);
+  std::string temporary;
+  const OpenedFile created = files_.CreateTemporary(FolderOf(final_name), temporary);
+  if (created.fd < 0) return Fail(created.error);
+  temporary_ = temporary;
+  const int changed = replaced_mode ? files_.ChangeMode(created.fd, *replaced_mode) : 0;
+  if (changed != 0) {
+    files_.Close(created.fd);
     Abandon();
-    return Fail(error);
+    return Fail(changed);
   }
-  const Opened opened = OpenStream(descriptor);
+  const Opened opened = OpenStream(created.fd, created.facts);
   if (opened != Opened::kOpen) Abandon();
   return opened;
 }
 
-OutputFile::Opened OutputFile::Open(const std::string& name, bool force, std::FILE* input,
-                                    std::FILE* standard_output) {
-  struct stat source {};
-  const bool known_input = fstat(fileno(input), &source) == 0;
+OutputFile::Opened OutputFile::Open(const std::string& name, bool force, const FileFacts& input) {
   no_replace_ = !force;
   if (name == "-") {
-    struct stat target {};
-    if (known_input && fstat(fileno(standard_output), &target) == 0 && S_ISREG(target.st_mode) &&
-        SameFile(source, target)) {
-      return Opened::kIsInput;
-    }
-    stream_ = standard_output;
-    standard_ = true;
+    const FileFacts target = FactsOf(standard_output_.Get());
+    if (target.IsRegular() && target.SameFileAs(input)) return Opened::kIsInput;
+    stream_ = &standard_output_;
     return Opened::kOpen;
   }
 
-  struct stat target {};
-  if (stat(name.c_str(), &target) != 0) {
-    if (errno != ENOENT) return Fail(errno);
-    return CreateTemporary(name, NewFileMode());
+  const FileFacts target = files_.Stat(name);
+  if (!target.Exists()) {
+    if (target.error != ENOENT) return Fail(target.error);
+    return CreateTemporary(name, std::nullopt);
   }
-  if (known_input && SameFile(source, target)) return Opened::kIsInput;
-  if (S_ISDIR(target.st_mode)) return Fail(EISDIR);
-  if (S_ISREG(target.st_mode)) {
+  if (target.SameFileAs(input)) return Opened::kIsInput;
+  if (target.IsDirectory()) return Fail(EISDIR);
+  if (target.IsRegular()) {
     if (!force) return Opened::kExists;
-    return CreateTemporary(Resolved(name), target.st_mode & 07777);
+    return CreateTemporary(LinkTarget(files_, name), target.mode & 07777);
   }
   // A device or a pipe: written to as it is, never truncated.
-  const int descriptor = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) return Fail(errno);
-  return OpenStream(descriptor);
+  const OpenedFile device = files_.OpenForWriting(name, false);
+  if (device.fd < 0) return Fail(device.error);
+  return OpenStream(device.fd, device.facts);
 }
 
-bool OutputFile::PutInPlace() {
-  if (!no_replace_) return rename(temporary_.c_str(), final_.c_str()) == 0;
-  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, final_.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
+int OutputFile::PutInPlace() {
+  if (!no_replace_) return files_.Rename(temporary_, final_);
+  const int renamed = files_.RenameNoReplace(temporary_, final_);
+  if (renamed != EINVAL && renamed != ENOSYS) return renamed;
   // A file system without the no-replace rename: a link cannot replace either.
-  if (link(temporary_.c_str(), final_.c_str()) != 0) return false;
-  unlink(temporary_.c_str());
-  return true;
+  const int linked = files_.Link(temporary_, final_);
+  if (linked == 0) files_.Remove(temporary_);
+  return linked;
 }
 
 bool OutputFile::Commit() {
   if (stream_ == nullptr) return false;
-  bool done = std::fflush(stream_) == 0 && !std::ferror(stream_);
-  if (done && !temporary_.empty()) done = fsync(fileno(stream_)) == 0;
-  int error = errno;
+  int error = stream_->Flush();
+  if (error == 0 && own_ != nullptr && !temporary_.empty()) {
+    error = files_.Sync(own_->Descriptor());
+  }
   // Standard output stays open for the program's own end.
-  if (!standard_ && std::fclose(stream_) != 0 && done) {
-    done = false;
-    error = errno;
+  if (own_ != nullptr) {
+    const int closed = own_->Close();
+    if (error == 0) error = closed;
   }
-  stream_ = nullptr;
-  if (done && !temporary_.empty()) {
-    done = PutInPlace();
-    error = errno;
-  }
-  if (!done) {
+  if (error == 0 && !temporary_.empty()) error = PutInPlace();
+  if (error != 0) {
     Abandon();
     Fail(error);
     return false;
   }
+  own_.reset();
+  stream_ = nullptr;
   if (!temporary_.empty()) {
     // The rename itself is made to last too; a folder that cannot be
     // synced leaves the file in place all the same.
-    const int folder = open(FolderOf(final_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-      fsync(folder);
-      close(folder);
-    }
+    files_.SyncFolder(FolderOf(final_));
     temporary_.clear();
   }
   return true;
 }
 
 void OutputFile::Abandon() {
-  if (stream_ != nullptr && !standard_) std::fclose(stream_);
+  own_.reset();
   stream_ = nullptr;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (!temporary_.empty()) files_.Remove(temporary_);
   temporary_.clear();
 }
 

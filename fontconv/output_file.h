@@ -7,7 +7,12 @@
 // output.
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "file_stream.h"
+#include "file_system.h"
 
 namespace fontconv {
 
@@ -15,24 +20,27 @@ class OutputFile {
  public:
   enum class Opened { kOpen, kExists, kIsInput, kFailed };
 
-  OutputFile() = default;
+  OutputFile(FileSystem& files, FileStream& standard_output)
+      : files_(files), standard_output_(standard_output) {}
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile() { Abandon(); }
 
-  // Opens `name` for the conversion of the file open as `input`. Returns
+  // Opens `name` for the conversion of the file `input` tells of. Returns
   // kIsInput when the output is that very file (by whatever path or link),
   // kExists when a file of that name exists and `force` is not set, and
   // kFailed with Error() when the system refuses (no such folder, a
   // directory, no permission). A link to a file is followed, so the link
   // stays and the file it names is replaced.
-  Opened Open(const std::string& name, bool force, std::FILE* input, std::FILE* standard_output);
+  Opened Open(const std::string& name, bool force, const FileFacts& input);
 
-  std::FILE* Stream() const { return stream_; }
+  std::FILE* Stream() const { return stream_ != nullptr ? stream_->Get() : nullptr; }
   // True for a file of our own making, which can be sought back into.
   bool Seekable() const { return !temporary_.empty(); }
-  // The errno of the last failure of Open or Commit.
+  // The reason of the last failure of Open or Commit.
   int Error() const { return error_; }
+  // The reason of the first write to the stream that failed, 0 if none.
+  int WriteError() const { return stream_ != nullptr ? stream_->Error() : 0; }
 
   // Flushes what was written and puts a file in place under its final name
   // (without `force` never over a file that appeared meanwhile: EEXIST).
@@ -45,12 +53,14 @@ class OutputFile {
 
  private:
   Opened Fail(int error);
-  Opened OpenStream(int descriptor);
-  Opened CreateTemporary(const std::string& final_name, unsigned mode);
-  bool PutInPlace();
+  Opened OpenStream(int fd, const FileFacts& facts);
+  Opened CreateTemporary(const std::string& final_name, std::optional<mode_t> replaced_mode);
+  int PutInPlace();
 
-  std::FILE* stream_ = nullptr;
-  bool standard_ = false;
+  FileSystem& files_;
+  FileStream& standard_output_;
+  std::unique_ptr<FileStream> own_;  // a file or a device of this output's opening
+  FileStream* stream_ = nullptr;     // own_, or standard output
   bool no_replace_ = false;
   std::string temporary_;
   std::string final_;

@@ -1,6 +1,7 @@
 #include "script_run.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,7 @@ void Report(std::FILE* errors, const std::string& name, const std::string& messa
   std::fprintf(errors, "fontconv: %s: %s\n", ShownText(name).c_str(), ShownText(message).c_str());
 }
 
+// A failure whose reason went missing is still told as one.
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
 const char* ExtensionOf(OutputForm form) {
@@ -36,30 +38,32 @@ const char* ExtensionOf(OutputForm form) {
 
 class ScriptRun {
  public:
-  ScriptRun(const Command& command, std::FILE* standard_output, std::FILE* errors,
-            NodeAllocator allocator)
-      : command_(command), stdout_(standard_output), errors_(errors), allocator_(allocator) {}
+  ScriptRun(const Command& command, System& system)
+      : command_(command),
+        files_(system.Files()),
+        stdout_(system.Output()),
+        errors_(system.Errors().Get()),
+        allocator_(system.Memory()) {}
 
   // Converts one input; returns its exit status.
   int Convert(const std::string& input_name) {
-    std::FILE* input = OpenForRead(input_name);
-    if (input == nullptr) {
-      Report(errors_, input_name, "CANNOT OPEN " + input_name + " FOR READ: " + Reason(errno));
+    OpenedStream input = OpenForRead(files_, input_name);
+    if (input.stream == nullptr) {
+      Report(
+          errors_, input_name, "CANNOT OPEN " + input_name + " FOR READ: " + Reason(input.error));
       return kFailed;
     }
-    const int status = ConvertOpen(input_name, input);
-    std::fclose(input);
-    return status;
+    return ConvertOpen(input_name, input);
   }
 
  private:
-  int ConvertOpen(const std::string& input_name, std::FILE* input) {
+  int ConvertOpen(const std::string& input_name, const OpenedStream& input) {
     const bool outline = command_.form != OutputForm::kPfm;
     const std::string output_name =
         command_.output.value_or(DeriveOutputName(input_name, ExtensionOf(command_.form), outline));
     const std::string shown = output_name == "-" ? "standard output" : output_name;
-    OutputFile output;
-    switch (output.Open(output_name, command_.force, input, stdout_)) {
+    OutputFile output(files_, stdout_);
+    switch (output.Open(output_name, command_.force, input.facts)) {
       case OutputFile::Opened::kOpen: break;
       case OutputFile::Opened::kExists:
         Report(errors_, shown, "exists; --force replaces it");
@@ -73,15 +77,19 @@ class ScriptRun {
         return kFailed;
     }
 
+    std::FILE* in = input.stream->Get();
     const Outcome outcome =
-        outline ? ConvertFontOutline(input,
+        outline ? ConvertFontOutline(in,
                                      output.Stream(),
                                      command_.form == OutputForm::kPfb ? OutlineMode::kBinary
                                                                        : OutlineMode::kAscii,
                                      output.Seekable())
-                : ConvertAfm(input, output.Stream(), allocator_);
-    // A failed write leaves its reason in errno until the next call.
-    const int write_error = errno;
+                : ConvertAfm(in, output.Stream(), allocator_);
+    // What could not be read is no font of any kind, and no output.
+    if (input.stream->Error() != 0 && outcome != Outcome::kOutOfMemory) {
+      Report(errors_, input_name, "CANNOT READ INPUT FILE: " + Reason(input.stream->Error()));
+      return kFailed;
+    }
     switch (outcome) {
       case Outcome::kDone:
         if (output.Commit()) return kConverted;
@@ -95,7 +103,7 @@ class ScriptRun {
         Report(errors_, input_name, outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT");
         return kFailed;
       case Outcome::kWriteFailed:
-        Report(errors_, shown, "CANNOT WRITE OUTPUT FILE: " + Reason(write_error));
+        Report(errors_, shown, "CANNOT WRITE OUTPUT FILE: " + Reason(output.WriteError()));
         return kFailed;
       case Outcome::kNotRereadable:
         Report(
@@ -109,16 +117,16 @@ class ScriptRun {
   }
 
   const Command& command_;
-  std::FILE* stdout_;
+  FileSystem& files_;
+  FileStream& stdout_;
   std::FILE* errors_;
   NodeAllocator allocator_;
 };
 
 }  // namespace
 
-int RunScript(const Command& command, std::FILE* standard_output, std::FILE* errors,
-              NodeAllocator allocator) {
-  ScriptRun run(command, standard_output, errors, allocator);
+int RunScript(const Command& command, System& system) {
+  ScriptRun run(command, system);
   int status = kConverted;
   for (const std::string& input : command.inputs) {
     const int one = run.Convert(input);

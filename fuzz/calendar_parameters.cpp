@@ -1,66 +1,38 @@
 // calendar's command line: up to five words, a date for today (or none) and
 // a failing step of the output file, from the input. A lone --help or
-// --version gives its text and touches no file; any other run either fails
-// with one message line (a failed step always so) or writes a well-formed
-// month: the two heading lines, then weeks of seven cells whose days count
-// 1, 2, 3 ... (with October 1582's one jump from 4 to 15) to a month's end,
-// CR LF line ends and one Ctrl-Z at the very end.
-//   byte 0   from F0 hex up: a clock without a date; else today's month
+// --version gives its text and touches no file; a misused --reform or
+// --year is a usage error that touches no file; any other run either fails
+// with one message line (a failed step always so) or writes well-formed
+// months: the two heading lines, then weeks of seven cells whose days count
+// up by one with at most one jump (the change of calendar; with the default
+// change only October 1582's from 4 to 15, every month from its 1st to its
+// end), CR LF line ends and one Ctrl-Z at the very end; --year writes the
+// twelve months in order.
+//   byte 0   from F0 hex up: no date today; else today's month
 //   byte 1   from F0 hex up: the step that fails, by its low two bits (open,
 //            empty, write, close); else today's day
-//   byte 2   today's year after 1900; the rest: words split at zero bytes
+//   byte 2   today's year after 1900; with a failing write, the bytes that
+//            still go in, by sixteens; the rest: words split at zero bytes
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calendar_program.h"
 #include "calendar_run.h"
-#include "clock.h"
+#include "command_line.h"
+#include "fakes.h"
+#include "help_text.h"
 #include "input_words.h"
-#include "output_file.h"
+#include "month_grid.h"
+#include "run.h"
 
 namespace {
 
-// An output file in memory whose step failing_step (0 open, 1 empty,
-// 2 write, 3 close) fails, or none when it is -1.
-class MemoryOutputFile : public calendar::OutputFile {
- public:
-  explicit MemoryOutputFile(int failing_step) : failing_step_(failing_step) {}
-  int Open(const std::string&) override {
-    opened = true;
-    return Result(0);
-  }
-  int Empty() override {
-    text.clear();
-    return Result(1);
-  }
-  int Write(std::string_view bytes) override {
-    if (failing_step_ != 2) text += bytes;
-    return Result(2);
-  }
-  int Close() override { return Result(3); }
-  bool opened = false;
-  std::string text;
-
- private:
-  int Result(int step) const { return step == failing_step_ ? EIO : 0; }
-  int failing_step_;
-};
-
-class FixedClock : public calendar::Clock {
- public:
-  explicit FixedClock(std::optional<calendar::CalendarDate> today) : today_(today) {}
-  std::optional<calendar::CalendarDate> Today() const override { return today_; }
-
- private:
-  std::optional<calendar::CalendarDate> today_;
-};
+using calendar::testing::FaultyFileSystem;
 
 void Check(bool promise) {
   if (!promise) std::abort();
@@ -76,12 +48,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-void CheckMonth(const std::string& text) {
-  Check(!text.empty() && text.back() == '\x1a');
-  Check(text.find('\x1a') == text.size() - 1);
-  const std::vector<std::string> lines =
-      SplitLines(std::string_view(text).substr(0, text.size() - 1));
-  Check(lines.size() >= 5 && lines.size() <= 8);  // October 1582 fits in three weeks
+// Checks the lines of one month; strict is the default change of calendar.
+void CheckMonthLines(const std::vector<std::string>& lines, bool strict) {
+  Check(lines.size() >= 2 && lines.size() <= 8);
   Check(lines[0].starts_with("@MONTH = "));
   Check(lines[1] == "@WEEKDAY = \tSun\tMon\tTues\tWed\tThur\tFri\tSat");
   int previous = 0;
@@ -99,13 +68,14 @@ void CheckMonth(const std::string& text) {
       cells = end == std::string_view::npos ? std::string_view() : cells.substr(end);
       ++count;
       if (day.empty()) {
-        Check(previous == 0);  // blank cells only before day 1
+        Check(previous == 0);  // blank cells only before the first day
         continue;
       }
       const int value = std::atoi(day.c_str());
-      Check(day == std::to_string(value));
+      Check(day == std::to_string(value) && value >= 1 && value <= 31);
       if (value != previous + 1) {
-        Check(!jumped && previous == 4 && value == 15);
+        Check(!jumped && value > previous + 1);
+        Check(!strict || (previous == 4 && value == 15));
         jumped = true;
       }
       previous = value;
@@ -113,7 +83,23 @@ void CheckMonth(const std::string& text) {
     Check(count >= 1 && count <= 7);
     Check(count == 7 || i + 1 == lines.size());
   }
-  Check(previous >= 28 && previous <= 31);
+  Check(!strict || (previous >= 28 && previous <= 31));
+}
+
+// Checks a whole file: months lines (twelve for a year) and one Ctrl-Z.
+void CheckFile(const std::string& text, bool strict, bool year) {
+  Check(!text.empty() && text.back() == calendar::kEndOfFile);
+  Check(text.find(calendar::kEndOfFile) == text.size() - 1);
+  const std::vector<std::string> lines =
+      SplitLines(std::string_view(text).substr(0, text.size() - 1));
+  std::vector<std::vector<std::string>> months;
+  for (const std::string& line : lines) {
+    if (line.starts_with("@MONTH = ")) months.emplace_back();
+    Check(!months.empty());
+    months.back().push_back(line);
+  }
+  Check(months.size() == (year ? 12u : 1u));
+  for (const std::vector<std::string>& month : months) CheckMonthLines(month, strict);
 }
 
 }  // namespace
@@ -123,29 +109,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<calendar::CalendarDate> today;
   if (data[0] < 0xF0)
     today = calendar::CalendarDate{1 + data[0] % 12, 1 + data[1] % 28, 1900 + data[2]};
-  const std::vector<std::string> words = input_words::Split(data + 3, size - 3, 5);
+  const calendar::Words words = input_words::Split(data + 3, size - 3, 5);
 
-  const int failing_step = data[1] >= 0xF0 ? data[1] & 3 : -1;
-  MemoryOutputFile output(failing_step);
-  std::ostringstream out;
-  const int status = calendar::RunCalendarProgram(words, FixedClock(today), output, out);
-  const std::string said = out.str();
-  if (words.size() == 1 && (words[0] == "--help" || words[0] == "--version")) {
-    Check(status == 0 && !output.opened);
-    Check(said == (words[0] == "--help" ? std::string(calendar::kUsageText)
-                                        : std::string("calendar ") + CALENDAR_VERSION + "\n"));
-  } else if (status == calendar::kSuccessStatus) {
-    Check(said.empty() && (failing_step < 0 || !output.opened));
-    CheckMonth(output.text);
+  calendar::testing::MemoryFileSystem memory;
+  FaultyFileSystem files(memory);
+  if (data[1] >= 0xF0) {
+    constexpr FaultyFileSystem::Step kSteps[] = {FaultyFileSystem::Step::kOpen,
+                                                 FaultyFileSystem::Step::kEmpty,
+                                                 FaultyFileSystem::Step::kWrite,
+                                                 FaultyFileSystem::Step::kClose};
+    files.failing = kSteps[data[1] & 3];
+    files.write_fails_after = 16L * data[2];
+  }
+  calendar::testing::FakeSystem system(files, today);
+  const int status = calendar::Run(words, system);
+  const bool opened = !files.calls.empty();
+  const calendar::Command command = calendar::ParseCommandLine(words);
+  switch (command.action) {
+    case calendar::Action::kShowHelp:
+    case calendar::Action::kShowVersion:
+      Check(status == 0 && !opened && system.err.empty());
+      Check(system.out == (command.action == calendar::Action::kShowHelp
+                               ? calendar::HelpText()
+                               : calendar::VersionText()));
+      return 0;
+    case calendar::Action::kUsageError:
+      Check(status == calendar::kUsageErrorStatus && !opened && system.out.empty());
+      Check(system.err == "calendar: " + command.reason + "\n" + calendar::ShortUsage() +
+                              "Try 'calendar --help' for more.\n");
+      return 0;
+    case calendar::Action::kMonth:
+    case calendar::Action::kYear: break;
+  }
+  Check(system.err.empty());
+  const std::string& said = system.out;
+  if (status == calendar::kSuccessStatus) {
+    Check(said.empty() && memory.files.size() == 1);
+    const std::string& written = memory.files.begin()->second;
+    // A write set to fail succeeds only while the file stays within its bytes.
+    Check(files.failing == FaultyFileSystem::Step::kNone ||
+          (files.failing == FaultyFileSystem::Step::kWrite &&
+           written.size() <= static_cast<size_t>(files.write_fails_after)));
+    CheckFile(written,
+              command.reform == calendar::kReform1582,
+              command.action == calendar::Action::kYear);
   } else {
     Check(status == calendar::kFailureStatus);
     Check(!said.empty() && said.find('\n') == said.size() - 1);
-    if (failing_step == 0 && output.opened) {
+    if (files.failing == FaultyFileSystem::Step::kOpen && opened) {
       Check(said == std::string(calendar::kCannotOpenMessage) + "\n");
     }
     // Without a date nothing is opened for a month or year that is missing.
-    if (!today && words.size() < 2)
-      Check(!output.opened && said == std::string(calendar::kNoDateMessage) + "\n");
+    if (!today && command.action == calendar::Action::kMonth && command.params.size() < 2)
+      Check(!opened && said == std::string(calendar::kNoDateMessage) + "\n");
   }
   return 0;
 }

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "command_line.h"
-#include "facelist_run.h"
+#include "fakes.h"
+#include "help_text.h"
 #include "input_words.h"
 #include "messages.h"
+#include "run.h"
 #include "table_name.h"
 
 namespace {
@@ -78,35 +80,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Folder folder;
   const std::vector<std::string> words = input_words::Split(data, size, 4);
 
-  const facelist::CommandLine command = facelist::ParseCommandLine(words);
-  using facelist::CommandKind;
+  const facelist::Command command = facelist::ParseCommandLine(words);
+  using facelist::Action;
   if (words.size() == 1 && words[0] == "--help") {
-    Check(command.kind == CommandKind::kHelp);
+    Check(command.action == Action::kShowHelp);
   } else if (words.size() == 1 && words[0] == "--version") {
-    Check(command.kind == CommandKind::kVersion);
+    Check(command.action == Action::kShowVersion);
   } else if (words.empty()) {
-    Check(command.kind == CommandKind::kUsage);
+    Check(command.action == Action::kShowUsage);
   } else {
-    Check(command.kind == CommandKind::kSpecimen && command.table == words[0]);
+    Check(command.action == Action::kSpecimen && command.table == words[0]);
     Check(command.sample == (words.size() > 1 ? words[1] : std::string(facelist::kDefaultSample)));
     CheckTableName(command.table);
   }
-  if (command.kind == CommandKind::kSpecimen && command.table.find('/') != std::string::npos) {
+  if (command.action == Action::kSpecimen && command.table.find('/') != std::string::npos) {
     return 0;
   }
 
   std::vector<std::string> in_folder = words;
-  if (command.kind == CommandKind::kSpecimen) in_folder[0] = folder.Path() + "/" + words[0];
-  std::string console;
-  const int code = facelist::RunFacelist(in_folder, console);
+  if (command.action == Action::kSpecimen) in_folder[0] = folder.Path() + "/" + words[0];
+  facelist::testing::FakeSystem system;
+  const int code = facelist::Run(in_folder, system);
+  const std::string& console = system.output;
   const std::string banner(facelist::BannerText());
-  switch (command.kind) {
-    case CommandKind::kHelp: Check(code == 0 && console == facelist::UsageText()); break;
-    case CommandKind::kVersion: Check(code == 0 && console == facelist::VersionText()); break;
-    case CommandKind::kUsage:
+  Check(system.error.empty());
+  switch (command.action) {
+    case Action::kShowHelp: Check(code == 0 && console == facelist::HelpText()); break;
+    case Action::kShowVersion: Check(code == 0 && console == facelist::VersionText()); break;
+    case Action::kShowUsage:
       Check(code == 1 && console == banner + std::string(facelist::UsageText()));
       break;
-    case CommandKind::kSpecimen: {
+    case Action::kSpecimen: {
       Check(code == 1 && console.starts_with(banner));
       const std::string_view message = std::string_view(console).substr(banner.size());
       // "." and ".." are folders, which open as no table; a name too long for

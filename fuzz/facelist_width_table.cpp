@@ -12,15 +12,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "paragraph_sink.h"
+#include "fakes.h"
 #include "table_reader.h"
-#include "table_source.h"
 #include "typeface_walk.h"
 
 namespace {
@@ -28,34 +26,6 @@ namespace {
 void Check(bool promise) {
   if (!promise) std::abort();
 }
-
-class MemoryTable final : public facelist::TableSource {
- public:
-  MemoryTable(std::span<const uint8_t> bytes, uint64_t fail_from)
-      : bytes_(bytes), fail_from_(fail_from) {}
-  uint64_t Size() const override { return bytes_.size(); }
-  int64_t ReadAt(uint64_t offset, std::span<uint8_t> into) override {
-    if (offset + into.size() > fail_from_) return -1;
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t count = std::min<std::size_t>(into.size(), bytes_.size() - offset);
-    std::memcpy(into.data(), bytes_.data() + offset, count);
-    return static_cast<int64_t>(count);
-  }
-
- private:
-  std::span<const uint8_t> bytes_;
-  uint64_t fail_from_;
-};
-
-// Keeps each write apart: the walk writes one typeface at a time.
-class TypefaceSink final : public facelist::ParagraphSink {
- public:
-  bool Write(std::string_view bytes) override {
-    typefaces.emplace_back(bytes);
-    return true;
-  }
-  std::vector<std::string> typefaces;
-};
 
 struct Style {
   std::string_view suffix;
@@ -138,11 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data + 1 + sample_size, size - 1 - sample_size);
 
   const uint64_t fail_from = data[0] >> 3 ? 1024u * (data[0] >> 3) : ~uint64_t{0};
-  MemoryTable source(bytes, fail_from);
+  facelist::testing::MemorySource source(bytes, fail_from);
   facelist::TableReader table(source);
   const facelist::TableHeader header = facelist::ReadTableHeader(table);
   if (table.Failed()) return 0;  // the program stops with its read message here
-  TypefaceSink sink;
+  // The walk writes one typeface at a time, which the sink keeps apart.
+  facelist::testing::StringSink sink;
   const facelist::WalkResult result =
       facelist::WriteSpecimen(table, sink, sample, header.continued_names);
   Check(result ==
@@ -150,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Each record and each list entry is read a bounded number of times in
   // the whole walk, and records climb through the first 32 KiB.
   Check(table.ReadCount() < 48 * bytes.size() + 8 * 65568 + 64);
-  Check(sink.typefaces.size() <= 32768 - 32);
-  for (const std::string& typeface : sink.typefaces) {
+  Check(sink.writes.size() <= 32768 - 32);
+  for (const std::string& typeface : sink.writes) {
     Check(IsWellFormed(typeface, sample, header.continued_names));
   }
   return 0;

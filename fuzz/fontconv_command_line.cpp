@@ -16,6 +16,7 @@
 
 namespace {
 
+using fontconv::Action;
 using fontconv::Command;
 using fontconv::fuzz::Check;
 
@@ -44,21 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Command command = fontconv::ParseCommandLine(arguments);
   switch (command.action) {
-    case Command::Action::kHelp: Check(arguments == std::vector<std::string>{"--help"}); break;
-    case Command::Action::kVersion:
-      Check(arguments == std::vector<std::string>{"--version"});
-      break;
-    case Command::Action::kUsageError: {
-      const std::string shown = fontconv::ShownText(command.usage_error);
+    case Action::kShowHelp: Check(arguments == std::vector<std::string>{"--help"}); break;
+    case Action::kShowVersion: Check(arguments == std::vector<std::string>{"--version"}); break;
+    case Action::kUsageError: {
+      const std::string shown = fontconv::ShownText(command.reason);
       Check(!shown.empty() && shown.find('\n') == std::string::npos);
       break;
     }
-    case Command::Action::kConvert:
+    case Action::kScript:
       Check(!command.inputs.empty());
       Check(!command.output || (command.inputs.size() == 1 && !command.output->empty()));
       CheckOutputNames(command);
       break;
-    case Command::Action::kDialogue:
+    case Action::kDialogue:
       for (const std::string& argument : arguments) {
         if (argument == "--") break;
         Check(argument != "--pfm" && argument != "--pfb" && argument != "--hex" &&

@@ -1,5 +1,5 @@
-// TEXFILL's dialogue on answers from the input, with a console and files of
-// the target's own. The first byte picks a failure of the file system and
+// TEXFILL's dialogue on answers from the input, on texfill's screen console
+// and files in memory. The first byte picks a failure of the file system and
 // the second a seed; the rest are the typed lines. Checked: the questions
 // come in their order, a refused answer is asked again and an accepted one
 // never; no question is asked once the input has ended, and the run then
@@ -8,6 +8,7 @@
 // each with spacing) until the block characters reach the target, the last
 // block taking them past it; the last total shown is that count; a failure
 // ends the run at once with its message.
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@
 #include "answer.h"
 #include "blocks.h"
 #include "failure.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 #include "texfill.h"
 
 namespace {
@@ -31,66 +32,30 @@ void Check(bool promise) {
 // Files stop taking bytes here, so that any length ends soon ("Disk full").
 constexpr size_t kCapacity = 20000;
 
-struct Question {
-  std::string_view prompt;
-  std::string line;
-};
+constexpr std::string_view kPrompts[] = {texfill::kNamePrompt,
+                                         texfill::kLengthPrompt,
+                                         texfill::kHeadlinePrompt,
+                                         texfill::kSpacingPrompt,
+                                         texfill::kAnotherPrompt};
 
-// Gives the typed lines in turn and keeps the prompt each was typed at, the
-// totals shown, and each file as it stood when the next question came.
-class ScriptConsole : public texfill::Console {
- public:
-  ScriptConsole(std::vector<std::string> lines, texfill::MemoryFiles& files)
-      : lines_(std::move(lines)), files_(files) {}
+// Each file as it stood when the another-file question came, and the last
+// total shown while it was written (empty when none was).
+struct Written {
+  std::vector<std::string> files;
+  std::vector<std::string> totals;
+  size_t totals_seen = 0;  // the console's totals up to the last question
 
-  void ClearScreen() override {
-    ++clears;
-    prompt_ = {};
-  }
-  void MoveTo(int, int) override {}
-  void ClearToEndOfLine() override {}
-  void Write(std::string_view text) override {
-    for (std::string_view prompt : kPrompts) {
-      if (text == prompt) prompt_ = prompt;
+  // Called at every question the console is asked.
+  void AtQuestion(const texfill::ScreenConsole& console, texfill::MemoryFiles& memory) {
+    const bool total_shown = console.progress.size() > totals_seen;
+    totals_seen = console.progress.size();
+    if (console.prompts.back() != texfill::kAnotherPrompt || memory.created.empty() ||
+        files.size() >= memory.created.size()) {
+      return;
     }
+    files.push_back(memory.contents[memory.created.back()]);
+    totals.push_back(total_shown ? console.progress.back() : std::string());
   }
-  void ShowProgress(int, int, std::string_view text) override { last_total = text; }
-  std::optional<std::string> ReadLine() override {
-    Check(!ended_);  // nothing is asked once the input has ended
-    Check(!prompt_.empty());
-    if (prompt_ == texfill::kAnotherPrompt && !files_.created.empty() &&
-        written.size() < files_.created.size()) {
-      written.push_back(files_.contents[files_.created.back()]);
-      totals.push_back(last_total);
-    }
-    last_total.clear();
-    if (next_ == lines_.size()) {
-      ended_ = true;
-      return std::nullopt;
-    }
-    asked.push_back({prompt_, lines_[next_]});
-    return lines_[next_++];
-  }
-  void Flush() override {}
-  void Finish() override {}
-
-  static constexpr std::string_view kPrompts[] = {texfill::kNamePrompt,
-                                                  texfill::kLengthPrompt,
-                                                  texfill::kHeadlinePrompt,
-                                                  texfill::kSpacingPrompt,
-                                                  texfill::kAnotherPrompt};
-  std::vector<Question> asked;
-  std::vector<std::string> written;  // the files, in the order made
-  std::vector<std::string> totals;   // the last total of each
-  std::string last_total;
-  int clears = 0;
-
- private:
-  std::vector<std::string> lines_;
-  size_t next_ = 0;
-  bool ended_ = false;
-  std::string_view prompt_;
-  texfill::MemoryFiles& files_;
 };
 
 // Checks one file against the rules for its answers; `total` is the last
@@ -130,34 +95,37 @@ void CheckFile(const std::string& file, float length, bool headline, bool spacin
 }
 
 // Walks the questions as the dialogue must ask them and checks each file.
-void CheckDialogue(const ScriptConsole& console, const texfill::MemoryFiles& files,
+void CheckDialogue(const texfill::ScreenConsole& console, const std::vector<std::string>& lines,
+                   const Written& written, const texfill::MemoryFiles& files,
                    const texfill::RunResult& result) {
   static constexpr int kQuestions = 5;
+  Check(console.reads_after_end == 0);  // nothing is asked once the input has ended
+  const size_t answered = std::min(lines.size(), console.prompts.size());
   int expected = 0;  // the index of the question due
   size_t file = 0;
   size_t cycles = 0;  // those with all four answers
   float length = 0;
   bool headline = false;
   bool spacing = false;
-  for (const Question& question : console.asked) {
-    Check(question.prompt == ScriptConsole::kPrompts[expected]);
-    const texfill::Answer answer = texfill::ParseAnswer(question.line);
+  for (size_t i = 0; i < answered; ++i) {
+    Check(console.prompts[i] == kPrompts[expected]);
+    const texfill::Answer answer = texfill::ParseAnswer(lines[i]);
     const std::optional<float> number = texfill::ParseLength(answer);
     if (!answer.accepted || (expected == 1 && !number)) continue;  // asked again
     if (expected == 1) length = *number;
     if (expected == 2) headline = texfill::IsYes(answer);
     if (expected == 3) spacing = texfill::IsYes(answer);
     if (expected == 3) ++cycles;
-    if (expected == 3 && file < console.written.size()) {
-      CheckFile(console.written[file], length, headline, spacing, console.totals[file]);
+    if (expected == 3 && file < written.files.size()) {
+      CheckFile(written.files[file], length, headline, spacing, written.totals[file]);
       ++file;
     }
     expected = (expected + 1) % kQuestions;
     if (expected == 0 && !texfill::IsYes(answer)) {
-      Check(&question == &console.asked.back());  // no answered another file ends the run
+      Check(i + 1 == console.prompts.size());  // no answered another file ends the run
     }
   }
-  Check(file == console.written.size());
+  Check(file == written.files.size());
   Check(files.created.size() == (files.create_error != 0 ? 0 : cycles));
   if (result.exit_code == 0) {
     Check(result.message.empty() && console.clears >= 1);
@@ -193,10 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (lines.back().empty()) lines.pop_back();
 
-  ScriptConsole console(std::move(lines), files);
+  texfill::ScreenConsole console(lines);
+  Written written;
+  console.before_read = [&] { written.AtQuestion(console, files); };
   texfill::RandomBlockChooser chooser(data[1]);
   const texfill::RunResult result = texfill::RunTexfill(console, files, chooser);
-  CheckDialogue(console, files, result);
+  CheckDialogue(console, lines, written, files, result);
   if (result.exit_code == 1) {
     const int error = files.create_error       ? files.create_error
                       : files.close_error != 0 ? files.close_error

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "chapter/chapter_stream.h"
-#include "platform/file_system.h"
+#include "fakes.h"
 
 namespace {
 
@@ -36,87 +36,6 @@ using velta::StreamOutcome;
 void Check(bool promise) {
   if (!promise) std::abort();
 }
-
-constexpr int kInput = 3;
-constexpr int kOutput = 4;
-
-// The chapter as descriptor kInput and the output as kOutput; nothing else
-// is ever asked of it.
-class MemoryFiles final : public velta::FileSystem {
- public:
-  MemoryFiles(std::string_view chapter, std::size_t read_size, std::size_t fail_from,
-              std::size_t output_room, bool short_writes, bool kernel_copy)
-      : chapter_(chapter),
-        read_size_(read_size),
-        fail_from_(fail_from),
-        output_room_(output_room),
-        short_writes_(short_writes),
-        kernel_copy_(kernel_copy) {}
-
-  velta::OpenedFile OpenForReading(const std::string&) override { return Never(); }
-  velta::OpenedFile CreateOutput(const std::string&, mode_t) override { return Never(); }
-  velta::IoCount Read(int fd, void* buffer, std::size_t size) override {
-    Check(fd == kInput && size > 0);
-    if (offset_ >= fail_from_) return {-1, EIO};
-    const std::size_t count = std::min({size,
-                                        read_size_,
-                                        chapter_.size() - std::min(offset_, chapter_.size()),
-                                        fail_from_ - offset_});
-    std::memcpy(buffer, chapter_.data() + offset_, count);
-    offset_ += count;
-    return {static_cast<long>(count), 0};
-  }
-  velta::IoCount Write(int fd, const void* buffer, std::size_t size) override {
-    Check(fd == kOutput && size > 0);
-    if (output.size() >= output_room_) {
-      return short_writes_ ? velta::IoCount{0, 0} : velta::IoCount{-1, ENOSPC};
-    }
-    const std::size_t count = std::min(size, output_room_ - output.size());
-    output.append(static_cast<const char*>(buffer), count);
-    return {static_cast<long>(count), 0};
-  }
-  velta::IoCount CopyRange(int in, int out, std::size_t size) override {
-    Check(in == kInput && out == kOutput);
-    if (!kernel_copy_) return {-1, EXDEV};
-    if (offset_ >= fail_from_) return {-1, EIO};
-    if (output.size() >= output_room_) return {-1, ENOSPC};
-    const std::size_t count = std::min({size,
-                                        chapter_.size() - std::min(offset_, chapter_.size()),
-                                        fail_from_ - offset_,
-                                        output_room_ - output.size()});
-    output.append(chapter_.substr(offset_, count));
-    offset_ += count;
-    return {static_cast<long>(count), 0};
-  }
-  void StartWriteback(int fd, std::uint64_t, std::uint64_t) override { Check(fd == kOutput); }
-  int Sync(int) override { return Never().error; }
-  int Close(int) override { return Never().error; }
-  int Remove(const std::string&) override { return Never().error; }
-  int Link(const std::string&, const std::string&) override { return Never().error; }
-  int Rename(const std::string&, const std::string&) override { return Never().error; }
-  int SyncDirectoryOf(const std::string&) override { return Never().error; }
-  bool Exists(const std::string&) override { return Never().error != 0; }
-  std::vector<std::string> ListDirectory(const std::string&) override {
-    Never();
-    return {};
-  }
-
-  std::string output;  // what the output file holds
-
- private:
-  static velta::OpenedFile Never() {
-    std::abort();
-    return {};
-  }
-
-  std::string_view chapter_;
-  std::size_t read_size_;
-  std::size_t fail_from_;
-  std::size_t output_room_;
-  bool short_writes_;
-  bool kernel_copy_;
-  std::size_t offset_ = 0;
-};
 
 // What the operations should read and write: the chapter read up to `end`,
 // where it ends or, when `fails`, a read fails; every byte written.
@@ -168,23 +87,34 @@ int DigitByTheRule(std::uint8_t c) {
 
 constexpr std::string_view kTags[] = {"LH", "LF", "RH", "RF"};
 
+// The file system of one run, set as bytes 0 to 2 of the input say, holding
+// the chapter.
+velta::testing::MemoryFileSystem FilesFor(const uint8_t* data, std::string_view chapter) {
+  velta::testing::MemoryFileSystem files;
+  files.read_size = data[0] == 0 ? SIZE_MAX : data[0];
+  files.kernel_copy = data[1] & 128;
+  files.room = data[1] & 64 ? 256u * (data[1] & 63) : SIZE_MAX;
+  files.reads_fail_from = data[2] & 128 ? 16u * (data[2] & 63) : SIZE_MAX;
+  files.full_moves_nothing = data[2] & 64;
+  files.Put("chapter", std::string(chapter));
+  return files;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size < 4u + data[3]) return 0;
-  const std::size_t read_size = data[0] == 0 ? SIZE_MAX : data[0];
-  const bool kernel_copy = data[1] & 128;
-  const std::size_t output_room = data[1] & 64 ? 256u * (data[1] & 63) : SIZE_MAX;
-  const std::size_t fail_from = data[2] & 128 ? 16u * (data[2] & 63) : SIZE_MAX;
-  const bool short_writes = data[2] & 64;
   const std::string_view operations(reinterpret_cast<const char*>(data) + 4, data[3]);
   const std::string_view chapter(reinterpret_cast<const char*>(data) + 4 + data[3],
                                  size - 4 - data[3]);
 
-  MemoryFiles files(chapter, read_size, fail_from, output_room, short_writes, kernel_copy);
-  velta::ChapterInput input(files, kInput);
-  velta::ChapterOutput output(files, kOutput);
-  Reading reading(chapter, fail_from);
+  velta::testing::MemoryFileSystem files = FilesFor(data, chapter);
+  const std::size_t output_room = files.room;
+  velta::ChapterInput input(files, files.OpenForReading("chapter").fd);
+  velta::ChapterOutput output(files, files.CreateOutput("output", 0644).fd);
+  // The stream operations never create, remove or rename a file themselves.
+  const int changes_before = files.changes;
+  Reading reading(chapter, files.reads_fail_from);
   const auto write_may_fail = [&] { return reading.written.size() > output_room; };
 
   bool write_failed = false;
@@ -290,7 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool flushed = output.Flush();
   if (write_failed) Check(!flushed);
   Check(flushed == !write_may_fail());
-  Check(reading.written.starts_with(files.output));
-  if (flushed) Check(files.output == reading.written);
+  const std::string written = files.Contents("output");
+  Check(files.changes == changes_before);
+  Check(reading.written.starts_with(written));
+  if (flushed) Check(written == reading.written);
   return 0;
 }

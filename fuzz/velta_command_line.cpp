@@ -4,7 +4,6 @@
 // to one whose extension after its dot is "CHP", and a whole run on a file
 // system where nothing exists prints the usage text or a not-found message and
 // creates, removes or renames nothing.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,55 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
+#include "fakes.h"
+#include "help_text.h"
 #include "input_words.h"
-#include "platform/console.h"
-#include "platform/file_system.h"
+#include "run.h"
 #include "transfer/chapter_names.h"
-#include "transfer/command_line.h"
 #include "transfer/messages.h"
-#include "transfer/velta_run.h"
 
 namespace {
 
 void Check(bool promise) {
   if (!promise) std::abort();
 }
-
-// A file system with no files and no directories; anything that would
-// change it is counted.
-class EmptyFileSystem final : public velta::FileSystem {
- public:
-  velta::OpenedFile OpenForReading(const std::string&) override { return {-1, ENOENT, 0}; }
-  velta::OpenedFile CreateOutput(const std::string&, mode_t) override { return Changed(); }
-  velta::IoCount Read(int, void*, std::size_t) override { return {-1, EBADF}; }
-  velta::IoCount Write(int, const void*, std::size_t) override { return {-1, EBADF}; }
-  velta::IoCount CopyRange(int, int, std::size_t) override { return {-1, EBADF}; }
-  void StartWriteback(int, std::uint64_t, std::uint64_t) override {}
-  int Sync(int) override { return EBADF; }
-  int Close(int) override { return EBADF; }
-  int Remove(const std::string&) override { return Changed().error; }
-  int Link(const std::string&, const std::string&) override { return Changed().error; }
-  int Rename(const std::string&, const std::string&) override { return Changed().error; }
-  int SyncDirectoryOf(const std::string&) override { return ENOENT; }
-  bool Exists(const std::string&) override { return false; }
-  std::vector<std::string> ListDirectory(const std::string&) override { return {}; }
-
-  int changes = 0;
-
- private:
-  velta::OpenedFile Changed() {
-    ++changes;
-    return {-1, EROFS, 0};
-  }
-};
-
-class SilentConsole final : public velta::Console {
- public:
-  void Print(std::string_view text) override { printed.append(text); }
-  void FlushKeys() override {}
-  int ReadKeyWithEcho() override { return -1; }
-  std::string printed;
-};
 
 void CheckCompletion(const std::string& typed) {
   const velta::ChapterName name = velta::CompleteName(typed);
@@ -83,7 +46,7 @@ void CheckCompletion(const std::string& typed) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> words = input_words::Split(data, size, 5);
 
-  const velta::CommandLine command = velta::ParseCommandLine(words);
+  const velta::Command command = velta::ParseCommandLine(words);
   bool flags_valid = words.size() >= 3 && words[2].starts_with('/');
   velta::FeatureSwitches flagged;
   for (size_t i = 1; flags_valid && i < words[2].size(); ++i) {
@@ -93,16 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     flagged.footnotes = flagged.footnotes || flag == '*';
     flags_valid = std::string_view("HhFf*").find(flag) != std::string_view::npos;
   }
-  velta::CommandKind expected = velta::CommandKind::kUsage;
+  using velta::Action;
+  Action expected = Action::kShowUsage;
   if (words.size() == 1 && words[0] == "--help") {
-    expected = velta::CommandKind::kHelp;
+    expected = Action::kShowHelp;
   } else if (words.size() == 1 && words[0] == "--version") {
-    expected = velta::CommandKind::kVersion;
+    expected = Action::kShowVersion;
   } else if (flags_valid) {
-    expected = velta::CommandKind::kTransfer;
+    expected = Action::kTransfer;
   }
-  Check(command.kind == expected);
-  if (expected == velta::CommandKind::kTransfer) {
+  Check(command.action == expected);
+  if (expected == Action::kTransfer) {
     Check(command.model == words[0] && command.second == words[1]);
     Check(command.switches.headers == flagged.headers);
     Check(command.switches.footers == flagged.footers);
@@ -110,18 +74,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (size_t i = 0; i < words.size() && i < 2; ++i) CheckCompletion(words[i]);
 
-  EmptyFileSystem files;
-  SilentConsole console;
-  const int code = velta::RunVelta(words, files, console);
-  Check(files.changes == 0);
-  const std::string& printed = console.printed;
+  // A file system with no files and so no directories, and no keys.
+  velta::testing::MemoryFileSystem files;
+  velta::testing::FakeSystem system(files);
+  const int code = velta::Run(words, system);
+  Check(files.changes == 0 && files.Names().empty() && system.error.empty());
+  const std::string& printed = system.console.printed;
   switch (expected) {
-    case velta::CommandKind::kHelp: Check(code == 0 && printed == velta::UsageText()); break;
-    case velta::CommandKind::kVersion: Check(code == 0 && printed == velta::VersionText()); break;
-    case velta::CommandKind::kUsage:
+    case Action::kShowHelp: Check(code == 0 && printed == velta::HelpText()); break;
+    case Action::kShowVersion: Check(code == 0 && printed == velta::VersionText()); break;
+    case Action::kShowUsage:
       Check(code == 1 && printed == velta::BannerText() + velta::UsageText());
       break;
-    case velta::CommandKind::kTransfer:
+    case Action::kTransfer:
       // Nothing exists, not even the directory of the model.
       Check(code == 1 && printed == velta::BannerText() + std::string(velta::kNoDirectoryText));
       break;

@@ -12,7 +12,7 @@
 //   byte 1   bits 0 to 3: how many key bytes follow; bits 4 and 5: 24 KiB
 //            of remainder that many times after the second chapter, so that
 //            it can outgrow the read buffer of 64 KiB; bit 6: no copy inside the kernel;
-//            bit 7: two bytes follow, the failure (see Fault) and the number
+//            bit 7: two bytes follow, the failure (see FaultyFileSystem::Fault) and the number
 //            of bytes, in 512s, read or written before a read or write fails
 //   then     the keys; the model's length in 2 bytes, low byte first, and
 //            the model's bytes; the rest is the second chapter
@@ -31,10 +31,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
+#include "fakes.h"
+#include "help_text.h"
 #include "platform/file_system.h"
-#include "transfer/messages.h"
-#include "transfer/velta_run.h"
+#include "run.h"
 
 namespace {
 
@@ -42,117 +42,8 @@ void Check(bool promise) {
   if (!promise) std::abort();
 }
 
-enum class Fault {
-  kNone,
-  kRead,
-  kWrite,
-  kShortWrite,
-  kSync,
-  kClose,
-  kRemove,
-  kLink,
-  kNoLinks,
-  kRename
-};
-constexpr int kFaultKinds = static_cast<int>(Fault::kRename) + 1;  // kRename last
-
-// The real file system without the flushes to disk, which would make each
-// run wait for the disk and prove nothing more here, and with one failure on
-// cue: a read or a write of the output past a count of bytes, a flush or the
-// close of the output, the removal of the old backup, the link that makes the
-// backup (refused, or not to be had on this file system), the final rename.
-class FuzzedFileSystem final : public velta::FileSystem {
- public:
-  FuzzedFileSystem(Fault fault, long fault_after, bool kernel_copy)
-      : fault_(fault), fault_after_(fault_after), kernel_copy_(kernel_copy) {}
-
-  velta::OpenedFile OpenForReading(const std::string& path) override {
-    return real_.OpenForReading(path);
-  }
-  velta::OpenedFile CreateOutput(const std::string& path, mode_t mode) override {
-    const velta::OpenedFile created = real_.CreateOutput(path, mode);
-    if (output_fd_ < 0) output_fd_ = created.fd;  // the first is the merged chapter
-    return created;
-  }
-  velta::IoCount Read(int fd, void* buffer, std::size_t size) override {
-    if (fault_ == Fault::kRead) {
-      if (read_ >= fault_after_) return {-1, EIO};
-      size = std::min<std::size_t>(size, static_cast<std::size_t>(fault_after_ - read_));
-    }
-    const velta::IoCount got = real_.Read(fd, buffer, size);
-    if (got.count > 0) read_ += got.count;
-    return got;
-  }
-  velta::IoCount Write(int fd, const void* buffer, std::size_t size) override {
-    if ((fault_ == Fault::kWrite || fault_ == Fault::kShortWrite) && fd == output_fd_) {
-      if (written_ >= fault_after_) {
-        return fault_ == Fault::kWrite ? velta::IoCount{-1, ENOSPC} : velta::IoCount{0, 0};
-      }
-      size = std::min<std::size_t>(size, static_cast<std::size_t>(fault_after_ - written_));
-    }
-    const velta::IoCount put = real_.Write(fd, buffer, size);
-    if (put.count > 0 && fd == output_fd_) written_ += put.count;
-    return put;
-  }
-  velta::IoCount CopyRange(int in, int out, std::size_t size) override {
-    // Counted reads and writes must all pass through Read and Write.
-    if (!kernel_copy_ || fault_ == Fault::kRead || fault_ == Fault::kWrite ||
-        fault_ == Fault::kShortWrite) {
-      return {-1, EXDEV};
-    }
-    return real_.CopyRange(in, out, size);
-  }
-  void StartWriteback(int, std::uint64_t, std::uint64_t) override {}
-  int Sync(int) override { return fault_ == Fault::kSync ? EIO : 0; }
-  int Close(int fd) override {
-    const int closed = real_.Close(fd);
-    return fault_ == Fault::kClose && fd == output_fd_ ? EIO : closed;
-  }
-  int Remove(const std::string& path) override {
-    if (fault_ == Fault::kRemove && path.ends_with("$HP")) return EACCES;
-    return real_.Remove(path);
-  }
-  int Link(const std::string& from, const std::string& to) override {
-    if (fault_ == Fault::kLink) return EACCES;
-    if (fault_ == Fault::kNoLinks) return EPERM;
-    return real_.Link(from, to);
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    return fault_ == Fault::kRename ? EACCES : real_.Rename(from, to);
-  }
-  int SyncDirectoryOf(const std::string&) override { return 0; }
-  bool Exists(const std::string& path) override { return real_.Exists(path); }
-  std::vector<std::string> ListDirectory(const std::string& directory) override {
-    return real_.ListDirectory(directory);
-  }
-
- private:
-  velta::FileSystem& real_ = velta::PosixFileSystem();
-  Fault fault_;
-  long fault_after_;
-  bool kernel_copy_;
-  int output_fd_ = -1;
-  long read_ = 0;
-  long written_ = 0;
-};
-
-// Keys from the input; the end of them is the end of standard input.
-class KeyConsole final : public velta::Console {
- public:
-  explicit KeyConsole(std::string_view keys) : keys_(keys) {}
-  void Print(std::string_view text) override { printed.append(text); }
-  void FlushKeys() override {}
-  int ReadKeyWithEcho() override {
-    if (next_ >= keys_.size()) return -1;
-    printed.push_back(keys_[next_]);
-    return static_cast<unsigned char>(keys_[next_++]);
-  }
-  std::string printed;
-
- private:
-  std::string_view keys_;
-  std::size_t next_ = 0;
-};
+using velta::testing::FaultyFileSystem;
+using Fault = FaultyFileSystem::Fault;
 
 // The folder of this process, removed with its files at exit. It is made in
 // memory (/dev/shm) where the system has such a place, since every run
@@ -187,9 +78,7 @@ class Folder {
   std::vector<std::string> Names() const { return files_.ListDirectory(path_); }
 
  private:
-  // Taken first, so that the file system is made before this folder and
-  // still there when the folder is removed at exit.
-  velta::FileSystem& files_ = velta::PosixFileSystem();
+  mutable velta::PosixFileSystem files_;
   std::string path_;
 };
 
@@ -208,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fault fault = Fault::kNone;
   long fault_after = 0;
   if ((setting & 128) && at + 2 <= size) {
-    fault = static_cast<Fault>(data[at] % kFaultKinds);
+    fault = static_cast<Fault>(data[at] % FaultyFileSystem::kFaultCount);
     fault_after = 512L * data[at + 1];
     at += 2;
   }
@@ -238,18 +127,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Folder& folder = TheFolder();
   folder.Clear();
+  FaultyFileSystem files;
+  files.kernel_copy = !(setting & 64);
+  files.to_disk = false;  // each run would wait for the disk and prove nothing more
   if (!same) folder.Write("model.CHP", model);
   folder.Write(chapter, second);
   if (options & 32) folder.Write("ch2.$HP", "an old backup");
   if (options & 64) folder.Write("ch2.$$$", "an older temporary file");
   std::vector<std::string> before = folder.Names();
 
-  FuzzedFileSystem files(fault, fault_after, !(setting & 64));
-  KeyConsole console(keys);
-  const int code = velta::RunVelta(
-      {folder.Path(same ? "ch2" : "model"), folder.Path("ch2"), flags}, files, console);
+  files.fault = fault;
+  files.fault_after = fault_after;
+  velta::testing::FakeSystem system(files, std::string(keys));
+  const int code =
+      velta::Run({folder.Path(same ? "ch2" : "model"), folder.Path("ch2"), flags}, system);
 
-  Check(console.printed.starts_with(velta::BannerText()));
+  Check(system.console.printed.starts_with(velta::BannerText()));
   if (!same) Check(folder.Read("model.CHP") == model);
   std::erase(before, std::string("ch2.$$$"));
   if (code == 0) {

@@ -3,8 +3,9 @@
 # --version of each, one real job of each command-line program, and Stylar's
 # refusal without a terminal.
 #   usage: program_jobs.sh BIN_DIR FIXTURES_DIR [SUITE_VERSION [PROGRAM=FILE...]]
-# With SUITE_VERSION, the five programs but Stylar must print exactly that
-# version. PROGRAM=FILE: the program is installed as FILE of BIN_DIR (the
+# With SUITE_VERSION, the first line of --version of the five programs but
+# Stylar must name exactly that version, and a second line, where there is
+# one, the suite's. PROGRAM=FILE: the program is installed as FILE of BIN_DIR (the
 # package installs calendar as tagcalendar); it still names itself PROGRAM.
 # Prints a FAIL line for each fault; exits 1 when there was one.
 set -u

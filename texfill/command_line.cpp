@@ -3,71 +3,72 @@
 #include <charconv>
 
 #include "answer.h"
+#include "shown_text.h"
 
 namespace texfill {
 
 namespace {
 
-bool IsScriptOption(std::string_view word) {
-  return word == "--length" || word.starts_with("--length=") || word == "--headline" ||
-         word == "--spacing" || word == "--seed" || word.starts_with("--seed=") ||
-         word.starts_with("-o");
-}
+// A word of the command line as a reason quotes it.
+std::string Quoted(std::string_view word) { return "'" + ShownText(word) + "'"; }
 
-// The words of the script form, taken one at a time.
-class ScriptParser {
+// The words of the command line, taken one at a time.
+class Parser {
  public:
-  explicit ScriptParser(const std::vector<std::string>& args) : args_(args) {}
+  explicit Parser(const Words& words) : words_(words) {}
 
-  CommandLine Parse() {
-    CommandLine line;
-    line.form = Form::kScript;
-    bool length_given = false;
-    bool output_given = false;
-    for (next_ = 0; next_ < args_.size();) {
-      const std::string& word = args_[next_++];
-      std::optional<std::string> value;
-      if (word == "--help") return CommandLine{Form::kHelp, {}, {}};
-      if (word == "--version") return CommandLine{Form::kVersion, {}, {}};
-      if (word == "--headline") {
-        line.script.layout.headline = true;
-      } else if (word == "--spacing") {
-        line.script.layout.spacing = true;
-      } else if (TakeValue(word, "--length", &value)) {
-        if (!value) return Error("--length needs a length in K");
-        if (length_given) return Error("--length is given twice");
-        length_given = true;
-        std::optional<float> length = ParseLength(ParseAnswer(*value));
-        if (!length) return Error("not a length in K: '" + *value + "'");
-        line.script.layout.length_in_k = *length;
-      } else if (TakeValue(word, "--seed", &value)) {
-        if (!value) return Error("--seed needs a number");
-        if (line.script.seed) return Error("--seed is given twice");
-        line.script.seed = ParseSeed(*value);
-        if (!line.script.seed) {
-          return Error("not a seed from 0 to 18446744073709551615: '" + *value + "'");
-        }
-      } else if (word.starts_with("-o")) {
-        if (word.size() > 2) {
-          value = word.substr(2);
-        } else if (next_ < args_.size()) {
-          value = args_[next_++];
-        }
-        if (!value) return Error("-o needs a file name");
-        if (output_given) return Error("-o is given twice");
-        output_given = true;
-        line.script.output = *value;
-      } else if (word.size() > 1 && word[0] == '-') {
-        return Error("unknown option '" + word + "'");
-      } else {
-        return Error("unexpected argument '" + word + "'");
-      }
+  Command Parse() {
+    Command command{Action::kScript, {}, {}};
+    for (next_ = 0; next_ < words_.size();) {
+      const std::string& word = words_[next_++];
+      if (word == "--help") return Command{Action::kShowHelp, {}, {}};
+      if (word == "--version") return Command{Action::kShowVersion, {}, {}};
+      std::string reason = TakeOption(word, command.script);
+      if (!reason.empty()) return Command{Action::kUsageError, {}, std::move(reason)};
     }
-    if (!length_given) return Error("--length=K is needed");
-    return line;
+    if (!length_given_) return Command{Action::kUsageError, {}, "--length=K is needed"};
+    return command;
   }
 
  private:
+  // Reads the script form's option that word begins (with its value, when
+  // it takes one) into options. Returns the reason it is refused, or empty.
+  std::string TakeOption(const std::string& word, ScriptOptions& options) {
+    std::optional<std::string> value;
+    if (word == "--headline") {
+      options.layout.headline = true;
+    } else if (word == "--spacing") {
+      options.layout.spacing = true;
+    } else if (TakeValue(word, "--length", &value)) {
+      if (!value) return "--length needs a length in K";
+      if (length_given_) return "--length is given twice";
+      length_given_ = true;
+      std::optional<float> length = ParseLength(ParseAnswer(*value));
+      if (!length) return "not a length in K: " + Quoted(*value);
+      options.layout.length_in_k = *length;
+    } else if (TakeValue(word, "--seed", &value)) {
+      if (!value) return "--seed needs a number";
+      if (options.seed) return "--seed is given twice";
+      options.seed = ParseSeed(*value);
+      if (!options.seed) return "not a seed from 0 to 18446744073709551615: " + Quoted(*value);
+    } else if (word.starts_with("-o")) {
+      if (word.size() > 2) {
+        value = word.substr(2);
+      } else if (next_ < words_.size()) {
+        value = words_[next_++];
+      }
+      if (!value) return "-o needs a file name";
+      if (output_given_) return "-o is given twice";
+      output_given_ = true;
+      options.output = *value;
+    } else if (word.size() > 1 && word[0] == '-') {
+      return "unknown option " + Quoted(word);
+    } else {
+      return "unexpected argument " + Quoted(word);
+    }
+    return {};
+  }
+
   // True when word is the option `name`, as "name=VALUE" or as "name" with
   // the value in the next word; *value is then the value, or nothing when
   // the words ran out.
@@ -78,16 +79,14 @@ class ScriptParser {
       return true;
     }
     if (word != name) return false;
-    if (next_ < args_.size()) *value = args_[next_++];
+    if (next_ < words_.size()) *value = words_[next_++];
     return true;
   }
 
-  static CommandLine Error(std::string reason) {
-    return CommandLine{Form::kUsageError, {}, std::move(reason)};
-  }
-
-  const std::vector<std::string>& args_;
+  const Words& words_;
   size_t next_ = 0;
+  bool length_given_ = false;
+  bool output_given_ = false;
 };
 
 }  // namespace
@@ -101,13 +100,11 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
   return seed;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.size() == 1 && args[0] == "--help") return CommandLine{Form::kHelp, {}, {}};
-  if (args.size() == 1 && args[0] == "--version") return CommandLine{Form::kVersion, {}, {}};
-  bool script = false;
-  for (const std::string& word : args) script = script || IsScriptOption(word);
-  if (!script) return CommandLine{};
-  return ScriptParser(args).Parse();
+Command ParseCommandLine(const Words& words) {
+  if (words.empty()) return Command{};
+  return Parser(words).Parse();
 }
+
+bool ToStandardOutput(const ScriptOptions& options) { return options.output == "-"; }
 
 }  // namespace texfill

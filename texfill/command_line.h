@@ -12,7 +12,10 @@
 
 namespace texfill {
 
-enum class Form { kDialogue, kHelp, kVersion, kScript, kUsageError };
+// The arguments, without the program's name.
+using Words = std::vector<std::string>;
+
+enum class Action { kDialogue, kShowHelp, kShowVersion, kScript, kUsageError };
 
 struct ScriptOptions {
   TextLayout layout;
@@ -20,26 +23,28 @@ struct ScriptOptions {
   std::string output = "-";      // "-": standard output
 };
 
-struct CommandLine {
-  Form form = Form::kDialogue;
+struct Command {
+  Action action = Action::kDialogue;
   ScriptOptions script;  // for kScript
-  std::string error;     // for kUsageError: the reason, one line
+  std::string reason;    // for kUsageError: one line, control characters shown as '?'
 };
 
-// Reads the arguments (without the program name). A lone --help or --version
-// asks for that. Arguments that hold none of the script form's options
-// (--length, --headline, --spacing, --seed, -o) leave the dialogue as it
-// always was, whatever they are. Otherwise every word must belong to the
-// script form: --length=K once (K as the dialogue reads a length; an answer
-// it would refuse is a usage error), --seed=N once (0 to 2^64-1, decimal
-// digits only), -o FILE once ("-" is standard output); --length and --seed
-// also take their value as the next word, -o also joined (-oFILE); --help
-// and --version among them still ask for help or the version. Cannot fail:
-// any mistake gives kUsageError with its reason.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Reads the arguments. No argument at all is the dialogue. Otherwise every
+// word must be one of texfill's options, read in order: --help or --version
+// asks for that (once reached, whatever follows); --length=K once (K as the
+// dialogue reads a length; an answer it would refuse is a usage error),
+// --seed=N once (0 to 2^64-1, decimal digits only), -o FILE once ("-" is
+// standard output), --headline, --spacing; --length and --seed also take
+// their value as the next word, -o also joined (-oFILE); the script form
+// needs --length. Cannot fail: any other word or mistake gives kUsageError
+// with its reason.
+Command ParseCommandLine(const Words& words);
 
 // The seed that text gives: decimal digits only, 0 to 2^64-1. Returns
 // nothing for anything else (a sign, a blank, no digit, too large).
 std::optional<uint64_t> ParseSeed(std::string_view text);
+
+// True when the options send the text to standard output.
+bool ToStandardOutput(const ScriptOptions& options);
 
 }  // namespace texfill

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "block_chooser.h"
-#include "output_files.h"
+#include "file_system.h"
 
 namespace texfill {
 

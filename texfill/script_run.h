@@ -3,7 +3,7 @@
 // prompt, no total and no notice.
 #include "block_chooser.h"
 #include "command_line.h"
-#include "output_files.h"
+#include "file_system.h"
 #include "texfill.h"
 
 namespace texfill {
@@ -13,9 +13,9 @@ namespace texfill {
 // output of the options: standard output for "-", else the file,
 // created or emptied (a device is written to as it is; a pipe that nobody
 // reads fails at once instead of waiting). Returns exit code 0 and no
-// message on success; after a failure, exit code 1 and the message
-// "texfill: NAME: " with the dialogue's words for it (NAME is the file, or
-// "standard output").
+// message on success; after a failure, exit code 1, the errno, and the
+// message "texfill: NAME: " with the dialogue's words for it (NAME is the
+// file with its control characters shown as '?', or "standard output").
 RunResult RunScript(const ScriptOptions& options, FileSystem& files, uint64_t fresh_seed);
 
 }  // namespace texfill

@@ -78,17 +78,15 @@ std::optional<CycleAnswers> AskQuestions(Console& console) {
 // left as far as it got).
 int WriteGreekedFile(Console& console, FileSystem& files, BlockChooser& chooser,
                      const CycleAnswers& answers) {
-  std::unique_ptr<OutputFile> file;
-  if (int error = files.Create(answers.file_name, NoReader::kWait, &file); error != 0) {
-    return error;
-  }
+  OpenedFile opened = files.Create(answers.file_name, NoReader::kWait);
+  if (opened.error != 0) return opened.error;
   std::string total(kTotalLabel);
-  int error = WriteGreekedText(*file, chooser, answers.layout, [&](uint64_t count) {
+  int error = WriteGreekedText(*opened.file, chooser, answers.layout, [&](uint64_t count) {
     total.resize(kTotalLabel.size());
     total += FormatCount(count);
     console.ShowProgress(kTotalAt.row, kTotalAt.col, total);
   });
-  if (error == 0) error = file->Close();
+  if (error == 0) error = opened.file->Close();
   // The last total shows however quickly it followed the one before.
   console.Flush();
   return error;
@@ -114,7 +112,7 @@ RunResult RunTexfill(Console& console, FileSystem& files, BlockChooser& chooser)
     std::optional<CycleAnswers> answers = AskQuestions(console);
     if (!answers) break;
     if (int error = WriteGreekedFile(console, files, chooser, *answers); error != 0) {
-      return RunResult{1, FailureText(error)};
+      return RunResult{1, FailureText(error), error};
     }
     std::optional<Answer> another = Ask(console, kAnotherAt, kAnotherPrompt, false);
     if (!another || !IsYes(*another)) break;

@@ -8,8 +8,8 @@
 
 #include "block_chooser.h"
 #include "console.h"
+#include "file_system.h"
 #include "greeked_text.h"
-#include "output_files.h"
 
 namespace texfill {
 
@@ -27,6 +27,7 @@ inline constexpr std::string_view kRedo = "Redo from start";
 struct RunResult {
   int exit_code = 0;
   std::string message;  // empty after a normal end; else for standard error
+  int error = 0;        // the errno behind the failure, 0 when none
 };
 
 // A count in the form of numeric output: a space for the sign, the digits,

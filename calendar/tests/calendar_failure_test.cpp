@@ -9,19 +9,21 @@
 #include <vector>
 
 #include "calendar_run.h"
+#include "fakes.h"
 #include "run_calendar_fixture.h"
-#include "temp_dir.h"
 
 namespace calendar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FaultyFileSystem;
 using testing::Joined;
 using testing::kJanuary1992;
 using testing::kToday;
-using testing::ReadFile;
+using testing::MemoryFileSystem;
+using testing::ReadWholeFile;
 using testing::RunCalendarTest;
-using testing::WriteFile;
+using testing::WriteWholeFile;
 
 struct RefusedCase {
   std::vector<std::string> params;
@@ -52,11 +54,11 @@ TEST_F(RunCalendarTest, RefusesABadMonthOrYearWithoutEmptyingTheFile) {
     EXPECT_EQ(Run(c.params), kFailureStatus);
     EXPECT_EQ(Messages(), std::string(c.message) + "\n");
     EXPECT_TRUE(fs::exists("CALENDAR.TXT"));
-    EXPECT_EQ(ReadFile("CALENDAR.TXT"), "");
+    EXPECT_EQ(ReadWholeFile("CALENDAR.TXT"), "");
 
-    WriteFile("CALENDAR.TXT", "the user's own file");
+    WriteWholeFile("CALENDAR.TXT", "the user's own file");
     EXPECT_EQ(Run(c.params), kFailureStatus);
-    EXPECT_EQ(ReadFile("CALENDAR.TXT"), "the user's own file");
+    EXPECT_EQ(ReadWholeFile("CALENDAR.TXT"), "the user's own file");
   }
 }
 
@@ -66,9 +68,9 @@ TEST_F(RunCalendarTest, RefusesAFourthParameterBeforeTouchingAnyFile) {
   EXPECT_FALSE(fs::exists("out.txt"));
   EXPECT_FALSE(fs::exists("CALENDAR.TXT"));
 
-  WriteFile("out.txt", "kept");
+  WriteWholeFile("out.txt", "kept");
   EXPECT_EQ(Run({"1", "1992", "out.txt", "a", "b"}), kFailureStatus);
-  EXPECT_EQ(ReadFile("out.txt"), "kept");
+  EXPECT_EQ(ReadWholeFile("out.txt"), "kept");
 }
 
 TEST_F(RunCalendarTest, SaysWhenTheOutputCannotBeOpened) {
@@ -101,72 +103,48 @@ TEST_F(RunCalendarTest, StopsWithAMessageWhenTheDiskIsFull) {
   EXPECT_EQ(Messages(), WriteErrorMessage(ENOSPC) + "\n");
 }
 
-// An output file whose steps fail on demand, recording what was asked.
-class FailingOutputFile : public OutputFile {
- public:
-  int open_error = 0, empty_error = 0, write_error = 0, close_error = 0;
-  std::vector<std::string> calls;
-  std::string written;
-
-  int Open(const std::string& name) override {
-    calls.push_back("open " + name);
-    return open_error;
-  }
-  int Empty() override {
-    calls.push_back("empty");
-    return empty_error;
-  }
-  int Write(std::string_view bytes) override {
-    calls.push_back("write");
-    if (write_error == 0) written += bytes;
-    return write_error;
-  }
-  int Close() override {
-    calls.push_back("close");
-    return close_error;
-  }
-};
-
 TEST(RunCalendarSteps, ReportEveryFailureAndDoNoMoreAfterIt) {
   using Calls = std::vector<std::string>;
   struct StepCase {
     const char* label;
-    int FailingOutputFile::*error;
+    FaultyFileSystem::Step step;
     int value;
     Calls calls;
     std::string message;
   };
   const StepCase cases[] = {
       {"no permission",
-       &FailingOutputFile::open_error,
+       FaultyFileSystem::Step::kOpen,
        EACCES,
        Calls{"open CALENDAR.TXT"},
        std::string(kCannotOpenMessage)},
       {"read-only disk",
-       &FailingOutputFile::open_error,
+       FaultyFileSystem::Step::kOpen,
        EROFS,
        Calls{"open CALENDAR.TXT"},
        std::string(kCannotOpenMessage)},
       {"cannot empty",
-       &FailingOutputFile::empty_error,
+       FaultyFileSystem::Step::kEmpty,
        EIO,
        Calls{"open CALENDAR.TXT", "empty", "close"},
        WriteErrorMessage(EIO)},
       {"disk full",
-       &FailingOutputFile::write_error,
+       FaultyFileSystem::Step::kWrite,
        ENOSPC,
        Calls{"open CALENDAR.TXT", "empty", "write", "close"},
        WriteErrorMessage(ENOSPC)},
       {"quota at close",
-       &FailingOutputFile::close_error,
+       FaultyFileSystem::Step::kClose,
        EDQUOT,
        Calls{"open CALENDAR.TXT", "empty", "write", "close"},
        WriteErrorMessage(EDQUOT)},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.label);
-    FailingOutputFile output;
-    output.*c.error = c.value;
+    MemoryFileSystem memory;
+    FaultyFileSystem output(memory);
+    output.failing = c.step;
+    output.error = c.value;
     std::ostringstream messages;
     EXPECT_EQ(RunCalendar({"1", "1992"}, kToday, output, messages), kFailureStatus);
     EXPECT_EQ(output.calls, c.calls);
@@ -175,15 +153,16 @@ TEST(RunCalendarSteps, ReportEveryFailureAndDoNoMoreAfterIt) {
 }
 
 TEST(RunCalendarSteps, OpenBeforeReadingTheMonthAndEmptyOnlyAValidOne) {
-  FailingOutputFile refused;
+  MemoryFileSystem memory;
+  FaultyFileSystem refused(memory);
   std::ostringstream messages;
   EXPECT_EQ(RunCalendar({"13", "1992", "x"}, kToday, refused, messages), kFailureStatus);
   EXPECT_EQ(refused.calls, (std::vector<std::string>{"open x", "close"}));
 
-  FailingOutputFile written;
+  FaultyFileSystem written(memory);
   EXPECT_EQ(RunCalendar({"1", "1992", "x"}, kToday, written, messages), kSuccessStatus);
   EXPECT_EQ(written.calls, (std::vector<std::string>{"open x", "empty", "write", "close"}));
-  EXPECT_EQ(written.written, kJanuary1992);
+  EXPECT_EQ(memory.files["x"], kJanuary1992);
 }
 
 }  // namespace

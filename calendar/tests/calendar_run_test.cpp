@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "run_calendar_fixture.h"
-#include "temp_dir.h"
 
 namespace calendar {
 namespace {
@@ -17,9 +16,9 @@ namespace fs = std::filesystem;
 using testing::CalendarFile;
 using testing::Joined;
 using testing::kJanuary1992;
-using testing::ReadFile;
+using testing::ReadWholeFile;
 using testing::RunCalendarTest;
-using testing::WriteFile;
+using testing::WriteWholeFile;
 
 struct WrittenCase {
   std::vector<std::string> params;
@@ -130,14 +129,14 @@ TEST_F(RunCalendarTest, WritesTheMonthAskedForByteForByte) {
     fs::remove(c.file);
     EXPECT_EQ(Run(c.params), kSuccessStatus);
     EXPECT_EQ(Messages(), "");
-    EXPECT_EQ(ReadFile(c.file), c.expected);
+    EXPECT_EQ(ReadWholeFile(c.file), c.expected);
   }
 }
 
 TEST_F(RunCalendarTest, TakesTwoDigitMonthsFromToday) {
-  DiskOutputFile output;
+  PosixFileSystem output;
   EXPECT_EQ(RunCalendar({}, CalendarDate{12, 31, 1999}, output, messages_), kSuccessStatus);
-  EXPECT_EQ(ReadFile("CALENDAR.TXT"),
+  EXPECT_EQ(ReadWholeFile("CALENDAR.TXT"),
             CalendarFile("@MONTH = December 1999",
                          {"@CalendarDates = \t\t\t\t1\t2\t3\t4",
                           "@CalendarDates = \t5\t6\t7\t8\t9\t10\t11",
@@ -168,23 +167,23 @@ TEST_F(RunCalendarTest, ReadsMonthWordsAndOddYearsAsAUserMeansThem) {
   for (const SameCase& c : cases) {
     SCOPED_TRACE(Joined(c.params));
     ASSERT_EQ(Run(c.plain), kSuccessStatus);
-    const std::string plain = ReadFile("CALENDAR.TXT");
+    const std::string plain = ReadWholeFile("CALENDAR.TXT");
     EXPECT_EQ(Run(c.params), kSuccessStatus);
     EXPECT_EQ(Messages(), "");
-    EXPECT_EQ(ReadFile("CALENDAR.TXT"), plain);
+    EXPECT_EQ(ReadWholeFile("CALENDAR.TXT"), plain);
   }
 }
 
 TEST_F(RunCalendarTest, ReplacesALongerFileWhole) {
-  WriteFile("CALENDAR.TXT", std::string(5000, 'x'));
+  WriteWholeFile("CALENDAR.TXT", std::string(5000, 'x'));
   EXPECT_EQ(Run({"1", "1992"}), kSuccessStatus);
-  EXPECT_EQ(ReadFile("CALENDAR.TXT"), kJanuary1992);
+  EXPECT_EQ(ReadWholeFile("CALENDAR.TXT"), kJanuary1992);
 }
 
 TEST_F(RunCalendarTest, KeepsALongOutputNameWhole) {
   const std::string name = std::string(120, 'n') + ".calendar.txt";
   EXPECT_EQ(Run({"1", "1992", name}), kSuccessStatus);
-  EXPECT_EQ(ReadFile(name), kJanuary1992);
+  EXPECT_EQ(ReadWholeFile(name), kJanuary1992);
 }
 
 TEST_F(RunCalendarTest, NamesEveryMonthInItsMonthLine) {
@@ -194,7 +193,7 @@ TEST_F(RunCalendarTest, NamesEveryMonthInItsMonthLine) {
   for (long month = 1; names >> name; ++month) {
     SCOPED_TRACE(name);
     ASSERT_EQ(Run({std::to_string(month), "1992"}), kSuccessStatus);
-    EXPECT_EQ(ReadFile("CALENDAR.TXT").rfind("@MONTH = " + name + " 1992\r\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile("CALENDAR.TXT").rfind("@MONTH = " + name + " 1992\r\n", 0), 0u);
   }
 }
 

@@ -1,62 +1,37 @@
 // The program as a user starts it: exit statuses as the shell sees them,
 // --help and --version, and the month of today's local date.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calendar_run.h"
+#include "help_text.h"
 #include "month_grid.h"
-#include "temp_dir.h"
+#include "run.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
 
 namespace calendar {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::TempDir;
+using suite_test::Output;
+using suite_test::ProgramCall;
+using suite_test::ProgramRun;
+using suite_test::TempFolder;
 
-struct Outcome {
-  int status = -1;  // the exit status as the shell sees it
-  std::string output;
-};
-
-// Runs the program with args in directory, with standard input closed off.
-Outcome RunProgram(const std::vector<std::string>& args, const fs::path& directory) {
-  Outcome outcome;
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return outcome;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_ends[1], STDOUT_FILENO);
-    ::close(pipe_ends[0]);
-    ::close(pipe_ends[1]);
-    if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv;
-    std::string program = CALENDAR_BINARY;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe_ends[1]);
-  char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
-    outcome.output.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(pipe_ends[0]);
-  int wstatus = 0;
-  if (child > 0 && ::waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus)) {
-    outcome.status = WEXITSTATUS(wstatus);
-  }
-  return outcome;
+// Runs the program with args in folder, with standard input empty.
+ProgramRun RunIn(const std::vector<std::string>& args, const std::string& folder,
+                 Output output = Output::kPipe) {
+  ProgramCall call;
+  call.command = {CALENDAR_BINARY};
+  call.command.insert(call.command.end(), args.begin(), args.end());
+  call.folder = folder;
+  call.output = output;
+  return suite_test::RunProgram(call);
 }
 
 TEST(Program, EndsWithTheStatusesTheShellSees) {
@@ -71,38 +46,61 @@ TEST(Program, EndsWithTheStatusesTheShellSees) {
       {{"13", "1992"}, 231, std::string(kInvalidMonthMessage) + "\n"},
       {{"1", "1992", "no/such/dir/x.txt"}, 231, std::string(kCannotOpenMessage) + "\n"},
       {{"1", "40000"}, 231, std::string(kInvalidYearMessage) + "\n"},
+      {{"--reform=GB", "9", "1752"}, 0, ""},
+      {{"--year", "1752", "no/such/dir/x.txt"}, 231, std::string(kCannotOpenMessage) + "\n"},
   };
   for (const StatusCase& c : cases) {
-    TempDir dir;
-    const Outcome outcome = RunProgram(c.args, dir.Path());
-    EXPECT_EQ(outcome.status, c.status) << c.args[0];
-    EXPECT_EQ(outcome.output, c.output) << c.args[0];
+    TempFolder dir;
+    const ProgramRun run = RunIn(c.args, dir.Path());
+    EXPECT_EQ(run.status, c.status) << c.args[0];
+    EXPECT_EQ(run.out, c.output) << c.args[0];
   }
 }
 
 TEST(Program, AnswersHelpAndVersionWithoutTouchingAFile) {
-  TempDir dir;
-  const Outcome help = RunProgram({"--help"}, dir.Path());
+  TempFolder dir;
+  const ProgramRun help = RunIn({"--help"}, dir.Path());
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.output.rfind("usage: calendar [month [year [outputfile]]]\n", 0), 0u)
-      << help.output;
+  EXPECT_EQ(help.out.rfind("Usage: calendar [--reform=WHERE] [month [year [outputfile]]]\n", 0), 0u)
+      << help.out;
 
-  const Outcome version = RunProgram({"--version"}, dir.Path());
+  const ProgramRun version = RunIn({"--version"}, dir.Path());
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, std::string("calendar ") + CALENDAR_VERSION + "\n");
-  EXPECT_TRUE(fs::is_empty(dir.Path()));
+  EXPECT_EQ(version.out, VersionText());
+  EXPECT_EQ(version.out.rfind(std::string("calendar ") + CALENDAR_VERSION + "\n", 0), 0u);
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST(Program, SaysWhenHelpOrVersionCannotBeWritten) {
+  TempFolder dir;
+  for (const char* word : {"--help", "--version"}) {
+    SCOPED_TRACE(word);
+    const ProgramRun run = RunIn({word}, dir.Path(), Output::kDevFull);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("calendar: standard output: ") + std::strerror(ENOSPC) + "\n");
+  }
+}
+
+TEST(Program, RefusesAMisusedOptionOnStandardError) {
+  TempFolder dir;
+  const ProgramRun run = RunIn({"--reform=atlantis", "1", "1992"}, dir.Path());
+  EXPECT_EQ(run.status, kUsageErrorStatus);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("calendar: unknown WHERE for --reform: 'atlantis'; ")) << run.err;
+  EXPECT_TRUE(run.err.ends_with(ShortUsage() + "Try 'calendar --help' for more.\n")) << run.err;
+  EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(Program, TakesHelpAnywhereElseAsAnOrdinaryParameter) {
-  TempDir dir;
+  TempFolder dir;
   // As a month word it is no month; as the third parameter it is a file name.
-  const Outcome month = RunProgram({"--help", "1992"}, dir.Path());
+  const ProgramRun month = RunIn({"--help", "1992"}, dir.Path());
   EXPECT_EQ(month.status, 231);
-  EXPECT_EQ(month.output, std::string(kInvalidMonthMessage) + "\n");
+  EXPECT_EQ(month.out, std::string(kInvalidMonthMessage) + "\n");
 
-  const Outcome file = RunProgram({"1", "1992", "--version"}, dir.Path());
+  const ProgramRun file = RunIn({"1", "1992", "--version"}, dir.Path());
   EXPECT_EQ(file.status, 0);
-  EXPECT_EQ(ReadFile(dir.Path() / "--version"), FormatMonth(1, 1992));
+  EXPECT_EQ(dir.Read("--version"), FormatMonth(1, 1992));
 }
 
 CalendarDate LocalToday() {
@@ -113,12 +111,12 @@ CalendarDate LocalToday() {
 }
 
 TEST(Program, WritesThisMonthToCalendarTxtWithoutParameters) {
-  TempDir dir;
+  TempFolder dir;
   const CalendarDate before = LocalToday();
-  const Outcome outcome = RunProgram({}, dir.Path());
+  const ProgramRun run = RunIn({}, dir.Path());
   const CalendarDate after = LocalToday();
-  ASSERT_EQ(outcome.status, 0) << outcome.output;
-  const std::string written = ReadFile(dir.Path() / "CALENDAR.TXT");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string written = dir.Read("CALENDAR.TXT");
   // Midnight at the end of a month may fall between the two readings.
   bool matched = false;
   for (const CalendarDate& today : {before, after}) {

@@ -1,18 +1,21 @@
 #pragma once
 // What the tests of whole calendar runs share: today's date, the file of a
-// month, and a fixture that runs in a directory of its own.
+// month, and a fixture that runs in a folder of its own.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar_run.h"
-#include "temp_dir.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 
 namespace calendar::testing {
+
+using suite_test::ReadWholeFile;
+using suite_test::WriteWholeFile;
 
 // The date the runs take as today.
 inline constexpr CalendarDate kToday{9, 15, 2024};
@@ -40,24 +43,17 @@ inline std::string Joined(const std::vector<std::string>& params) {
   return text;
 }
 
-// Each test runs in a directory of its own, where CALENDAR.TXT lands.
+// Each test runs in a folder of its own, where CALENDAR.TXT lands.
 class RunCalendarTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
-  int Run(const std::vector<std::string>& params) {
-    DiskOutputFile output;
+  int Run(const std::vector<std::string>& params, const Reform& reform = kReform1582) {
+    PosixFileSystem files;
     messages_.str("");
-    return RunCalendar(params, kToday, output, messages_);
+    return RunCalendar(params, kToday, files, messages_, reform);
   }
   std::string Messages() const { return messages_.str(); }
 
-  TempDir dir_;
-  std::filesystem::path previous_;
+  suite_test::TempFolder dir_{suite_test::TempFolder::Mode::kEnter};
   std::ostringstream messages_;
 };
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "in_temp_dir.h"
+#include "suite_test/temp_folder.h"
 #include "table_name.h"
 
 namespace facelist::testing {
@@ -60,13 +60,17 @@ TEST(TableName, TestsAndCompletesTheOwnName) {
   }
 }
 
-class FindInAnyCase : public InTempDir {};
+class FindInAnyCase : public ::testing::Test {
+ protected:
+  suite_test::TempFolder folder_{suite_test::TempFolder::Mode::kEnter};
+  PosixFileSystem files_;
+};
 
 TEST_F(FindInAnyCase, FindsTheExtensionInAnyLetterCase) {
-  WriteFile("fonts.wid", std::string("x"));
-  WriteFile("FONTS.Wid", std::string("x"));
+  folder_.Write("fonts.wid", "x");
+  folder_.Write("FONTS.Wid", "x");
   ASSERT_EQ(mkdir("sub", 0755), 0);
-  WriteFile("sub/ps.wId", std::string("x"));
+  folder_.Write("sub/ps.wId", "x");
   ASSERT_EQ(mkdir("dir.wid", 0755), 0);
   struct Case {
     const char* completed;
@@ -81,7 +85,7 @@ TEST_F(FindInAnyCase, FindsTheExtensionInAnyLetterCase) {
       {"missing/x.WID", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FindCompletedInAnyCase(c.completed), c.found) << c.completed;
+    EXPECT_EQ(FindCompletedInAnyCase(files_, c.completed), c.found) << c.completed;
 }
 
 }  // namespace

@@ -1,39 +1,66 @@
-// The built program as a shell runs it: standard output and exit status.
+// The built program as a user runs it: standard output, standard error and
+// exit status.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
-#include "in_temp_dir.h"
+#include "help_text.h"
 #include "messages.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
+#include "table_builder.h"
 
 namespace facelist::testing {
 namespace {
 
-class Program : public InTempDir {
+using suite_test::Output;
+using suite_test::ProgramRun;
+
+class Program : public ::testing::Test {
  protected:
-  // Runs the program here with `arguments` (shell words); returns its exit status.
-  int Run(const std::string& arguments) {
-    output_.clear();
-    std::string command = std::string("'") + FACELIST_BINARY + "' " + arguments + " </dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) output_.append(chunk, got);
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Runs the program in the test's folder with `words`.
+  ProgramRun Run(const std::vector<std::string>& words, Output output = Output::kPipe) {
+    suite_test::ProgramCall call;
+    call.command = {FACELIST_BINARY};
+    call.command.insert(call.command.end(), words.begin(), words.end());
+    call.folder = folder_.Path();
+    call.output = output;
+    return suite_test::RunProgram(call);
   }
-  std::string output_;
+  suite_test::TempFolder folder_;
 };
 
-TEST_F(Program, UsageHelpAndVersion) {
-  EXPECT_EQ(Run(""), 1);
-  EXPECT_EQ(output_, std::string(BannerText()) + std::string(UsageText()));
-  EXPECT_EQ(Run("--help"), 0);
-  EXPECT_EQ(output_, UsageText());
-  EXPECT_EQ(Run("--version"), 0);
-  EXPECT_EQ(output_, "facelist " FACELIST_VERSION "\n");
-  EXPECT_FALSE(Exists("FACELIST.TXT"));
+TEST_F(Program, UsageWithoutAWord) {
+  ProgramRun run = Run({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, std::string(BannerText()) + std::string(UsageText()));
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(folder_.Has("FACELIST.TXT"));
+}
+
+TEST_F(Program, HelpAndVersionAnswerOnStandardOutputOrSayWhyNot) {
+  const std::string version = "facelist " FACELIST_VERSION
+                              "\n"
+                              "Document suite " SUITE_VERSION "\n";
+  const std::string full = "facelist: standard output: No space left on device\n";
+  struct Case {
+    const char* word;
+    Output output;
+    int status;
+    std::string out;
+    std::string err;
+  } const cases[] = {
+      {"--help", Output::kPipe, 0, HelpText(), ""},
+      {"--version", Output::kPipe, 0, version, ""},
+      {"--help", Output::kDevFull, 1, "", full},
+      {"--version", Output::kDevFull, 1, "", full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " output " + std::to_string(static_cast<int>(c.output)));
+    ProgramRun run = Run({c.word}, c.output);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(folder_.Names().empty());
+  }
 }
 
 TEST_F(Program, QuotedSampleIsOneWord) {
@@ -43,11 +70,11 @@ TEST_F(Program, QuotedSampleIsOneWord) {
   table[36] = 'T';      // face name
   table[54 + 14] = 30;  // style list at offset 62
   table[62 + 2] = 1;
-  WriteFile("t.WID", table);
-  EXPECT_EQ(Run("t \"two words\" third"), 0);
-  EXPECT_EQ(ReadFile("FACELIST.TXT"), "T\t<F0M>two words<F255D>\r\n\r\n");
-  EXPECT_EQ(Run("t \"\""), 0);
-  EXPECT_EQ(ReadFile("FACELIST.TXT"), "T\t<F0M><F255D>\r\n\r\n");
+  folder_.Write("t.WID", Bytes(table));
+  EXPECT_EQ(Run({"t", "two words", "third"}).status, 0);
+  EXPECT_EQ(folder_.Read("FACELIST.TXT"), "T\t<F0M>two words<F255D>\r\n\r\n");
+  EXPECT_EQ(Run({"t", ""}).status, 0);
+  EXPECT_EQ(folder_.Read("FACELIST.TXT"), "T\t<F0M><F255D>\r\n\r\n");
 }
 
 }  // namespace

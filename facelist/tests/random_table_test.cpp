@@ -5,8 +5,8 @@
 #include <random>
 #include <set>
 
-#include "facelist_run.h"
-#include "in_temp_dir.h"
+#include "run.h"
+#include "suite_test/temp_folder.h"
 #include "table_builder.h"
 
 namespace facelist::testing {
@@ -150,19 +150,23 @@ TEST(RandomTables, RandomTablesEndWithThePlainWalksParagraphs) {
   EXPECT_GT(with_paragraphs, 2500);
 }
 
-class RandomTableFiles : public InTempDir {};
+class RandomTableFiles : public ::testing::Test {
+ protected:
+  suite_test::TempFolder folder_{suite_test::TempFolder::Mode::kEnter};
+};
 
 TEST_F(RandomTableFiles, RandomFilesEndInOrder) {
   TableMaker maker(1223);
   for (int i = 0; i < 300; ++i) {
     std::vector<uint8_t> bytes = maker.Make(i % 5);
-    WriteFile("t.WID", bytes);
-    std::string console;
-    int code = RunFacelist({"t"}, console);
+    folder_.Write("t.WID", Bytes(bytes));
+    FakeSystem system;
+    int code = facelist::Run({"t"}, system);
     bool marked = bytes.size() >= 18 && bytes[16] == 0xFF && bytes[17] == 0xFF;
     ASSERT_EQ(code, marked ? 0 : 1) << "table " << i;
     if (marked) {
-      ASSERT_EQ(ReadFile("FACELIST.TXT"), PlainWalk(bytes, "ABCDE abcde 12345")) << "table " << i;
+      ASSERT_EQ(folder_.Read("FACELIST.TXT"), PlainWalk(bytes, "ABCDE abcde 12345"))
+          << "table " << i;
     }
   }
 }

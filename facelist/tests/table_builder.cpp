@@ -76,21 +76,8 @@ BuiltTable BuildTable(const TablePlan& plan) {
   return table;
 }
 
-int64_t MemorySource::ReadAt(uint64_t offset, std::span<uint8_t> into) {
-  if (offset + into.size() > fail_from_) return -1;
-  if (offset >= bytes_.size()) return 0;
-  std::size_t count = std::min<std::size_t>(into.size(), bytes_.size() - offset);
-  std::memcpy(into.data(), bytes_.data() + offset, count);
-  return static_cast<int64_t>(count);
-}
-
-bool StringSink::Write(std::string_view bytes) {
-  if (failed_ || text.size() + bytes.size() > capacity_) {
-    failed_ = true;
-    return false;
-  }
-  text.append(bytes);
-  return true;
+std::string Bytes(const std::vector<uint8_t>& table) {
+  return std::string(table.begin(), table.end());
 }
 
 WalkOutcome WalkTable(const std::vector<uint8_t>& bytes, std::string_view sample) {

@@ -1,13 +1,12 @@
 #pragma once
-// Builds small width tables from a description of typefaces, and the
-// in-memory table and sink that the walk tests read and write.
+// Builds small width tables from a description of typefaces, and walks
+// them in memory as the program does.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "paragraph_sink.h"
-#include "table_source.h"
+#include "fakes.h"
 #include "typeface_walk.h"
 
 namespace facelist::testing {
@@ -45,30 +44,8 @@ struct BuiltTable {
 
 BuiltTable BuildTable(const TablePlan& plan);
 
-// A table in memory; reads from `fail_from` on fail.
-class MemorySource : public TableSource {
- public:
-  explicit MemorySource(std::vector<uint8_t> bytes, uint64_t fail_from = ~uint64_t{0})
-      : bytes_(std::move(bytes)), fail_from_(fail_from) {}
-  uint64_t Size() const override { return bytes_.size(); }
-  int64_t ReadAt(uint64_t offset, std::span<uint8_t> into) override;
-
- private:
-  std::vector<uint8_t> bytes_;
-  uint64_t fail_from_;
-};
-
-// A sink into a string; once `capacity` bytes are held, writes fail.
-class StringSink : public ParagraphSink {
- public:
-  explicit StringSink(std::size_t capacity = ~std::size_t{0}) : capacity_(capacity) {}
-  bool Write(std::string_view bytes) override;
-  std::string text;
-
- private:
-  std::size_t capacity_;
-  bool failed_ = false;
-};
+// The table's bytes as a string, to write to a file.
+std::string Bytes(const std::vector<uint8_t>& table);
 
 struct WalkOutcome {
   WalkResult result = WalkResult::kDone;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "font_fixtures.h"
-#include "temp_dir.h"
 
 namespace fontconv {
 namespace {

@@ -8,16 +8,14 @@
 namespace fontconv {
 namespace {
 
-using Action = Command::Action;
-
 std::string Describe(const Command& c) {
   std::string text;
   switch (c.action) {
     case Action::kDialogue: return "dialogue";
-    case Action::kHelp: return "help";
-    case Action::kVersion: return "version";
-    case Action::kUsageError: return "usage: " + c.usage_error;
-    case Action::kConvert: break;
+    case Action::kShowHelp: return "help";
+    case Action::kShowVersion: return "version";
+    case Action::kUsageError: return "usage: " + c.reason;
+    case Action::kScript: break;
   }
   text = c.form == OutputForm::kPfm ? "pfm" : c.form == OutputForm::kPfb ? "pfb" : "hex";
   if (c.force) text += " force";

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "fakes.h"
 #include "font_fixtures.h"
 #include "notices.h"
-#include "temp_dir.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 
 namespace fontconv {
 namespace {
@@ -29,33 +32,31 @@ struct Session {
 };
 
 Session Converse(const std::string& answers, NodeAllocator allocator = {}) {
-  std::FILE* in = test::StreamOf(answers);
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
+  test::FakeSystem system(answers);
+  system.memory = allocator;
   Session session;
-  session.code = RunDialogue({in, out, err}, allocator);
-  std::fclose(in);
-  std::string prompts = test::DrainAndClose(out);
+  session.code = RunDialogue(system);
+  std::string prompts = system.OutputText();
   const auto notice = StartupNotice();
   const std::string notice_text(notice.begin(), notice.end());
   EXPECT_EQ(prompts.substr(0, notice_text.size()), notice_text);
   session.prompts = prompts.substr(std::min(prompts.size(), notice_text.size()));
-  session.errors = test::DrainAndClose(err);
+  session.errors = system.ErrorText();
   return session;
 }
 
 class DialogueTest : public testing::Test {
  protected:
   void SetUp() override {
-    afm = dir / "font.afm";
-    test::WriteFile(afm, kSmallAfm);
-    fork = dir / "font.rsrc";
-    test::WriteFile(
-        fork,
+    afm_ = dir_ / "font.afm";
+    suite_test::WriteWholeFile(afm_, kSmallAfm);
+    fork_ = dir_ / "font.rsrc";
+    suite_test::WriteWholeFile(
+        fork_,
         test::BuildResourceFork({{1, "%!FontType1\r"}, {2, "\x0A\xB0"}, {1, "\rcleartomark\r"}}));
   }
-  test::TempDir dir;
-  std::string afm, fork;
+  suite_test::TempFolder dir_;
+  std::string afm_, fork_;
 };
 
 TEST_F(DialogueTest, EmptyAnswersSkipBothConversions) {
@@ -66,58 +67,60 @@ TEST_F(DialogueTest, EmptyAnswersSkipBothConversions) {
 }
 
 TEST_F(DialogueTest, WholeRunConvertsBothFiles) {
-  const std::string pfm = dir / "font.pfm", pfb = dir / "font.pfb";
-  const auto s = Converse(afm + "\n" + pfm + "\n" + fork + "\n" + pfb + "\nb\n");
+  const std::string pfm = dir_ / "font.pfm", pfb = dir_ / "font.pfb";
+  const auto s = Converse(afm_ + "\n" + pfm + "\n" + fork_ + "\n" + pfb + "\nb\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.prompts,
             std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + kOutputPrompt + kModePrompt);
   EXPECT_EQ(s.errors, "");
-  EXPECT_EQ(test::DoubleWord(test::ReadFile(pfm), 2), test::ReadFile(pfm).size());
-  EXPECT_EQ(test::ReadFile(pfb), test::BuildPfb({"%!FontType1\r", "\x0A\xB0", "\rcleartomark\r"}));
+  EXPECT_EQ(test::DoubleWord(suite_test::ReadWholeFile(pfm), 2),
+            suite_test::ReadWholeFile(pfm).size());
+  EXPECT_EQ(suite_test::ReadWholeFile(pfb),
+            test::BuildPfb({"%!FontType1\r", "\x0A\xB0", "\rcleartomark\r"}));
 }
 
 TEST_F(DialogueTest, MissingInputFilesAskAgain) {
-  const std::string missing = dir / "missing.afm";
-  const auto s = Converse(missing + "\n" + dir.Path().string() + "\n\n" + missing + "\n\n");
+  const std::string missing = dir_ / "missing.afm";
+  const auto s = Converse(missing + "\n" + dir_.Path() + "\n\n" + missing + "\n\n");
   EXPECT_EQ(s.prompts,
             std::string(kAfmPrompt) + "CANNOT OPEN " + missing + " FOR READ!\n" + kAfmPrompt +
-                "CANNOT OPEN " + dir.Path().string() + " FOR READ!\n" + kAfmPrompt + kNoAfm +
+                "CANNOT OPEN " + dir_.Path() + " FOR READ!\n" + kAfmPrompt + kNoAfm +
                 kOutlinePrompt + "CANNOT OPEN " + missing + " FOR READ!\n" + kOutlinePrompt +
                 kNoOutline);
 }
 
 TEST_F(DialogueTest, OverwriteQuestionAnsweredNoThenYes) {
-  const std::string pfm = dir / "old.pfm";
-  test::WriteFile(pfm, "old contents");
+  const std::string pfm = dir_ / "old.pfm";
+  suite_test::WriteWholeFile(pfm, "old contents");
   const std::string question = pfm + " exists, overwrite? y/n:   ";
   // "n", then an empty answer: both lead back to the output prompt.
-  const auto s = Converse(afm + "\n" + pfm + "\nn\n" + pfm + "\n\n" + pfm + "\nYes\n\n");
+  const auto s = Converse(afm_ + "\n" + pfm + "\nn\n" + pfm + "\n\n" + pfm + "\nYes\n\n");
   EXPECT_EQ(s.prompts,
             std::string(kAfmPrompt) + kOutputPrompt + question + kOutputPrompt + question +
                 kOutputPrompt + question + kOutlinePrompt + kNoOutline);
-  EXPECT_NE(test::ReadFile(pfm), "old contents");
-  EXPECT_EQ(test::ReadFile(pfm).substr(0, 2), std::string("\0\1", 2));
+  EXPECT_NE(suite_test::ReadWholeFile(pfm), "old contents");
+  EXPECT_EQ(suite_test::ReadWholeFile(pfm).substr(0, 2), std::string("\0\1", 2));
 }
 
 TEST_F(DialogueTest, ExistingFileLeftAloneWhenNotConfirmed) {
-  const std::string pfm = dir / "old.pfm";
-  test::WriteFile(pfm, "old contents");
-  Converse(afm + "\n" + pfm + "\nn\n");
-  EXPECT_EQ(test::ReadFile(pfm), "old contents");
+  const std::string pfm = dir_ / "old.pfm";
+  suite_test::WriteWholeFile(pfm, "old contents");
+  Converse(afm_ + "\n" + pfm + "\nn\n");
+  EXPECT_EQ(suite_test::ReadWholeFile(pfm), "old contents");
 }
 
 TEST_F(DialogueTest, EmptyOutputNameCannotBeOpened) {
-  const std::string pfm = dir / "font.pfm";
-  const auto s = Converse(afm + "\n\n" + pfm + "\n\n");
+  const std::string pfm = dir_ / "font.pfm";
+  const auto s = Converse(afm_ + "\n\n" + pfm + "\n\n");
   EXPECT_EQ(s.prompts,
             std::string(kAfmPrompt) + kOutputPrompt + "CANNOT OPEN  FOR WRITE!\n" + kOutputPrompt +
                 kOutlinePrompt + kNoOutline);
 }
 
 TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
-  for (const std::string& bad : {dir / "no/such/dir.pfm", dir.Path().string()}) {
-    std::filesystem::remove(dir / "ok.pfm");
-    const auto s = Converse(afm + "\n" + bad + "\n" + (dir / "ok.pfm") + "\n\n");
+  for (const std::string& bad : {dir_ / "no/such/dir.pfm", dir_.Path()}) {
+    std::filesystem::remove(dir_ / "ok.pfm");
+    const auto s = Converse(afm_ + "\n" + bad + "\n" + (dir_ / "ok.pfm") + "\n\n");
     EXPECT_EQ(s.prompts,
               std::string(kAfmPrompt) + kOutputPrompt + "CANNOT OPEN " + bad + " FOR WRITE!\n" +
                   kOutputPrompt + kOutlinePrompt + kNoOutline)
@@ -126,48 +129,49 @@ TEST_F(DialogueTest, OutputNamesThatCannotBeWrittenAskAgain) {
 }
 
 TEST_F(DialogueTest, ModeQuestionRepeatsUntilBOrA) {
-  const std::string out = dir / "font.txt";
-  const auto s = Converse("\n" + fork + "\n" + out + "\nx\n\n c\nascii\n");
+  const std::string out = dir_ / "font.txt";
+  const auto s = Converse("\n" + fork_ + "\n" + out + "\nx\n\n c\nascii\n");
   EXPECT_EQ(s.prompts,
             std::string(kAfmPrompt) + kNoAfm + kOutlinePrompt + kOutputPrompt + kModePrompt +
                 kModePrompt + kModePrompt + kModePrompt);
-  EXPECT_EQ(test::ReadFile(out), "%!FontType1\r0AB0\rcleartomark\r");
+  EXPECT_EQ(suite_test::ReadWholeFile(out), "%!FontType1\r0AB0\rcleartomark\r");
 
   for (const char* answer : {"B", "b", "A", "a"}) {
-    const auto again = Converse("\n" + fork + "\n" + out + "\ny\n" + answer + "\n");
+    const auto again = Converse("\n" + fork_ + "\n" + out + "\ny\n" + answer + "\n");
     EXPECT_EQ(again.prompts.substr(again.prompts.size() - std::string(kModePrompt).size()),
               kModePrompt)
         << answer;
     const bool binary = answer[0] == 'B' || answer[0] == 'b';
-    EXPECT_EQ(test::ReadFile(out).substr(0, 1), binary ? "\x80" : "%") << answer;
+    EXPECT_EQ(suite_test::ReadWholeFile(out).substr(0, 1), binary ? "\x80" : "%") << answer;
   }
 }
 
 TEST_F(DialogueTest, OutputNamingTheInputItselfIsRefusedAndTheInputKept) {
-  const std::string original = test::ReadFile(afm);
-  ASSERT_EQ(link(afm.c_str(), (dir / "hard.afm").c_str()), 0);
-  ASSERT_EQ(symlink(afm.c_str(), (dir / "soft.afm").c_str()), 0);
-  const std::string ok = dir / "font.pfm";
-  for (const std::string& same : {afm, dir / "./font.afm", dir / "hard.afm", dir / "soft.afm"}) {
+  const std::string original = suite_test::ReadWholeFile(afm_);
+  ASSERT_EQ(link(afm_.c_str(), (dir_ / "hard.afm").c_str()), 0);
+  ASSERT_EQ(symlink(afm_.c_str(), (dir_ / "soft.afm").c_str()), 0);
+  const std::string ok = dir_ / "font.pfm";
+  for (const std::string& same :
+       {afm_, dir_ / "./font.afm", dir_ / "hard.afm", dir_ / "soft.afm"}) {
     std::filesystem::remove(ok);
-    const auto s = Converse(afm + "\n" + same + "\ny\n" + ok + "\n\n");
+    const auto s = Converse(afm_ + "\n" + same + "\ny\n" + ok + "\n\n");
     EXPECT_EQ(s.prompts,
               std::string(kAfmPrompt) + kOutputPrompt + same +
                   " exists, overwrite? y/n:   " + "CANNOT OPEN " + same + " FOR WRITE!\n" +
                   kOutputPrompt + kOutlinePrompt + kNoOutline)
         << same;
-    EXPECT_EQ(test::ReadFile(afm), original) << same;
-    EXPECT_GT(test::ReadFile(ok).size(), 200u) << same;
+    EXPECT_EQ(suite_test::ReadWholeFile(afm_), original) << same;
+    EXPECT_GT(suite_test::ReadWholeFile(ok).size(), 200u) << same;
   }
   // The same for the outline.
-  const std::string fork_original = test::ReadFile(fork);
-  const auto s = Converse("\n" + fork + "\n" + fork + "\ny\n");
-  EXPECT_NE(s.prompts.find("CANNOT OPEN " + fork + " FOR WRITE!\n"), std::string::npos);
-  EXPECT_EQ(test::ReadFile(fork), fork_original);
+  const std::string fork_original = suite_test::ReadWholeFile(fork_);
+  const auto s = Converse("\n" + fork_ + "\n" + fork_ + "\ny\n");
+  EXPECT_NE(s.prompts.find("CANNOT OPEN " + fork_ + " FOR WRITE!\n"), std::string::npos);
+  EXPECT_EQ(suite_test::ReadWholeFile(fork_), fork_original);
 }
 
 TEST_F(DialogueTest, EndOfAnswersAtAnyPromptEndsTheProgram) {
-  const std::string pfm = dir / "font.pfm", out = dir / "font.pfb";
+  const std::string pfm = dir_ / "font.pfm", out = dir_ / "font.pfb";
   const struct {
     const char* name;
     std::string answers;
@@ -175,11 +179,11 @@ TEST_F(DialogueTest, EndOfAnswersAtAnyPromptEndsTheProgram) {
   } cases[] = {
       {"nothing at all", "", kAfmPrompt},
       {"after a missing file", "missing\n", kAfmPrompt},
-      {"at the metric output", afm + "\n", kOutputPrompt},
-      {"at the overwrite question", afm + "\n" + fork + "\n", "exists, overwrite? y/n:   "},
+      {"at the metric output", afm_ + "\n", kOutputPrompt},
+      {"at the overwrite question", afm_ + "\n" + fork_ + "\n", "exists, overwrite? y/n:   "},
       {"at the outline prompt", "\n", kOutlinePrompt},
-      {"at the outline output", "\n" + fork + "\n", kOutputPrompt},
-      {"at the mode question", "\n" + fork + "\n" + out + "\nx\n", kModePrompt},
+      {"at the outline output", "\n" + fork_ + "\n", kOutputPrompt},
+      {"at the mode question", "\n" + fork_ + "\n" + out + "\nx\n", kModePrompt},
   };
   for (const auto& c : cases) {
     const auto s = Converse(c.answers);
@@ -192,39 +196,39 @@ TEST_F(DialogueTest, EndOfAnswersAtAnyPromptEndsTheProgram) {
 }
 
 TEST_F(DialogueTest, UnterminatedLastAnswerAndCrLfAnswersCount) {
-  const std::string pfm = dir / "font.pfm";
-  const auto s = Converse(afm + "\r\n" + pfm + "\r\n");
-  EXPECT_GT(test::ReadFile(pfm).size(), 200u);
+  const std::string pfm = dir_ / "font.pfm";
+  const auto s = Converse(afm_ + "\r\n" + pfm + "\r\n");
+  EXPECT_GT(suite_test::ReadWholeFile(pfm).size(), 200u);
   EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + "\n");
-  const auto last = Converse("\n" + fork + "\n" + (dir / "x.txt") + "\na");
-  EXPECT_EQ(test::ReadFile(dir / "x.txt"), "%!FontType1\r0AB0\rcleartomark\r");
+  const auto last = Converse("\n" + fork_ + "\n" + (dir_ / "x.txt") + "\na");
+  EXPECT_EQ(suite_test::ReadWholeFile(dir_ / "x.txt"), "%!FontType1\r0AB0\rcleartomark\r");
 }
 
 TEST_F(DialogueTest, LongNamesAreKeptWhole) {
-  const std::string long_name = dir / (std::string(150, 'n') + ".pfm");
-  const auto s = Converse(afm + "\n" + long_name + "\n\n");
-  EXPECT_GT(test::ReadFile(long_name).size(), 200u);
+  const std::string long_name = dir_ / (std::string(150, 'n') + ".pfm");
+  const auto s = Converse(afm_ + "\n" + long_name + "\n\n");
+  EXPECT_GT(suite_test::ReadWholeFile(long_name).size(), 200u);
   // Beyond what any path can be, a name is never opened in a cut form.
-  const std::string too_long = dir / std::string(5000, 'x');
+  const std::string too_long = dir_ / std::string(5000, 'x');
   const auto t = Converse(too_long + "\n\n\n");
-  EXPECT_EQ(t.prompts.find("CANNOT OPEN " + dir.Path().string()), std::string(kAfmPrompt).size());
+  EXPECT_EQ(t.prompts.find("CANNOT OPEN " + dir_.Path()), std::string(kAfmPrompt).size());
 }
 
 TEST_F(DialogueTest, RefusedAfmLeavesAnEmptyFileAndGoesOn) {
-  test::WriteFile(afm, "StartFontMetrics 2.0\nFontName X\nEndFontMetrics\n");
-  const std::string pfm = dir / "font.pfm";
-  const auto s = Converse(afm + "\n" + pfm + "\n\n");
+  suite_test::WriteWholeFile(afm_, "StartFontMetrics 2.0\nFontName X\nEndFontMetrics\n");
+  const std::string pfm = dir_ / "font.pfm";
+  const auto s = Converse(afm_ + "\n" + pfm + "\n\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.errors, "ERROR - INVALID AFM FORMAT\n");
   EXPECT_TRUE(std::filesystem::exists(pfm));
-  EXPECT_EQ(test::ReadFile(pfm), "");
+  EXPECT_EQ(suite_test::ReadWholeFile(pfm), "");
   EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + kNoOutline);
 }
 
 TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
-  test::WriteFile(fork, "\x01\x02 not a resource fork");
-  const std::string out = dir / "font.pfb";
-  const auto s = Converse("\n" + fork + "\n" + out + "\nb\n");
+  suite_test::WriteWholeFile(fork_, "\x01\x02 not a resource fork");
+  const std::string out = dir_ / "font.pfb";
+  const auto s = Converse("\n" + fork_ + "\n" + out + "\nb\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.errors, "ERROR - INVALID FONT FORMAT\n");
 }
@@ -238,12 +242,12 @@ TEST_F(DialogueTest, AllocationFailureEndsWithMallocError) {
     return std::malloc(size);
   };
   allocations_left = 2;
-  const std::string pfm = dir / "font.pfm";
-  const auto s = Converse(afm + "\n" + pfm + "\n\n", failing);
+  const std::string pfm = dir_ / "font.pfm";
+  const auto s = Converse(afm_ + "\n" + pfm + "\n\n", failing);
   EXPECT_EQ(s.code, 255);
   EXPECT_EQ(s.errors, "Malloc error\n");
   EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt);
-  EXPECT_EQ(test::ReadFile(pfm), "");
+  EXPECT_EQ(suite_test::ReadWholeFile(pfm), "");
 }
 
 }  // namespace

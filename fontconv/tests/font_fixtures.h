@@ -174,11 +174,11 @@ inline bool SplitRawType1(const std::string& font, Type1Parts& parts) {
 }
 
 inline std::string HexOf(const std::string& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
+  static const char kDigits[] = "0123456789ABCDEF";
   std::string hex;
   for (unsigned char b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
   }
   return hex;
 }

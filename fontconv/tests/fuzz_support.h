@@ -26,8 +26,8 @@ inline void Check(bool promise) {
 // `bytes` as a stream to read, in memory: no file, no size the system
 // knows, but it can seek.
 inline std::FILE* MemoryStream(const std::string& bytes) {
-  static const char empty = 0;
-  if (bytes.empty()) return fmemopen(const_cast<char*>(&empty), 1, "rb");
+  static const char kEmpty = 0;
+  if (bytes.empty()) return fmemopen(const_cast<char*>(&kEmpty), 1, "rb");
   return fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "font_fixtures.h"
-#include "temp_dir.h"
 
 namespace fontconv {
 namespace {

@@ -11,14 +11,14 @@ namespace fontconv {
 namespace {
 
 TEST(Unscramble, UndoesTheStoredFormAndEachByteDependsOnTheBytesBefore) {
-  constexpr auto stored = Scramble<12>("Hello, font!");
-  EXPECT_NE(std::string(stored.begin(), stored.end()), "Hello, font!");
-  auto text = stored;
+  constexpr auto kStored = Scramble<12>("Hello, font!");
+  EXPECT_NE(std::string(kStored.begin(), kStored.end()), "Hello, font!");
+  auto text = kStored;
   Unscramble(text.data(), text.size());
   EXPECT_EQ(std::string(text.begin(), text.end()), "Hello, font!");
 
   // The key follows the stored bytes: changing one byte garbles the next.
-  auto damaged = stored;
+  auto damaged = kStored;
   damaged[3] ^= 0x01;
   Unscramble(damaged.data(), damaged.size());
   EXPECT_EQ(damaged[3], static_cast<std::uint8_t>('l' ^ 0x01));

@@ -7,7 +7,6 @@
 #include "afm_reader.h"
 #include "font_fixtures.h"
 #include "notices.h"
-#include "temp_dir.h"
 
 namespace fontconv {
 namespace {

@@ -8,20 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
 #include "font_fixtures.h"
+#include "help_text.h"
 #include "notices.h"
-#include "run_command.h"
-#include "temp_dir.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 #include "wrapper_fixtures.h"
 
 namespace fontconv {
 namespace {
 
-test::Ran RunProgram(std::vector<std::string> arguments, const std::string& input,
-                     const test::TempDir& dir, const std::function<void()>& before_exec = nullptr) {
+suite_test::ProgramRun RunProgram(std::vector<std::string> arguments, const std::string& input,
+                                  const suite_test::TempFolder& dir,
+                                  const std::function<void()>& before_exec = nullptr) {
   arguments.insert(arguments.begin(), FONTCONV_BINARY);
-  return test::RunCommand(arguments, input, dir, before_exec);
+  suite_test::ProgramCall call;
+  call.command = arguments;
+  call.input = input;
+  call.folder = dir.Path();
+  call.before_exec = before_exec;
+  return suite_test::RunProgram(call);
 }
 
 std::string NoticeText() {
@@ -35,11 +42,11 @@ std::string ExampleFork() {
 }
 
 TEST(Program, HelpAndVersionTouchNoFile) {
-  test::TempDir dir;
+  suite_test::TempFolder dir;
   const auto help = RunProgram({"--help"}, "font.afm\nfont.pfm\n\n", dir);
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: fontconv\n", 0), 0u) << help.out;
-  EXPECT_EQ(help.out, kUsageText);
+  EXPECT_EQ(help.out, HelpText());
   const auto version = RunProgram({"--version"}, "", dir);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "fontconv " FONTCONV_VERSION "\n");
@@ -47,8 +54,8 @@ TEST(Program, HelpAndVersionTouchNoFile) {
 }
 
 TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
-  test::TempDir dir;
-  test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
+  suite_test::TempFolder dir;
+  dir.Write("f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
 
   const auto ran = RunProgram({}, "f.afm\nf.pfm\n", dir);
   EXPECT_EQ(ran.status, 0);
@@ -56,7 +63,7 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
             NoticeText() +
                 "Enter AFM metric filename:   Enter output filename:       "
                 "Enter font outline filename: \n");
-  EXPECT_GT(test::ReadFile(dir / "f.pfm").size(), 200u);
+  EXPECT_GT(dir.Read("f.pfm").size(), 200u);
 
   // Any other argument is no option: the dialogue runs as without it.
   const auto other = RunProgram({"--helpme"}, "", dir);
@@ -65,7 +72,7 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
 }
 
 TEST(Program, HoldsItsNoticesOnlyScrambled) {
-  const std::string program = test::ReadFile(FONTCONV_BINARY);
+  const std::string program = suite_test::ReadWholeFile(FONTCONV_BINARY);
   ASSERT_FALSE(program.empty());
   const auto field = CopyrightField();
   const std::string copyright(reinterpret_cast<const char*>(field.data()));
@@ -83,10 +90,10 @@ TEST(Program, HoldsItsNoticesOnlyScrambled) {
 }
 
 TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
-  test::TempDir dir;
-  test::WriteFile(dir / "f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
-  test::WriteFile(dir / "f.bin", test::MacBinaryOf(ExampleFork()));
-  const std::string usage(kUsageText);
+  suite_test::TempFolder dir;
+  dir.Write("f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
+  dir.Write("f.bin", test::MacBinaryOf(ExampleFork()));
+  const std::string usage = HelpText();
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -109,12 +116,12 @@ TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, c.errors);
   }
-  EXPECT_EQ(test::ReadFile(dir / "f.txt").substr(0, 12), "%!FontType1\r");
+  EXPECT_EQ(dir.Read("f.txt").substr(0, 12), "%!FontType1\r");
 }
 
 TEST(Program, WritesAPfbToAPipeWithItsLengths) {
-  test::TempDir dir;
-  test::WriteFile(dir / "f.hqx", test::BinHexOf(ExampleFork()));
+  suite_test::TempFolder dir;
+  dir.Write("f.hqx", test::BinHexOf(ExampleFork()));
   const auto ran = RunProgram({"--pfb", "-o", "-", "f.hqx"}, "", dir);
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_TRUE(ran.out ==
@@ -122,9 +129,9 @@ TEST(Program, WritesAPfbToAPipeWithItsLengths) {
 }
 
 TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
-  test::TempDir dir;
-  test::WriteFile(dir / "f.rsrc", ExampleFork());
-  test::WriteFile(dir / "f.pfa", "old");
+  suite_test::TempFolder dir;
+  dir.Write("f.rsrc", ExampleFork());
+  dir.Write("f.pfa", "old");
   // A file size limit makes every write past 1024 bytes fail.
   const auto ran = RunProgram({"--hex", "--force", "f.rsrc"}, "", dir, [] {
     signal(SIGXFSZ, SIG_IGN);
@@ -133,7 +140,7 @@ TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
   });
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.err, "fontconv: f.pfa: CANNOT WRITE OUTPUT FILE: File too large\n");
-  EXPECT_EQ(test::ReadFile(dir / "f.pfa"), "old");
+  EXPECT_EQ(dir.Read("f.pfa"), "old");
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     files += !entry.is_directory();

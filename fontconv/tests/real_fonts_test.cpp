@@ -8,8 +8,9 @@
 #include "font_fixtures.h"
 #include "outline_converter.h"
 #include "resource_fork.h"
-#include "run_command.h"
-#include "temp_dir.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 
 namespace fontconv {
 namespace {
@@ -85,7 +86,7 @@ TEST(RealFonts, EveryAfmFileGivesAConsistentPfm) {
     Outcome outcome;
     const std::string pfm = ConvertAfm(path.string(), outcome);
     ASSERT_EQ(outcome, Outcome::kDone) << path;
-    const std::string afm = test::ReadFile(path.string());
+    const std::string afm = suite_test::ReadWholeFile(path.string());
     EXPECT_EQ(test::DoubleWord(pfm, 2), pfm.size()) << path;
     EXPECT_EQ(test::Word(pfm, 83), afm.find("\nWeight Bold\n") != std::string::npos ? 700u : 400u)
         << path;
@@ -104,7 +105,7 @@ TEST(RealFonts, OutlinesWrappedInPostResourcesConvertBackToTheirPfb) {
   ASSERT_FALSE(files.empty());
   for (const auto& path : files) {
     test::Type1Parts parts;
-    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
+    ASSERT_TRUE(test::SplitRawType1(suite_test::ReadWholeFile(path.string()), parts)) << path;
     ASSERT_GT(parts.binary.size(), 10000u) << path;
     const std::string fork = test::BuildResourceFork(test::PostResources(parts));
 
@@ -142,8 +143,9 @@ std::string WithCrLineEnds(std::string text) {
 // and that is the font, its clear text with t1mac's CR line ends.
 TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
   REQUIRE_URW_FONTS();
-  test::TempDir dir;
-  if (test::RunCommand({"t1mac", "--help"}, "", dir).status != 0) GTEST_SKIP() << "no t1mac";
+  suite_test::TempFolder dir;
+  if (suite_test::RunProgram({"t1mac", "--help"}, "", dir.Path()).status != 0)
+    GTEST_SKIP() << "no t1mac";
   const struct {
     const char* option;
     ForkWrapper wrapper;
@@ -155,9 +157,11 @@ TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
   ASSERT_FALSE(files.empty());
   for (const auto& path : files) {
     test::Type1Parts parts;
-    ASSERT_TRUE(test::SplitRawType1(test::ReadFile(path.string()), parts)) << path;
-    test::WriteFile(dir / "font.pfb", test::BuildPfb(parts));
-    ASSERT_EQ(test::RunCommand({"t1mac", "--raw", "font.pfb", "font.raw"}, "", dir).status, 0);
+    ASSERT_TRUE(test::SplitRawType1(suite_test::ReadWholeFile(path.string()), parts)) << path;
+    suite_test::WriteWholeFile(dir / "font.pfb", test::BuildPfb(parts));
+    ASSERT_EQ(
+        suite_test::RunProgram({"t1mac", "--raw", "font.pfb", "font.raw"}, "", dir.Path()).status,
+        0);
     const std::string pfb = ConvertFile(dir / "font.raw", OutlineMode::kBinary);
     const std::string hex = ConvertFile(dir / "font.raw", OutlineMode::kAscii);
     const test::Type1Parts mac = {
@@ -166,7 +170,9 @@ TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
     EXPECT_TRUE(hex == mac.clear_text + test::HexOf(mac.binary) + mac.trailer) << path;
     for (const auto& form : forms) {
       const std::string wrapped = dir / "font.wrapped";
-      ASSERT_EQ(test::RunCommand({"t1mac", form.option, "font.pfb", wrapped}, "", dir).status, 0);
+      ASSERT_EQ(suite_test::RunProgram({"t1mac", form.option, "font.pfb", wrapped}, "", dir.Path())
+                    .status,
+                0);
       std::FILE* in = std::fopen(wrapped.c_str(), "rb");
       ResourceFork fork(in);
       EXPECT_TRUE(fork.Open());

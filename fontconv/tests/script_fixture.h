@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "afm_reader.h"
+#include "fakes.h"
 #include "font_fixtures.h"
 #include "outline_converter.h"
 #include "script_run.h"
-#include "temp_dir.h"
+#include "suite_test/temp_folder.h"
+#include "suite_test/whole_file.h"
 #include "wrapper_fixtures.h"
 
 namespace fontconv::test {
@@ -44,40 +44,34 @@ struct Result {
   std::string errors;
 };
 
-// Runs the script form with `arguments`; `standard_output` stands for the
-// program's own (a file when not given).
-inline Result RunScriptForm(const std::vector<std::string>& arguments,
-                            std::FILE* standard_output = nullptr, NodeAllocator allocator = {}) {
+// Runs the script form with `arguments` on `system`.
+inline Result RunScriptForm(FakeSystem& system, const std::vector<std::string>& arguments) {
   const Command command = ParseCommandLine(arguments);
-  EXPECT_EQ(command.action, Command::Action::kConvert) << command.usage_error;
-  std::FILE* errors = std::tmpfile();
-  std::FILE* out = standard_output != nullptr ? standard_output : std::tmpfile();
-  Result result{RunScript(command, out, errors, allocator), ""};
-  if (standard_output == nullptr) std::fclose(out);
-  result.errors = DrainAndClose(errors);
-  return result;
+  EXPECT_EQ(command.action, Action::kScript) << command.reason;
+  const int status = RunScript(command, system);
+  return {status, system.ErrorText()};
 }
 
-// The names in `dir`, sorted: what a test compares before and after a run.
-inline std::vector<std::string> Listing(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+// Runs the script form with `arguments`; `standard_output` stands for the
+// program's own (a file of the fake system's when not given).
+inline Result RunScriptForm(const std::vector<std::string>& arguments,
+                            std::FILE* standard_output = nullptr, NodeAllocator allocator = {}) {
+  FakeSystem system;
+  system.memory = allocator;
+  if (standard_output != nullptr) system.UseOutput(fileno(standard_output));
+  return RunScriptForm(system, arguments);
 }
 
 class ScriptRunTest : public testing::Test {
  protected:
   void SetUp() override {
-    WriteFile(dir / "times.afm", kAfm);
-    WriteFile(dir / "times.rsrc", ExampleFork());
-    WriteFile(dir / "times.bin", MacBinaryOf(ExampleFork()));
-    WriteFile(dir / "._Times", AppleSingleOf(ExampleFork(), AppleSingleOptions().Double()));
-    WriteFile(dir / "times.hqx", BinHexOf(ExampleFork()));
+    dir_.Write("times.afm", kAfm);
+    dir_.Write("times.rsrc", ExampleFork());
+    dir_.Write("times.bin", MacBinaryOf(ExampleFork()));
+    dir_.Write("._Times", AppleSingleOf(ExampleFork(), AppleSingleOptions().Double()));
+    dir_.Write("times.hqx", BinHexOf(ExampleFork()));
   }
-  TempDir dir;
+  suite_test::TempFolder dir_;
 };
 
 }  // namespace fontconv::test

@@ -29,123 +29,124 @@ TEST_F(ScriptRunTest, WritesEachFormBesideItsInput) {
     const char* output;
     std::string bytes;
   } cases[] = {
-      {{"--pfm", dir / "times.afm"}, "times.pfm", Reference(kAfm, true)},
-      {{"--pfb", dir / "times.rsrc"}, "times.pfb", pfb},
-      {{"--pfb", dir / "times.bin"}, "times.pfb", pfb},
-      {{"--pfb", dir / "._Times"}, "Times.pfb", pfb},
-      {{"--hex", dir / "times.hqx"}, "times.pfa", hex},
-      {{"--hex", dir / "._Times"}, "Times.pfa", hex},
-      {{"--pfb", "-o", dir / "elsewhere.font", dir / "times.hqx"}, "elsewhere.font", pfb},
+      {{"--pfm", dir_ / "times.afm"}, "times.pfm", Reference(kAfm, true)},
+      {{"--pfb", dir_ / "times.rsrc"}, "times.pfb", pfb},
+      {{"--pfb", dir_ / "times.bin"}, "times.pfb", pfb},
+      {{"--pfb", dir_ / "._Times"}, "Times.pfb", pfb},
+      {{"--hex", dir_ / "times.hqx"}, "times.pfa", hex},
+      {{"--hex", dir_ / "._Times"}, "Times.pfa", hex},
+      {{"--pfb", "-o", dir_ / "elsewhere.font", dir_ / "times.hqx"}, "elsewhere.font", pfb},
   };
   for (const auto& c : cases) {
     const Result result = RunScriptForm(c.arguments);
     EXPECT_EQ(result.status, 0) << c.output;
     EXPECT_EQ(result.errors, "") << c.output;
-    EXPECT_TRUE(test::ReadFile(dir / c.output) == c.bytes) << c.output;
-    fs::remove(dir / c.output);
+    EXPECT_TRUE(dir_.Read(c.output) == c.bytes) << c.output;
+    fs::remove(dir_ / c.output);
   }
 }
 
 TEST_F(ScriptRunTest, NeverReplacesWithoutForceAndGoesOnWithTheNextInput) {
-  test::WriteFile(dir / "times.pfb", "old");
-  const Result refused = RunScriptForm({"--pfb", dir / "times.rsrc", dir / "._Times"});
+  dir_.Write("times.pfb", "old");
+  const Result refused = RunScriptForm({"--pfb", dir_ / "times.rsrc", dir_ / "._Times"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.errors, "fontconv: " + (dir / "times.pfb") + ": exists; --force replaces it\n");
-  EXPECT_EQ(test::ReadFile(dir / "times.pfb"), "old");
-  EXPECT_TRUE(fs::exists(dir / "Times.pfb"));
+  EXPECT_EQ(refused.errors,
+            "fontconv: " + (dir_ / "times.pfb") + ": exists; --force replaces it\n");
+  EXPECT_EQ(dir_.Read("times.pfb"), "old");
+  EXPECT_TRUE(fs::exists(dir_ / "Times.pfb"));
 
-  ASSERT_EQ(chmod((dir / "times.pfb").c_str(), 0640), 0);
-  const Result forced = RunScriptForm({"--pfb", "--force", dir / "times.rsrc"});
+  ASSERT_EQ(chmod((dir_ / "times.pfb").c_str(), 0640), 0);
+  const Result forced = RunScriptForm({"--pfb", "--force", dir_ / "times.rsrc"});
   EXPECT_EQ(forced.status, 0) << forced.errors;
-  EXPECT_TRUE(test::ReadFile(dir / "times.pfb") == Reference(ExampleFork(), false));
-  EXPECT_EQ(fs::status(dir / "times.pfb").permissions() & fs::perms::all,
+  EXPECT_TRUE(dir_.Read("times.pfb") == Reference(ExampleFork(), false));
+  EXPECT_EQ(fs::status(dir_ / "times.pfb").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(ScriptRunTest, NewFilesTakeTheUmask) {
   const mode_t old_mask = umask(027);
-  const Result result = RunScriptForm({"--pfm", dir / "times.afm"});
+  const Result result = RunScriptForm({"--pfm", dir_ / "times.afm"});
   umask(old_mask);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(fs::status(dir / "times.pfm").permissions() & fs::perms::all,
+  EXPECT_EQ(fs::status(dir_ / "times.pfm").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(ScriptRunTest, ALinkedOutputIsReplacedThroughItsLink) {
-  test::WriteFile(dir / "target.pfb", "old");
-  ASSERT_EQ(symlink("target.pfb", (dir / "link.pfb").c_str()), 0);
+  dir_.Write("target.pfb", "old");
+  ASSERT_EQ(symlink("target.pfb", (dir_ / "link.pfb").c_str()), 0);
   const Result result =
-      RunScriptForm({"--pfb", "--force", "-o", dir / "link.pfb", dir / "times.rsrc"});
+      RunScriptForm({"--pfb", "--force", "-o", dir_ / "link.pfb", dir_ / "times.rsrc"});
   EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_TRUE(fs::is_symlink(dir / "link.pfb"));
-  EXPECT_TRUE(test::ReadFile(dir / "target.pfb") == Reference(ExampleFork(), false));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.pfb"));
+  EXPECT_TRUE(dir_.Read("target.pfb") == Reference(ExampleFork(), false));
 }
 
 TEST_F(ScriptRunTest, RefusesTheInputItselfAsOutput) {
-  ASSERT_EQ(link((dir / "times.rsrc").c_str(), (dir / "hard.rsrc").c_str()), 0);
-  ASSERT_EQ(symlink("times.rsrc", (dir / "soft.rsrc").c_str()), 0);
-  test::WriteFile(dir / "x.pfb", ExampleFork());
+  ASSERT_EQ(link((dir_ / "times.rsrc").c_str(), (dir_ / "hard.rsrc").c_str()), 0);
+  ASSERT_EQ(symlink("times.rsrc", (dir_ / "soft.rsrc").c_str()), 0);
+  dir_.Write("x.pfb", ExampleFork());
   const std::string original = ExampleFork();
   const struct {
     std::vector<std::string> arguments;
     std::string output;
   } cases[] = {
-      {{"--pfb", "--force", dir / "x.pfb"}, dir / "x.pfb"},
-      {{"--pfb", "--force", "-o", dir / "times.rsrc", dir / "times.rsrc"}, dir / "times.rsrc"},
-      {{"--hex", "--force", "-o", dir / "hard.rsrc", dir / "times.rsrc"}, dir / "hard.rsrc"},
-      {{"--hex", "--force", "-o", dir / "soft.rsrc", dir / "times.rsrc"}, dir / "soft.rsrc"},
-      {{"--hex", "-o", dir / "./times.rsrc", dir / "soft.rsrc"}, dir / "./times.rsrc"},
+      {{"--pfb", "--force", dir_ / "x.pfb"}, dir_ / "x.pfb"},
+      {{"--pfb", "--force", "-o", dir_ / "times.rsrc", dir_ / "times.rsrc"}, dir_ / "times.rsrc"},
+      {{"--hex", "--force", "-o", dir_ / "hard.rsrc", dir_ / "times.rsrc"}, dir_ / "hard.rsrc"},
+      {{"--hex", "--force", "-o", dir_ / "soft.rsrc", dir_ / "times.rsrc"}, dir_ / "soft.rsrc"},
+      {{"--hex", "-o", dir_ / "./times.rsrc", dir_ / "soft.rsrc"}, dir_ / "./times.rsrc"},
   };
   for (const auto& c : cases) {
     const Result result = RunScriptForm(c.arguments);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errors, "fontconv: " + c.output + ": is the input itself\n");
-    EXPECT_TRUE(test::ReadFile(dir / "times.rsrc") == original);
+    EXPECT_TRUE(dir_.Read("times.rsrc") == original);
   }
   // Standard output sent to the input file.
-  std::FILE* input_as_output = std::fopen((dir / "times.rsrc").c_str(), "ab");
-  const Result result = RunScriptForm({"--hex", "-o", "-", dir / "times.rsrc"}, input_as_output);
+  std::FILE* input_as_output = std::fopen((dir_ / "times.rsrc").c_str(), "ab");
+  const Result result = RunScriptForm({"--hex", "-o", "-", dir_ / "times.rsrc"}, input_as_output);
   std::fclose(input_as_output);
   EXPECT_EQ(result.errors, "fontconv: standard output: is the input itself\n");
-  EXPECT_TRUE(test::ReadFile(dir / "times.rsrc") == original);
+  EXPECT_TRUE(dir_.Read("times.rsrc") == original);
 }
 
 TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
-  test::WriteFile(dir / "bad.rsrc", "\x01\x02 not a font");
-  test::WriteFile(dir / "bad.afm", "StartFontMetrics 2.0\n");
+  dir_.Write("bad.rsrc", "\x01\x02 not a font");
+  dir_.Write("bad.afm", "StartFontMetrics 2.0\n");
   const std::string hqx = test::BinHexOf(ExampleFork());
-  test::WriteFile(dir / "bad.hqx", hqx.substr(0, hqx.size() / 2));
-  fs::create_directory(dir / "folder");
-  const std::string missing = dir / "missing.rsrc";
+  dir_.Write("bad.hqx", hqx.substr(0, hqx.size() / 2));
+  fs::create_directory(dir_ / "folder");
+  const std::string missing = dir_ / "missing.rsrc";
   const struct {
     std::vector<std::string> arguments;
     std::string line;
   } cases[] = {
       {{"--pfb", missing},
        missing + ": CANNOT OPEN " + missing + " FOR READ: No such file or directory"},
-      {{"--pfm", dir / "folder"},
-       dir / "folder" + ": CANNOT OPEN " + (dir / "folder") + " FOR READ: Is a directory"},
-      {{"--pfb", dir / "bad.rsrc"}, dir / "bad.rsrc" + ": INVALID FONT FORMAT"},
-      {{"--hex", dir / "bad.hqx"}, dir / "bad.hqx" + ": INVALID FONT FORMAT"},
-      {{"--pfm", dir / "bad.afm"}, dir / "bad.afm" + ": INVALID AFM FORMAT"},
-      {{"--pfb", "-o", dir / "no/such/x.pfb", dir / "times.rsrc"},
-       dir / "no/such/x.pfb" + ": CANNOT OPEN " + (dir / "no/such/x.pfb") +
+      {{"--pfm", dir_ / "folder"},
+       dir_ / "folder" + ": CANNOT OPEN " + (dir_ / "folder") + " FOR READ: Is a directory"},
+      {{"--pfb", dir_ / "bad.rsrc"}, dir_ / "bad.rsrc" + ": INVALID FONT FORMAT"},
+      {{"--hex", dir_ / "bad.hqx"}, dir_ / "bad.hqx" + ": INVALID FONT FORMAT"},
+      {{"--pfm", dir_ / "bad.afm"}, dir_ / "bad.afm" + ": INVALID AFM FORMAT"},
+      {{"--pfb", "-o", dir_ / "no/such/x.pfb", dir_ / "times.rsrc"},
+       dir_ / "no/such/x.pfb" + ": CANNOT OPEN " + (dir_ / "no/such/x.pfb") +
            " FOR WRITE: No such file or directory"},
-      {{"--pfb", "--force", "-o", dir / "folder", dir / "times.rsrc"},
-       dir / "folder" + ": CANNOT OPEN " + (dir / "folder") + " FOR WRITE: Is a directory"},
+      {{"--pfb", "--force", "-o", dir_ / "folder", dir_ / "times.rsrc"},
+       dir_ / "folder" + ": CANNOT OPEN " + (dir_ / "folder") + " FOR WRITE: Is a directory"},
   };
   for (const auto& c : cases) {
-    const auto before = Listing(dir);
+    const auto before = dir_.Names();
     const Result result = RunScriptForm(c.arguments);
     EXPECT_EQ(result.status, 1) << c.line;
     EXPECT_EQ(result.errors, "fontconv: " + c.line + "\n");
-    EXPECT_EQ(Listing(dir), before) << c.line;
+    EXPECT_EQ(dir_.Names(), before) << c.line;
   }
 }
 
 TEST_F(ScriptRunTest, ANameWithALineEndStillMakesOneLine) {
-  const std::string name = dir / "two\nlines\x7F.afm";
-  const std::string shown = dir / "two?lines?.afm";
+  const std::string name = dir_ / "two\nlines\x7F.afm";
+  const std::string shown = dir_ / "two?lines?.afm";
   const Result result = RunScriptForm({"--pfm", name});
   EXPECT_EQ(
       result.errors,
@@ -153,13 +154,13 @@ TEST_F(ScriptRunTest, ANameWithALineEndStillMakesOneLine) {
 }
 
 TEST_F(ScriptRunTest, AFailedConversionKeepsTheOldFileAsItWas) {
-  test::WriteFile(dir / "bad.bin", test::MacBinaryOf(ExampleFork().substr(0, 3000)));
-  test::WriteFile(dir / "bad.pfb", "old");
-  const auto before = Listing(dir);
-  const Result result = RunScriptForm({"--pfb", "--force", dir / "bad.bin"});
+  dir_.Write("bad.bin", test::MacBinaryOf(ExampleFork().substr(0, 3000)));
+  dir_.Write("bad.pfb", "old");
+  const auto before = dir_.Names();
+  const Result result = RunScriptForm({"--pfb", "--force", dir_ / "bad.bin"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(test::ReadFile(dir / "bad.pfb"), "old");
-  EXPECT_EQ(Listing(dir), before);
+  EXPECT_EQ(dir_.Read("bad.pfb"), "old");
+  EXPECT_EQ(dir_.Names(), before);
 }
 
 int allocations_left = 0;
@@ -170,13 +171,13 @@ TEST_F(ScriptRunTest, AnAllocationFailureEndsTheRunAtOnce) {
     return allocations_left-- > 0 ? std::malloc(size) : nullptr;
   };
   allocations_left = 0;
-  test::WriteFile(dir / "other.afm", kAfm);
+  dir_.Write("other.afm", kAfm);
   const Result result =
-      RunScriptForm({"--pfm", dir / "times.afm", dir / "other.afm"}, nullptr, failing);
+      RunScriptForm({"--pfm", dir_ / "times.afm", dir_ / "other.afm"}, nullptr, failing);
   EXPECT_EQ(result.status, 255);
-  EXPECT_EQ(result.errors, "fontconv: " + (dir / "times.afm") + ": Malloc error\n");
-  EXPECT_FALSE(fs::exists(dir / "times.pfm"));
-  EXPECT_FALSE(fs::exists(dir / "other.pfm"));
+  EXPECT_EQ(result.errors, "fontconv: " + (dir_ / "times.afm") + ": Malloc error\n");
+  EXPECT_FALSE(fs::exists(dir_ / "times.pfm"));
+  EXPECT_FALSE(fs::exists(dir_ / "other.pfm"));
 }
 
 }  // namespace

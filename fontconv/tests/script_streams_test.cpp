@@ -40,29 +40,29 @@ TEST_F(ScriptRunTest, StandardOutputAndPipesGetTheSameBytesAsAFile) {
   for (const char* input : {"times.rsrc", "times.bin", "times.hqx"}) {
     Result result{};
     const std::string piped = ThroughAPipe([&](std::FILE* out) {
-      result = RunScriptForm({"--pfb", "-o", "-", dir / input}, out);
+      result = RunScriptForm({"--pfb", "-o", "-", dir_ / input}, out);
     });
     EXPECT_EQ(result.status, 0) << input << result.errors;
     EXPECT_TRUE(piped == pfb) << input;
   }
   // A named pipe stays what it is.
-  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   std::string received;
-  std::thread reader([&] { received = test::ReadFile(dir / "fifo"); });
-  const Result result = RunScriptForm({"--pfb", "-o", dir / "fifo", dir / "times.hqx"});
+  std::thread reader([&] { received = dir_.Read("fifo"); });
+  const Result result = RunScriptForm({"--pfb", "-o", dir_ / "fifo", dir_ / "times.hqx"});
   reader.join();
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(received == pfb);
-  EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
-  EXPECT_EQ(Listing(dir).size(), 6u);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+  EXPECT_EQ(dir_.Names().size(), 6u);
 }
 
 TEST_F(ScriptRunTest, DevicesAreWrittenAsTheyAre) {
-  const Result null = RunScriptForm({"--pfb", "-o", "/dev/null", dir / "times.rsrc"});
+  const Result null = RunScriptForm({"--pfb", "-o", "/dev/null", dir_ / "times.rsrc"});
   EXPECT_EQ(null.status, 0) << null.errors;
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const Result full = RunScriptForm({"--hex", "-o", "/dev/full", dir / "times.rsrc"});
+  const Result full = RunScriptForm({"--hex", "-o", "/dev/full", dir_ / "times.rsrc"});
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.errors,
             "fontconv: /dev/full: CANNOT WRITE OUTPUT FILE: No space left on device\n");
@@ -70,14 +70,14 @@ TEST_F(ScriptRunTest, DevicesAreWrittenAsTheyAre) {
 }
 
 TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
-  ASSERT_EQ(mkfifo((dir / "input").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((dir_ / "input").c_str(), 0600), 0);
   // The writer may find the pipe closed by a conversion that does not read.
   const auto old_handler = signal(SIGPIPE, SIG_IGN);
   for (const char* form : {"--pfb", "--hex"}) {
-    std::thread writer([&] { test::WriteFile(dir / "input", ExampleFork()); });
+    std::thread writer([&] { suite_test::WriteWholeFile(dir_ / "input", ExampleFork()); });
     Result result{};
     const std::string piped = ThroughAPipe([&](std::FILE* out) {
-      result = RunScriptForm({form, "-o", "-", dir / "input"}, out);
+      result = RunScriptForm({form, "-o", "-", dir_ / "input"}, out);
     });
     writer.join();
     if (std::string(form) == "--hex") {
@@ -86,7 +86,7 @@ TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
     } else {
       EXPECT_EQ(result.status, 1);
       EXPECT_EQ(result.errors,
-                "fontconv: " + (dir / "input") +
+                "fontconv: " + (dir_ / "input") +
                     ": a PFB for a pipe or a device needs an input it can read "
                     "twice\n");
     }

@@ -149,7 +149,7 @@ inline std::string RunLengthCoded(const std::string& bytes, bool runs = true) {
 // The 6-bit characters for `coded`, four for every three bytes; a last
 // group of one or two bytes takes two or three characters.
 inline std::string SixBitText(const std::string& coded) {
-  static const char alphabet[] =
+  static const char kAlphabet[] =
       "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
   std::string text;
   for (std::size_t at = 0; at < coded.size(); at += 3) {
@@ -158,7 +158,7 @@ inline std::string SixBitText(const std::string& coded) {
     if (left > 1) group |= static_cast<std::uint8_t>(coded[at + 1]) << 8;
     if (left > 2) group |= static_cast<std::uint8_t>(coded[at + 2]);
     const std::size_t characters = left >= 3 ? 4 : left + 1;
-    for (std::size_t i = 0; i < characters; ++i) text += alphabet[group >> (18 - 6 * i) & 63];
+    for (std::size_t i = 0; i < characters; ++i) text += kAlphabet[group >> (18 - 6 * i) & 63];
   }
   return text;
 }

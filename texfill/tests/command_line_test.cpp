@@ -8,8 +8,6 @@
 namespace texfill {
 namespace {
 
-using Words = std::vector<std::string>;
-
 std::string Show(const Words& words) {
   std::string shown;
   for (const std::string& word : words) shown += "[" + word + "] ";
@@ -19,28 +17,29 @@ std::string Show(const Words& words) {
 TEST(ParseCommandLine, ChoosesTheForm) {
   const struct {
     Words args;
-    Form form;
+    Action action;
   } cases[] = {
-      {{}, Form::kDialogue},
-      {{"--help"}, Form::kHelp},
-      {{"--version"}, Form::kVersion},
-      // Words that hold no script option leave the dialogue as it was.
-      {{"--help", "extra"}, Form::kDialogue},
-      {{"--verbose"}, Form::kDialogue},
-      {{"./--help"}, Form::kDialogue},
-      {{"out.txt", "10"}, Form::kDialogue},
-      {{"--headlines"}, Form::kDialogue},
-      {{"--length=1"}, Form::kScript},
-      {{"--length", "1"}, Form::kScript},
+      {{}, Action::kDialogue},
+      {{"--help"}, Action::kShowHelp},
+      {{"--version"}, Action::kShowVersion},
+      // The dialogue takes no argument: any word at all is read as an option.
+      {{"--help", "extra"}, Action::kShowHelp},
+      {{"--verbose"}, Action::kUsageError},
+      {{"./--help"}, Action::kUsageError},
+      {{"out.txt", "10"}, Action::kUsageError},
+      {{"--headlines"}, Action::kUsageError},
+      {{""}, Action::kUsageError},
+      {{"--length=1"}, Action::kScript},
+      {{"--length", "1"}, Action::kScript},
       // Any script option makes every word count.
-      {{"--headline"}, Form::kUsageError},
-      {{"-o", "x"}, Form::kUsageError},
-      {{"--seed=1"}, Form::kUsageError},
-      {{"--length=1", "--help"}, Form::kHelp},
-      {{"--version", "--spacing"}, Form::kVersion},
+      {{"--headline"}, Action::kUsageError},
+      {{"-o", "x"}, Action::kUsageError},
+      {{"--seed=1"}, Action::kUsageError},
+      {{"--length=1", "--help"}, Action::kShowHelp},
+      {{"--version", "--spacing"}, Action::kShowVersion},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseCommandLine(c.args).form, c.form) << Show(c.args);
+    EXPECT_EQ(ParseCommandLine(c.args).action, c.action) << Show(c.args);
   }
 }
 
@@ -69,9 +68,9 @@ TEST(ParseCommandLine, ReadsTheScriptOptions) {
       {{"--length=007", "--seed=0042"}, 7, false, false, 42, "-"},
   };
   for (const auto& c : cases) {
-    CommandLine line = ParseCommandLine(c.args);
+    Command line = ParseCommandLine(c.args);
     SCOPED_TRACE(Show(c.args));
-    ASSERT_EQ(line.form, Form::kScript) << line.error;
+    ASSERT_EQ(line.action, Action::kScript) << line.reason;
     EXPECT_EQ(line.script.layout.length_in_k, c.length);
     EXPECT_EQ(line.script.layout.headline, c.headline);
     EXPECT_EQ(line.script.layout.spacing, c.spacing);
@@ -80,7 +79,7 @@ TEST(ParseCommandLine, ReadsTheScriptOptions) {
   }
 }
 
-TEST(ParseCommandLine, RefusesWhatTheScriptFormCannotTake) {
+TEST(ParseCommandLine, RefusesAnythingButItsOptions) {
   const struct {
     Words args;
     const char* error;
@@ -111,11 +110,22 @@ TEST(ParseCommandLine, RefusesWhatTheScriptFormCannotTake) {
       {{"--length=1", "-x"}, "unknown option '-x'"},
       {{"--length=1", "out.txt"}, "unexpected argument 'out.txt'"},
       {{"--length=1", "-"}, "unexpected argument '-'"},
+      // Alone, as the first word, or before --help: no word starts the dialogue.
+      {{"--lenght=5"}, "unknown option '--lenght=5'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{""}, "unexpected argument ''"},
+      {{"out.txt", "--length=1"}, "unexpected argument 'out.txt'"},
+      {{"extra", "--help"}, "unexpected argument 'extra'"},
+      // A word's control characters never reach the terminal the reason goes to.
+      {{"\x1b[2Jname\n"}, "unexpected argument '?[2Jname?'"},
+      {{"--\x7f"}, "unknown option '--?'"},
+      {{"--length=\t1\r"}, "not a length in K: '?1?'"},
+      {{"--length=1", "--seed=\x1b"}, "not a seed from 0 to 18446744073709551615: '?'"},
   };
   for (const auto& c : cases) {
-    CommandLine line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.form, Form::kUsageError) << Show(c.args);
-    EXPECT_EQ(line.error, c.error) << Show(c.args);
+    Command line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::kUsageError) << Show(c.args);
+    EXPECT_EQ(line.reason, c.error) << Show(c.args);
   }
 }
 

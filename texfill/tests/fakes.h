@@ -1,8 +1,11 @@
 #pragma once
-// Stand-ins for the console, the file system and the random choice, so that
-// a whole run can be scripted and its screen and files read back.
+// Stand-ins for the console, the file system, the random choice, the clock
+// and the whole system, so that a run can be scripted and its screen, files
+// and messages read back. Shared by the tests and the fuzz targets.
 #include <array>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +13,8 @@
 #include "block_chooser.h"
 #include "clock.h"
 #include "console.h"
-#include "output_files.h"
+#include "file_system.h"
+#include "system.h"
 
 namespace texfill {
 
@@ -18,99 +22,53 @@ namespace texfill {
 // goes to the next row, as a terminal does.
 class ScreenConsole : public Console {
  public:
-  explicit ScreenConsole(std::vector<std::string> typed) : typed_(typed.begin(), typed.end()) {
-    Blank();
-  }
+  explicit ScreenConsole(std::vector<std::string> typed = {});
 
-  void ClearScreen() override {
-    Blank();
-    ++clears;
-  }
-  void MoveTo(int row, int col) override {
-    row_ = row;
-    col_ = col;
-  }
-  void ClearToEndOfLine() override {
-    if (row_ >= 1 && row_ <= 25) {
-      for (int c = col_; c <= 80; ++c) rows_[row_ - 1][c - 1] = ' ';
-    }
-  }
-  void Write(std::string_view text) override {
-    for (char ch : text) {
-      if (row_ >= 1 && row_ <= 25 && col_ >= 1 && col_ <= 80) rows_[row_ - 1][col_ - 1] = ch;
-      ++col_;
-    }
-  }
-  void ShowProgress(int row, int col, std::string_view text) override {
-    MoveTo(row, col);
-    Write(text);
-    progress.emplace_back(text);
-  }
-  std::optional<std::string> ReadLine() override {
-    screens_at_questions.push_back(Dump());
-    if (typed_.empty()) return std::nullopt;
-    std::string line = typed_.front();
-    typed_.pop_front();
-    Write(line);
-    MoveTo(row_ + 1, 1);
-    return line;
-  }
+  void ClearScreen() override;
+  void MoveTo(int row, int col) override;
+  void ClearToEndOfLine() override;
+  void Write(std::string_view text) override;
+  void ShowProgress(int row, int col, std::string_view text) override;
+  // Records the question, then gives the next typed line, or nothing once
+  // they are used up.
+  std::optional<std::string> ReadLine() override;
   void Flush() override {}
   void Finish() override {}
 
   // Row r (1 to 25) without its trailing blanks.
-  std::string Row(int r) const {
-    std::string text = rows_[r - 1];
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string Row(int r) const;
   // The rows that hold anything, as "row: text" lines.
-  std::string Dump() const {
-    std::string dump;
-    for (int r = 1; r <= 25; ++r) {
-      if (!Row(r).empty()) dump += std::to_string(r) + ": " + Row(r) + "\n";
-    }
-    return dump;
-  }
+  std::string Dump() const;
   bool InputLeft() const { return !typed_.empty(); }
 
   int clears = 0;
-  std::vector<std::string> progress;
-  std::vector<std::string> screens_at_questions;
+  std::vector<std::string> progress;              // every total shown, in order
+  std::vector<std::string> screens_at_questions;  // Dump() at each ReadLine
+  std::vector<std::string> prompts;               // the last Write before each ReadLine
+  int reads_after_end = 0;                        // ReadLine calls once the lines ran out
+  std::function<void()> before_read;              // called at each ReadLine, when set
 
  private:
-  void Blank() {
-    for (std::string& row : rows_) row.assign(80, ' ');
-    row_ = col_ = 1;
-  }
+  void Put(std::string_view text);  // onto the screen at the cursor
+  void Blank();
 
   std::deque<std::string> typed_;
   std::array<std::string, 25> rows_;
   int row_ = 1;
   int col_ = 1;
+  std::string last_written_;
+  bool ended_ = false;
 };
 
 // Files kept in memory; standard output is the file named kStandardOutput.
 // Creating can be made to fail, and so can writing once a number of bytes
-// has gone into a file.
+// has gone into a file, and closing.
 class MemoryFiles : public FileSystem {
  public:
   static constexpr const char* kStandardOutput = "<standard output>";
 
-  int Create(const std::string& name, NoReader no_reader,
-             std::unique_ptr<OutputFile>* file) override {
-    if (create_error != 0) return create_error;
-    created.push_back(name);
-    no_readers.push_back(no_reader);
-    contents[name].clear();
-    *file = std::make_unique<File>(*this, contents[name]);
-    return 0;
-  }
-  int OpenStandardOutput(std::unique_ptr<OutputFile>* file) override {
-    if (create_error != 0) return create_error;
-    *file = std::make_unique<File>(*this, contents[kStandardOutput]);
-    return 0;
-  }
+  OpenedFile Create(const std::string& name, NoReader no_reader) override;
+  OpenedFile OpenStandardOutput() override;
 
   std::map<std::string, std::string> contents;
   std::vector<std::string> created;
@@ -120,27 +78,26 @@ class MemoryFiles : public FileSystem {
   size_t fail_after = 0;
   int close_error = 0;
   int closes = 0;
+};
+
+// The real file system, failing chosen calls on cue: creating, a write once
+// fail_after bytes have gone into a file (the bytes before it are written,
+// as a disk that fills up takes them), and closing. The real file is still
+// closed when its close is made to fail.
+class FaultyFileSystem : public FileSystem {
+ public:
+  OpenedFile Create(const std::string& name, NoReader no_reader) override;
+  OpenedFile OpenStandardOutput() override;
+
+  int create_error = 0;
+  int write_error = 0;
+  size_t fail_after = 0;
+  int close_error = 0;
 
  private:
-  class File : public OutputFile {
-   public:
-    File(MemoryFiles& files, std::string& bytes) : files_(files), bytes_(bytes) {}
-    int Write(std::string_view bytes) override {
-      if (files_.write_error != 0 && bytes_.size() + bytes.size() > files_.fail_after) {
-        return files_.write_error;
-      }
-      bytes_.append(bytes);
-      return 0;
-    }
-    int Close() override {
-      ++files_.closes;
-      return files_.close_error;
-    }
+  OpenedFile Faulty(OpenedFile opened);
 
-   private:
-    MemoryFiles& files_;
-    std::string& bytes_;
-  };
+  PosixFileSystem real_;
 };
 
 // Blocks in a fixed order, repeated.
@@ -163,6 +120,43 @@ class ManualClock : public Clock {
   TimePoint Now() override { return now; }
   void Advance(std::chrono::milliseconds step) { now += step; }
   TimePoint now{};
+};
+
+// A system of fakes: the dialogue's answers typed on a ScreenConsole, files in
+// memory (or any file system put in `file_system`), a seed set by the test,
+// standard output and error gathered, writes to standard output failing on
+// cue, and the broken-pipe signal's part recorded.
+class FakeSystem : public System {
+ public:
+  explicit FakeSystem(std::vector<std::string> typed = {}) : console(std::move(typed)) {}
+
+  Console& DialogueConsole() override {
+    ++consoles;
+    return console;
+  }
+  FileSystem& Files() override { return *file_system; }
+  uint64_t FreshSeed() override { return fresh_seed; }
+  int WriteOutput(std::string_view text) override;
+  int WriteError(std::string_view text) override {
+    err += text;
+    return 0;
+  }
+  void IgnoreBrokenPipes() override { broken_pipes_ignored = true; }
+  int EndByBrokenPipe() override {
+    ended_by_broken_pipe = true;
+    return kBrokenPipeStatus;
+  }
+
+  ScreenConsole console;
+  MemoryFiles files;
+  FileSystem* file_system = &files;  // what Files() gives
+  uint64_t fresh_seed = 1;
+  std::string out;
+  std::string err;
+  int output_error = 0;  // when set, WriteOutput takes nothing and fails so
+  int consoles = 0;
+  bool broken_pipes_ignored = false;
+  bool ended_by_broken_pipe = false;
 };
 
 }  // namespace texfill

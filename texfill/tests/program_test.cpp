@@ -1,48 +1,34 @@
 // The program itself, driven through standard input as a user's script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "blocks.h"
-#include "program_runner.h"
-#include "temp_dir.h"
+#include "built_program.h"
 
 namespace texfill {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST_F(ProgramTest, HelpAndVersionTouchNoFile) {
-  Outcome help = Texfill("", "--help");
-  EXPECT_EQ(help.exit_code, 0);
+TEST_F(BuiltProgramTest, HelpAndVersionTouchNoFile) {
+  suite_test::ProgramRun help = Texfill("", {"--help"});
+  EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: texfill\n", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
-  Outcome version = Texfill("", "--version");
-  EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, "texfill " TEXFILL_VERSION "\n");
-  EXPECT_TRUE(Entries().empty());
+  suite_test::ProgramRun version = Texfill("", {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "texfill " TEXFILL_VERSION "\nDocument suite " SUITE_VERSION "\n");
+  EXPECT_TRUE(folder_.Names().empty());
 }
 
-TEST_F(ProgramTest, OtherArgumentsLeaveTheDialogueAsItIs) {
-  for (const char* arguments : {"--help extra", "--verbose", "./--help"}) {
-    Outcome run = Texfill("out.txt\n0.1\nn\nn\nn\n", arguments);
-    EXPECT_EQ(run.exit_code, 0) << arguments;
-    EXPECT_EQ(run.out.rfind("TEXFILL -- The Greeked Text Utility\n", 0), 0u) << arguments;
-    EXPECT_TRUE(fs::exists(dir_ / "out.txt")) << arguments;
-  }
-}
-
-TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
-  Outcome run = Texfill("  \"Greek.txt\"\n0.1\nY\nn\nN\n");
-  EXPECT_EQ(run.exit_code, 0);
+TEST_F(BuiltProgramTest, PlainTextSessionWritesTheFile) {
+  suite_test::ProgramRun run = Texfill("  \"Greek.txt\"\n0.1\nY\nn\nN\n");
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::string total = run.out.substr(run.out.find("Total file length: "));
   EXPECT_EQ(run.out,
@@ -52,7 +38,7 @@ TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
             "Do you want a headline (Y/N)? \n"
             "Do you want a blank space between paragraphs (Y/N)? \n" +
                 total.substr(0, total.find('\n') + 1) + "Create another greeked file (Y/N) \n");
-  std::string file = ReadFile(dir_ / "Greek.txt");
+  std::string file = folder_.Read("Greek.txt");
   ASSERT_EQ(file.rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
   std::string block = file.substr(22, file.size() - 24);
   EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
@@ -65,9 +51,9 @@ TEST_F(ProgramTest, PlainTextSessionWritesTheFile) {
   EXPECT_TRUE(known) << block;
 }
 
-TEST_F(ProgramTest, RedoFromStartInPlainText) {
-  Outcome run = Texfill("out.txt\nten\n0\nn\nn\nn\n");
-  EXPECT_EQ(run.exit_code, 0);
+TEST_F(BuiltProgramTest, RedoFromStartInPlainText) {
+  suite_test::ProgramRun run = Texfill("out.txt\nten\n0\nn\nn\nn\n");
+  EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("(in K, e.g.: 10.1): ? \nRedo from start\nEnter length"),
             std::string::npos)
       << run.out;
@@ -89,16 +75,16 @@ std::vector<std::string> CrLfLines(const std::string& file) {
   return lines;
 }
 
-TEST_F(ProgramTest, LongerFilesHoldRandomWholeBlocks) {
+TEST_F(BuiltProgramTest, LongerFilesHoldRandomWholeBlocks) {
   const struct {
     const char* length;
     double target;
   } cases[] = {{"100", 100000}, {"10.1", 10100.0003814697265625}};
   const TextBlocks blocks = BuildBlocks();
   for (const auto& c : cases) {
-    Outcome run = Texfill(std::string("out.txt\n") + c.length + "\nn\ny\nn\n");
-    ASSERT_EQ(run.exit_code, 0);
-    std::vector<std::string> lines = CrLfLines(ReadFile(dir_ / "out.txt"));
+    suite_test::ProgramRun run = Texfill(std::string("out.txt\n") + c.length + "\nn\ny\nn\n");
+    ASSERT_EQ(run.status, 0);
+    std::vector<std::string> lines = CrLfLines(folder_.Read("out.txt"));
     ASSERT_EQ(lines.size() % 2, 0u);
     size_t count = 0;
     int seen[5] = {};
@@ -124,11 +110,11 @@ TEST_F(ProgramTest, LongerFilesHoldRandomWholeBlocks) {
   }
 }
 
-TEST_F(ProgramTest, TwoCyclesWriteTwoFiles) {
-  Outcome run = Texfill("first.txt\n0.1\ny\nn\ny\nsecond.txt\n1\nn\nn\nn\n");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ReadFile(dir_ / "first.txt").rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
-  std::string second = ReadFile(dir_ / "second.txt");
+TEST_F(BuiltProgramTest, TwoCyclesWriteTwoFiles) {
+  suite_test::ProgramRun run = Texfill("first.txt\n0.1\ny\nn\ny\nsecond.txt\n1\nn\nn\nn\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder_.Read("first.txt").rfind("HEADLINE GOES HERE\r\n\r\n", 0), 0u);
+  std::string second = folder_.Read("second.txt");
   EXPECT_GE(second.size(), 1000u);
   EXPECT_NE(second.substr(0, 8), "HEADLINE");
   size_t titles = 0;
@@ -138,43 +124,40 @@ TEST_F(ProgramTest, TwoCyclesWriteTwoFiles) {
   EXPECT_EQ(titles, 2u);
 }
 
-TEST_F(ProgramTest, AnExistingFileIsEmptiedFirst) {
-  { std::ofstream(dir_ / "old.txt") << std::string(100000, 'x'); }
-  Outcome run = Texfill("old.txt\n0\nn\nn\nn\n");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "");
+TEST_F(BuiltProgramTest, AnExistingFileIsEmptiedFirst) {
+  folder_.Write("old.txt", std::string(100000, 'x'));
+  suite_test::ProgramRun run = Texfill("old.txt\n0\nn\nn\nn\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder_.Read("old.txt"), "");
 }
 
-TEST_F(ProgramTest, EndOfInputEndsTheProgram) {
+TEST_F(BuiltProgramTest, EndOfInputEndsTheProgram) {
   for (const char* typed : {"", "out.txt\n", "out.txt\n5"}) {
-    Outcome run = Texfill(typed);
-    EXPECT_EQ(run.exit_code, 0) << "[" << typed << "]";
+    suite_test::ProgramRun run = Texfill(typed);
+    EXPECT_EQ(run.status, 0) << "[" << typed << "]";
     EXPECT_EQ(run.err, "");
   }
   // A last answer without its line end still counts.
-  Outcome run = Texfill("out.txt\n0\ny\nn");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ReadFile(dir_ / "out.txt"), "HEADLINE GOES HERE\r\n\r\n");
+  suite_test::ProgramRun run = Texfill("out.txt\n0\ny\nn");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder_.Read("out.txt"), "HEADLINE GOES HERE\r\n\r\n");
 }
 
 // Run with standard output closed, the created file would take descriptor 1
 // and the screen text (the totals among it) would be written into it.
-TEST_F(ProgramTest, AClosedStandardOutputNeverReachesTheFile) {
-  { std::ofstream(dir_ / ".typed") << "out.txt\n1000\nn\nn\nn\n"; }
-  std::string command = "cd '" + dir_.string() + "' && '" TEXFILL_BINARY "' < .typed >&- 2> .err";
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadFile(dir_ / ".err"), "");
-  const std::string text = ReadFile(dir_ / "out.txt");
+TEST_F(BuiltProgramTest, AClosedStandardOutputNeverReachesTheFile) {
+  suite_test::ProgramRun run = Texfill(suite_test::Output::kClosed, {}, "out.txt\n1000\nn\nn\nn\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string text = folder_.Read("out.txt");
   EXPECT_GE(text.size(), 1000000u);
   EXPECT_EQ(text.find("Total"), std::string::npos);
   EXPECT_EQ(text.find("Create another"), std::string::npos);
 }
 
-TEST_F(ProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
-  { std::ofstream(dir_ / "plain") << "x"; }
-  fs::create_directory(dir_ / "folder");
+TEST_F(BuiltProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
+  folder_.Write("plain", "x");
+  folder_.MakeDir("folder");
   const struct {
     const char* name;
     const char* message;
@@ -187,34 +170,34 @@ TEST_F(ProgramTest, FileSystemFailuresEndTheProgramWithTheirName) {
       {"/dev/full", "Disk full\n"},
   };
   for (const auto& c : cases) {
-    Outcome run = Texfill(std::string(c.name) + "\n100\nn\nn\nn\n");
-    EXPECT_EQ(run.exit_code, 1) << c.name;
+    suite_test::ProgramRun run = Texfill(std::string(c.name) + "\n100\nn\nn\nn\n");
+    EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err, c.message) << c.name;
     EXPECT_EQ(run.out.find("Create another"), std::string::npos) << c.name;
   }
   if (geteuid() != 0) {  // the superuser may write anywhere
-    fs::permissions(dir_ / "folder", fs::perms::owner_read | fs::perms::owner_exec);
-    Outcome run = Texfill("folder/out.txt\n1\nn\nn\nn\n");
+    fs::permissions(folder_ / "folder", fs::perms::owner_read | fs::perms::owner_exec);
+    suite_test::ProgramRun run = Texfill("folder/out.txt\n1\nn\nn\nn\n");
     EXPECT_EQ(run.err, "Path/File access error\n");
-    fs::permissions(dir_ / "folder", fs::perms::owner_all);
+    fs::permissions(folder_ / "folder", fs::perms::owner_all);
   }
 }
 
 // Into a log, the total is written at most once every 40 ms, not after
 // each of some 70,000 blocks, and the last one always.
-TEST_F(ProgramTest, ALogGetsTheTotalAtAPace) {
+TEST_F(BuiltProgramTest, ALogGetsTheTotalAtAPace) {
   const auto start = std::chrono::steady_clock::now();
-  Outcome run = Texfill("out.txt\n20000\nn\nn\nn\n");
+  suite_test::ProgramRun run = Texfill("out.txt\n20000\nn\nn\nn\n");
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
-  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.status, 0);
   size_t totals = 0;
   for (size_t at = run.out.find("Total file length: "); at != std::string::npos;
        at = run.out.find("Total file length: ", at + 1))
     ++totals;
   EXPECT_GE(totals, 1u);
   EXPECT_LE(totals, static_cast<size_t>(elapsed.count() / 40 + 2));
-  const std::string file = ReadFile(dir_ / "out.txt");
+  const std::string file = folder_.Read("out.txt");
   const size_t blocks = std::count(file.begin(), file.end(), '\n');
   EXPECT_NE(run.out.find("Total file length:  " + std::to_string(file.size() - 2 * blocks) +
                          " \nCreate another"),

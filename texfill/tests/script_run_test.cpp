@@ -16,8 +16,8 @@ const TextBlocks kBlocks = BuildBlocks();
 const std::string kHeadlinePart = "HEADLINE GOES HERE\r\n\r\n";
 
 ScriptOptions Options(const std::vector<std::string>& args) {
-  CommandLine line = ParseCommandLine(args);
-  EXPECT_EQ(line.form, Form::kScript) << line.error;
+  Command line = ParseCommandLine(args);
+  EXPECT_EQ(line.action, Action::kScript) << line.reason;
   return line.script;
 }
 

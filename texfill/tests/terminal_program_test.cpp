@@ -10,10 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "temp_dir.h"
+#include "suite_test/temp_folder.h"
 
 namespace texfill {
 namespace {
@@ -22,6 +21,24 @@ struct TerminalRun {
   std::string shown;
   int exit_code = -1;
 };
+
+// In the child: makes the terminal slave_name its controlling terminal and
+// its standard streams, and starts texfill in dir with TERM=xterm.
+[[noreturn]] void StartOnTerminal(const std::string& slave_name, int master,
+                                  const std::string& dir) {
+  setsid();
+  int slave = open(slave_name.c_str(), O_RDWR);
+  if (slave < 0) _exit(126);
+  dup2(slave, 0);
+  dup2(slave, 1);
+  dup2(slave, 2);
+  if (slave > 2) close(slave);
+  close(master);
+  if (chdir(dir.c_str()) != 0) _exit(126);
+  setenv("TERM", "xterm", 1);
+  execl(TEXFILL_BINARY, "texfill", static_cast<char*>(nullptr));
+  _exit(127);
+}
 
 // Runs texfill in dir on a new pseudo-terminal of type xterm, types the bytes
 // ahead (the terminal keeps them for the program's reads) and gathers what the
@@ -32,20 +49,7 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::string& typed) {
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return run;
   std::string slave_name = ptsname(master);
   pid_t pid = fork();
-  if (pid == 0) {
-    setsid();
-    int slave = open(slave_name.c_str(), O_RDWR);
-    if (slave < 0) _exit(126);
-    dup2(slave, 0);
-    dup2(slave, 1);
-    dup2(slave, 2);
-    if (slave > 2) close(slave);
-    close(master);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm", 1);
-    execl(TEXFILL_BINARY, "texfill", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pid == 0) StartOnTerminal(slave_name, master, dir);
   if (write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
     ADD_FAILURE() << "typing failed";
   }
@@ -74,8 +78,8 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::string& typed) {
 }
 
 TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
-  TempDir temp;
-  const std::string name = temp.path().string();
+  suite_test::TempFolder temp;
+  const std::string name = temp.Path();
   TerminalRun run = RunOnTerminal(name, "out.txt\n0.1\ny\nn\nn\n");
   EXPECT_EQ(run.exit_code, 0);
   const char* expected[] = {
@@ -95,12 +99,12 @@ TEST(TerminalProgram, PlacesEveryTextThroughTheTerminal) {
   }
   // The screen is left cleared, with the cursor at its top.
   EXPECT_EQ(run.shown.substr(run.shown.rfind("\x1b[H\x1b[2J")), "\x1b[H\x1b[2J");
-  EXPECT_TRUE(std::filesystem::exists(name + "/out.txt"));
+  EXPECT_TRUE(temp.Has("out.txt"));
 }
 
 TEST(TerminalProgram, AFailureIsReportedOnALineOfItsOwn) {
-  TempDir temp;
-  TerminalRun run = RunOnTerminal(temp.path().string(), "missing/out.txt\n1\nn\nn\n");
+  suite_test::TempFolder temp;
+  TerminalRun run = RunOnTerminal(temp.Path(), "missing/out.txt\n1\nn\nn\n");
   EXPECT_EQ(run.exit_code, 1);
   size_t prompt = run.shown.rfind("(Y/N)? ");
   ASSERT_NE(prompt, std::string::npos);

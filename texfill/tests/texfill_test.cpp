@@ -29,16 +29,6 @@ struct Session {
   }
 };
 
-TEST(Blocks, AreBuiltFromTheTwoPassages) {
-  const size_t lengths[] = {138, 208, 347, 277, 486};
-  for (int i = 0; i < kBlockCount; ++i)
-    EXPECT_EQ(kBlocks[i].size(), lengths[i]) << "block " << i + 1;
-  EXPECT_EQ(kBlocks[2], kBlocks[0] + " " + kBlocks[1]);
-  EXPECT_EQ(kBlocks[4], kBlocks[2] + " " + kBlocks[0]);
-  EXPECT_EQ(kBlocks[1].substr(138),
-            " Minimum veniami ex ea con dolor in reprehenderit in voluptate nonumy.");
-}
-
 TEST(FormatCount, LeavesASpaceOnEitherSide) {
   const std::pair<uint64_t, const char*> cases[] = {{0, " 0 "},
                                                     {347, " 347 "},

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_dir.h"
+#include "suite_test/temp_folder.h"
 
 namespace velta {
 namespace {
@@ -36,12 +36,12 @@ TEST(CompleteName, ReplacesTheExtensionOrAppendsOne) {
 }
 
 TEST(FindChapter, FindsTheExtensionInAnyLetterCaseWhenTheCompletedNameIsMissing) {
-  testing::ScratchDir dir;
+  suite_test::TempFolder dir;
   dir.Write("low.chp", "x");
   dir.Write("both.CHP", "x");
   dir.Write("both.chp", "x");
   dir.Write("Other.chp", "x");
-  FileSystem& files = PosixFileSystem();
+  PosixFileSystem files;
   struct Case {
     const char* typed;
     const char* found;
@@ -54,10 +54,10 @@ TEST(FindChapter, FindsTheExtensionInAnyLetterCaseWhenTheCompletedNameIsMissing)
       {"missing", "missing.CHP"},
   };
   for (const Case& c : cases) {
-    const ChapterName found = FindChapter(files, CompleteName(dir.Path(c.typed)));
-    EXPECT_EQ(found.path, dir.Path(c.found)) << c.typed;
+    const ChapterName found = FindChapter(files, CompleteName(dir / c.typed));
+    EXPECT_EQ(found.path, dir / c.found) << c.typed;
     EXPECT_EQ(WithExtension(found, "$HP"),
-              dir.Path(std::string(c.found).substr(0, std::string(c.found).size() - 3) + "$HP"));
+              dir / (std::string(c.found).substr(0, std::string(c.found).size() - 3) + "$HP"));
   }
 }
 

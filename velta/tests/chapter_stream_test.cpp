@@ -5,22 +5,21 @@
 #include <unistd.h>
 
 #include "chapter/page_names.h"
-#include "faulty_file_system.h"
-#include "scratch_dir.h"
+#include "fakes.h"
+#include "suite_test/temp_folder.h"
 
 namespace velta {
 namespace {
 
 using testing::FaultyFileSystem;
-using testing::ScratchDir;
 
 // One input file and one output file in a scratch directory.
 class StreamTest : public ::testing::Test {
  protected:
   void Open(const std::string& bytes) {
     dir_.Write("in", bytes);
-    in_fd_ = files_.OpenForReading(dir_.Path("in")).fd;
-    out_fd_ = files_.CreateOutput(dir_.Path("out"), 0644).fd;
+    in_fd_ = files_.OpenForReading(dir_ / "in").fd;
+    out_fd_ = files_.CreateOutput(dir_ / "out", 0644).fd;
     ASSERT_GE(in_fd_, 0);
     ASSERT_GE(out_fd_, 0);
     input_ = std::make_unique<ChapterInput>(files_, in_fd_);
@@ -35,7 +34,7 @@ class StreamTest : public ::testing::Test {
     if (out_fd_ >= 0) ::close(out_fd_);
   }
 
-  ScratchDir dir_;
+  suite_test::TempFolder dir_;
   FaultyFileSystem files_;
   int in_fd_ = -1;
   int out_fd_ = -1;

@@ -1,4 +1,4 @@
-#include "transfer/command_line.h"
+#include "command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@ namespace velta {
 namespace {
 
 TEST(CommandLine, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
-  constexpr CommandKind kTransfer = CommandKind::kTransfer;
-  constexpr CommandKind kUsage = CommandKind::kUsage;
+  constexpr Action kTransfer = Action::kTransfer;
+  constexpr Action kUsage = Action::kShowUsage;
   struct Case {
     std::vector<std::string> words;
-    CommandKind kind;
+    Action kind;
     bool headers, footers, footnotes;
   } const cases[] = {
       {{"a", "b", "/"}, kTransfer, false, false, false},
@@ -33,8 +33,8 @@ TEST(CommandLine, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& w : c.words) shown += "[" + w + "]";
-    const CommandLine parsed = ParseCommandLine(c.words);
-    ASSERT_EQ(parsed.kind, c.kind) << shown;
+    const Command parsed = ParseCommandLine(c.words);
+    ASSERT_EQ(parsed.action, c.kind) << shown;
     if (c.kind != kTransfer) continue;
     EXPECT_EQ(parsed.model, "a") << shown;
     EXPECT_EQ(parsed.second, "b") << shown;
@@ -47,18 +47,18 @@ TEST(CommandLine, FlagsSwitchFeaturesOnAndAnythingElseIsUsage) {
 TEST(CommandLine, HelpAndVersionOnlyAsTheOneWord) {
   struct Case {
     std::vector<std::string> words;
-    CommandKind kind;
+    Action kind;
   } const cases[] = {
-      {{"--help"}, CommandKind::kHelp},
-      {{"--version"}, CommandKind::kVersion},
-      {{"--help", "x"}, CommandKind::kUsage},
-      {{"-h"}, CommandKind::kUsage},
-      {{"--HELP"}, CommandKind::kUsage},
-      {{"--help", "ch2", "/H"}, CommandKind::kTransfer},  // a chapter named --help
-      {{"ch1", "--version", "/"}, CommandKind::kTransfer},
+      {{"--help"}, Action::kShowHelp},
+      {{"--version"}, Action::kShowVersion},
+      {{"--help", "x"}, Action::kShowUsage},
+      {{"-h"}, Action::kShowUsage},
+      {{"--HELP"}, Action::kShowUsage},
+      {{"--help", "ch2", "/H"}, Action::kTransfer},  // a chapter named --help
+      {{"ch1", "--version", "/"}, Action::kTransfer},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseCommandLine(c.words).kind, c.kind) << c.words[0];
+    EXPECT_EQ(ParseCommandLine(c.words).action, c.kind) << c.words[0];
   }
   EXPECT_EQ(ParseCommandLine({"--help", "ch2", "/H"}).model, "--help");
 }

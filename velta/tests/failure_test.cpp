@@ -6,20 +6,20 @@
 #include <functional>
 
 #include "chapter_builder.h"
-#include "faulty_file_system.h"
-#include "scratch_dir.h"
-#include "scripted_console.h"
+#include "fakes.h"
+#include "help_text.h"
+#include "run.h"
+#include "suite_test/temp_folder.h"
 #include "transfer/messages.h"
-#include "transfer/velta_run.h"
 
 namespace velta {
 namespace {
 
+using suite_test::TempFolder;
 using testing::Chapter;
+using testing::FakeSystem;
 using testing::FaultyFileSystem;
 using testing::MakeChapter;
-using testing::ScratchDir;
-using testing::ScriptedConsole;
 using Fault = FaultyFileSystem::Fault;
 
 const std::string kFootnoteError =
@@ -34,7 +34,7 @@ const std::string kFooterError =
 
 struct FailureCase {
   const char* name;
-  std::function<void(const ScratchDir&, Chapter& model, Chapter& second)> arrange;
+  std::function<void(const TempFolder&, Chapter& model, Chapter& second)> arrange;
   std::vector<std::string> words;  // names are taken inside the scratch directory
   std::string message;
   Fault fault = Fault::kNone;
@@ -42,7 +42,7 @@ struct FailureCase {
 };
 
 std::vector<FailureCase> Cases() {
-  const auto none = [](const ScratchDir&, Chapter&, Chapter&) {};
+  const auto none = [](const TempFolder&, Chapter&, Chapter&) {};
   return {
       {"two words", none, {"model", "ch2"}, UsageText()},
       {"no slash", none, {"model", "ch2", "HF"}, UsageText()},
@@ -56,29 +56,29 @@ std::vector<FailureCase> Cases() {
       {"no such directory", none, {"nodir/model", "ch2", "/H"}, std::string(kNoDirectoryText)},
       {"a file on the way", none, {"model.CHP/x", "ch2", "/H"}, std::string(kNoDirectoryText)},
       {"model is a directory",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
+       [](const TempFolder& d, Chapter&, Chapter&) { ::mkdir((d / "dir.CHP").c_str(), 0755); },
        {"dir", "ch2", "/H"},
        OpenFailureText(DosCode::kAccessDenied)},
       {"second is a directory",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("dir.CHP").c_str(), 0755); },
+       [](const TempFolder& d, Chapter&, Chapter&) { ::mkdir((d / "dir.CHP").c_str(), 0755); },
        {"model", "dir", "/H"},
        OpenFailureText(DosCode::kAccessDenied)},
       {"second is a pipe",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::mkfifo(d.Path("fifo.CHP").c_str(), 0644); },
+       [](const TempFolder& d, Chapter&, Chapter&) { ::mkfifo((d / "fifo.CHP").c_str(), 0644); },
        {"model", "fifo", "/H"},
        OpenFailureText(DosCode::kAccessDenied)},
       {"output cannot be created",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$$$").c_str(), 0755); },
+       [](const TempFolder& d, Chapter&, Chapter&) { ::mkdir((d / "ch2.$$$").c_str(), 0755); },
        {"model", "ch2", "/H"},
        CreateFailureText(DosCode::kAccessDenied)},
       {"output name is a link",
-       [](const ScratchDir& d, Chapter&, Chapter&) {
-         ::symlink("model.CHP", d.Path("ch2.$$$").c_str());
+       [](const TempFolder& d, Chapter&, Chapter&) {
+         ::symlink("model.CHP", (d / "ch2.$$$").c_str());
        },
        {"model", "ch2", "/H"},
        CreateFailureText(DosCode::kPathNotFound)},
       {"empty model",
-       [](const ScratchDir&, Chapter& m, Chapter&) {
+       [](const TempFolder&, Chapter& m, Chapter&) {
          m = Chapter{};
          m.seventh = "";
        },
@@ -91,19 +91,19 @@ std::vector<FailureCase> Cases() {
       {"model version", none, {"v200", "ch2", "/H"}, std::string(kVersionText)},
       {"second version", none, {"model", "v200", "/H"}, std::string(kVersionText)},
       {"fields out of step",
-       [](const ScratchDir&, Chapter& m, Chapter&) { m.number = "1 "; },
+       [](const TempFolder&, Chapter& m, Chapter&) { m.number = "1 "; },
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
       {"separator missing",
-       [](const ScratchDir&, Chapter&, Chapter& s) { s.count = "0002x"; },
+       [](const TempFolder&, Chapter&, Chapter& s) { s.count = "0002x"; },
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
       {"negative digit",
-       [](const ScratchDir&, Chapter&, Chapter& s) { s.footnote = "/"; },
+       [](const TempFolder&, Chapter&, Chapter& s) { s.footnote = "/"; },
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
       {"negative count digit",
-       [](const ScratchDir&, Chapter& m, Chapter&) {
+       [](const TempFolder&, Chapter& m, Chapter&) {
          m.count =
              "00\xB0"
              "2";
@@ -111,30 +111,30 @@ std::vector<FailureCase> Cases() {
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
       {"no footnotes in model",
-       [](const ScratchDir&, Chapter& m, Chapter&) { m.footnote = "1"; },
+       [](const TempFolder&, Chapter& m, Chapter&) { m.footnote = "1"; },
        {"model", "ch2", "/*"},
        kFootnoteError},
       {"no headers in model",
-       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", 'A', '2'); },
+       [](const TempFolder&, Chapter& m, Chapter&) { m = MakeChapter("model", 'A', '2'); },
        {"model", "ch2", "/H"},
        kHeaderError},
       {"no footers in model",
-       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '5', '2'); },
+       [](const TempFolder&, Chapter& m, Chapter&) { m = MakeChapter("model", '5', '2'); },
        {"model", "ch2", "/hF"},
        kFooterError},
       {"headers before footers",
-       [](const ScratchDir&, Chapter& m, Chapter&) { m = MakeChapter("model", '0', '2'); },
+       [](const TempFolder&, Chapter& m, Chapter&) { m = MakeChapter("model", '0', '2'); },
        {"model", "ch2", "/FH"},
        kHeaderError},
       {"second cut short",
-       [](const ScratchDir&, Chapter&, Chapter& s) {
+       [](const TempFolder&, Chapter&, Chapter& s) {
          s.remainder.clear();
          s.records[2] = "N no end";
        },
        {"model", "ch2", "/H"},
        std::string(kFormatText)},
       {"model cut short",
-       [](const ScratchDir&, Chapter& m, Chapter&) {
+       [](const TempFolder&, Chapter& m, Chapter&) {
          m.records[2] = "N";
          m.remainder.clear();
        },
@@ -180,7 +180,7 @@ std::vector<FailureCase> Cases() {
        std::string(kWriteErrorText),
        Fault::kRename},
       {"a directory as the backup",
-       [](const ScratchDir& d, Chapter&, Chapter&) { ::mkdir(d.Path("ch2.$HP").c_str(), 0755); },
+       [](const TempFolder& d, Chapter&, Chapter&) { ::mkdir((d / "ch2.$HP").c_str(), 0755); },
        {"model", "ch2", "/H"},
        std::string(kWriteErrorText)},
   };
@@ -189,7 +189,7 @@ std::vector<FailureCase> Cases() {
 TEST(Failures, EachPrintsItsMessageAndLosesNothing) {
   for (const FailureCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    ScratchDir dir;
+    TempFolder dir;
     Chapter model = MakeChapter("model", 'F', '2');
     Chapter second = MakeChapter("second", 'F', '2');
     c.arrange(dir, model, second);
@@ -210,13 +210,13 @@ TEST(Failures, EachPrintsItsMessageAndLosesNothing) {
     const std::string second_before = dir.Read("ch2.CHP");
 
     std::vector<std::string> words = c.words;
-    for (std::size_t i = 0; i < words.size() && i < 2; ++i) words[i] = dir.Path(words[i]);
+    for (std::size_t i = 0; i < words.size() && i < 2; ++i) words[i] = dir / words[i];
     FaultyFileSystem files;
     files.fault = c.fault;
     files.fault_after = c.fault_after;
-    ScriptedConsole console;
-    EXPECT_EQ(RunVelta(words, files, console), 1);
-    EXPECT_EQ(console.printed, BannerText() + c.message);
+    FakeSystem system(files);
+    EXPECT_EQ(velta::Run(words, system), 1);
+    EXPECT_EQ(system.console.printed, BannerText() + c.message);
     EXPECT_EQ(dir.Read("ch2.CHP"), second_before);
     std::vector<std::string> after = dir.Names();
     if (c.fault == Fault::kLink || c.fault == Fault::kRename || c.fault == Fault::kRemove) {
@@ -231,10 +231,10 @@ TEST(Failures, EachPrintsItsMessageAndLosesNothing) {
 }
 
 TEST(Failures, WhenTheModelCannotBeOpenedNothingElseIsTouched) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("ch2.CHP", "not even a chapter");
-  ScriptedConsole console;
-  EXPECT_EQ(RunVelta({dir.Path("nothing"), dir.Path("ch2"), "/H"}, PosixFileSystem(), console), 1);
+  FakeSystem system;
+  EXPECT_EQ(velta::Run({dir / "nothing", dir / "ch2", "/H"}, system), 1);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"ch2.CHP"});
 }
 
@@ -257,26 +257,24 @@ TEST(Failures, TruncatedChaptersAndFailedFinishingLeaveTheChapterAsItWas) {
   const std::size_t remainder_at = bytes.size() - full.remainder.size();
   for (std::size_t cut = 0; cut < remainder_at; ++cut) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
-    ScratchDir dir;
+    TempFolder dir;
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", bytes.substr(0, cut));
-    ScriptedConsole console;
-    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console),
-              1);
-    ASSERT_EQ(console.printed, BannerText() + std::string(kFormatText));
+    FakeSystem system;
+    ASSERT_EQ(velta::Run({dir / "model", dir / "ch2", "/HF*"}, system), 1);
+    ASSERT_EQ(system.console.printed, BannerText() + std::string(kFormatText));
     ASSERT_EQ(dir.Read("ch2.CHP"), bytes.substr(0, cut));
     ASSERT_EQ(dir.Names(), (std::vector<std::string>{"ch2.CHP", "model.CHP"}));
   }
   for (std::size_t cut = remainder_at; cut <= bytes.size(); cut += 7) {
     SCOPED_TRACE("backup blocked, cut at " + std::to_string(cut));
-    ScratchDir dir;
+    TempFolder dir;
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", bytes.substr(0, cut));
-    ASSERT_EQ(::mkdir(dir.Path("ch2.$HP").c_str(), 0755), 0);
-    ScriptedConsole console;
-    ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/HF*"}, PosixFileSystem(), console),
-              1);
-    ASSERT_EQ(console.printed, BannerText() + std::string(kWriteErrorText));
+    ASSERT_EQ(::mkdir((dir / "ch2.$HP").c_str(), 0755), 0);
+    FakeSystem system;
+    ASSERT_EQ(velta::Run({dir / "model", dir / "ch2", "/HF*"}, system), 1);
+    ASSERT_EQ(system.console.printed, BannerText() + std::string(kWriteErrorText));
     ASSERT_EQ(dir.Read("ch2.CHP"), bytes.substr(0, cut));
     ASSERT_EQ(dir.Names(), (std::vector<std::string>{"ch2.$HP", "ch2.CHP", "model.CHP"}));
   }

@@ -5,18 +5,19 @@
 #include <cstring>
 
 #include "chapter_builder.h"
-#include "scratch_dir.h"
-#include "scripted_console.h"
+#include "fakes.h"
+#include "help_text.h"
+#include "run.h"
+#include "suite_test/temp_folder.h"
 #include "transfer/messages.h"
-#include "transfer/velta_run.h"
 
 namespace velta {
 namespace {
 
+using suite_test::TempFolder;
 using testing::Chapter;
+using testing::FakeSystem;
 using testing::MakeChapter;
-using testing::ScratchDir;
-using testing::ScriptedConsole;
 
 TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
   struct Case {
@@ -41,38 +42,38 @@ TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model_page) + " " + c.second_page + " keys " + c.keys);
-    ScratchDir dir;
+    TempFolder dir;
     Chapter model = MakeChapter("model", '5', '0', c.model_page);
     const Chapter second = MakeChapter("second", '5', '0', c.second_page);
     model.seventh = second.seventh;
     model.three = second.three;
     dir.Write("model.CHP", model.Bytes());
     dir.Write("ch2.CHP", second.Bytes());
-    ScriptedConsole console(c.keys);
-    const int code =
-        RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, PosixFileSystem(), console);
+    FakeSystem system(c.keys);
+    const int code = velta::Run({dir / "model", dir / "ch2", "/H"}, system);
     EXPECT_EQ(code, c.code);
 
     std::size_t prompts = 0;
-    for (std::size_t at = console.printed.find(kPromptText); at != std::string::npos;
-         at = console.printed.find(kPromptText, at + 1)) {
+    for (std::size_t at = system.console.printed.find(kPromptText); at != std::string::npos;
+         at = system.console.printed.find(kPromptText, at + 1)) {
       ++prompts;
     }
     EXPECT_EQ(prompts, static_cast<std::size_t>(c.prompts));
-    EXPECT_EQ(console.flushes, c.prompts > 0 ? 1 : 0);
+    EXPECT_EQ(system.console.flushes, c.prompts > 0 ? 1 : 0);
     // The key modes end once, after the last key of the question.
-    EXPECT_EQ(
-        console.keys_ended_at,
-        c.prompts > 0 ? std::vector<std::size_t>{console.KeysRead()} : std::vector<std::size_t>{});
+    EXPECT_EQ(system.console.keys_ended_at,
+              c.prompts > 0 ? std::vector<std::size_t>{system.console.KeysRead()}
+                            : std::vector<std::size_t>{});
     if (c.prompts > 0 && code == 0) {
       // Two line ends follow the echoed answer.
-      EXPECT_NE(console.printed.find(std::string(1, c.keys[std::strlen(c.keys) - 1]) + "\r\n\r\n"),
-                std::string::npos);
+      EXPECT_NE(
+          system.console.printed.find(std::string(1, c.keys[std::strlen(c.keys) - 1]) + "\r\n\r\n"),
+          std::string::npos);
     }
     if (c.written_page == nullptr) {
       EXPECT_EQ(dir.Read("ch2.CHP"), second.Bytes());
       EXPECT_EQ(dir.Names(), (std::vector<std::string>{"ch2.CHP", "model.CHP"}));
-      EXPECT_EQ(console.printed.find("Error"), std::string::npos);
+      EXPECT_EQ(system.console.printed.find("Error"), std::string::npos);
     } else {
       Chapter expected = second;
       expected.page = c.written_page;
@@ -85,11 +86,11 @@ TEST(PageQuestion, AskedByTheShapeBitsAndAnsweredByOneKey) {
 }
 
 TEST(PageQuestion, NamesBothChaptersPageShapes) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("model.CHP", MakeChapter("model", '5', '0', "61").Bytes());
   dir.Write("ch2.CHP", MakeChapter("second", '5', '0', "90").Bytes());
-  ScriptedConsole console("a");
-  ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, PosixFileSystem(), console), 1);
+  FakeSystem system("a");
+  ASSERT_EQ(velta::Run({dir / "model", dir / "ch2", "/H"}, system), 1);
   const std::string expected =
       "\r\n"
       " Problem:  The two files do not have the same page size and/or orientation.\r\n"
@@ -106,21 +107,21 @@ TEST(PageQuestion, NamesBothChaptersPageShapes) {
       "         usually bring the .CHP file data up to date.)\r\n"
       "\r\n"
       "    (Please type a, b, or c) ...a";
-  EXPECT_EQ(console.printed, BannerText() + expected);
+  EXPECT_EQ(system.console.printed, BannerText() + expected);
 }
 
 TEST(PageQuestion, AFooterErrorComesAfterTheQuestion) {
-  ScratchDir dir;
+  TempFolder dir;
   const Chapter second = MakeChapter("second", 'A', '0', "20");
   dir.Write("model.CHP", MakeChapter("model", '5', '0', "21").Bytes());
   dir.Write("ch2.CHP", second.Bytes());
-  ScriptedConsole console("b");
-  ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/F"}, PosixFileSystem(), console), 1);
-  EXPECT_EQ(console.KeysRead(), 1u);
+  FakeSystem system("b");
+  ASSERT_EQ(velta::Run({dir / "model", dir / "ch2", "/F"}, system), 1);
+  EXPECT_EQ(system.console.KeysRead(), 1u);
   const std::string error =
       "\r\n  Error:  You asked for footer info to be transferred, but the \"model\"\r\n"
       "          chapter doesn't have footers enabled.\r\n";
-  EXPECT_TRUE(console.printed.ends_with("...b\r\n\r\n" + error)) << console.printed;
+  EXPECT_TRUE(system.console.printed.ends_with("...b\r\n\r\n" + error)) << system.console.printed;
   EXPECT_EQ(dir.Read("ch2.CHP"), second.Bytes());
   EXPECT_FALSE(dir.Has("ch2.$$$"));
 }

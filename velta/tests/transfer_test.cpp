@@ -4,31 +4,31 @@
 #include <sys/stat.h>
 
 #include "chapter_builder.h"
-#include "faulty_file_system.h"
-#include "scratch_dir.h"
-#include "scripted_console.h"
+#include "fakes.h"
+#include "help_text.h"
+#include "run.h"
+#include "suite_test/temp_folder.h"
 #include "transfer/messages.h"
-#include "transfer/velta_run.h"
 
 namespace velta {
 namespace {
 
+using suite_test::TempFolder;
 using testing::Chapter;
 using testing::DefaultBlock;
+using testing::FakeSystem;
 using testing::MakeChapter;
-using testing::ScratchDir;
-using testing::ScriptedConsole;
 
 struct RunResult {
   int code;
   std::string printed;
 };
 
-RunResult RunIn(const ScratchDir& dir, const std::string& model, const std::string& second,
+RunResult RunIn(const TempFolder& dir, const std::string& model, const std::string& second,
                 const std::string& flags, const std::string& keys = "") {
-  ScriptedConsole console(keys);
-  const int code = RunVelta({dir.Path(model), dir.Path(second), flags}, PosixFileSystem(), console);
-  return {code, console.printed};
+  FakeSystem system(keys);
+  const int code = velta::Run({dir / model, dir / second, flags}, system);
+  return {code, system.console.printed};
 }
 
 // The model and the second chapter differ in every byte a run may take
@@ -71,7 +71,7 @@ TEST(Transfer, EachFeatureComesFromTheModelOnlyWhenSwitchedOn) {
     const std::string trace = std::string(c.flags) + " model " + c.model_hf + c.model_fn +
                               " second " + c.second_hf + c.second_fn;
     SCOPED_TRACE(trace);
-    ScratchDir dir;
+    TempFolder dir;
     const Chapter model = Model(c.model_hf, c.model_fn);
     const Chapter second = MakeChapter("second", c.second_hf, c.second_fn);
     dir.Write("model.CHP", model.Bytes());
@@ -108,7 +108,7 @@ TEST(Transfer, EachFeatureComesFromTheModelOnlyWhenSwitchedOn) {
 }
 
 TEST(Transfer, SlashAloneChangesOnlyTheModelsBytesAndTheCaseOfRewrittenDigits) {
-  ScratchDir dir;
+  TempFolder dir;
   const Chapter model = Model('5', '2');
   Chapter second = MakeChapter("second", 'a', 'a', "2f");
   second.count = "000a";  // copied as it was read
@@ -130,13 +130,13 @@ TEST(Transfer, SlashAloneChangesOnlyTheModelsBytesAndTheCaseOfRewrittenDigits) {
 }
 
 TEST(Transfer, ClosingTextNamesTheChapterAndItsBackup) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("model.CHP", Model('5', '0').Bytes());
   dir.Write("ch2.CHP", MakeChapter("second", '5', '0').Bytes());
   const RunResult result = RunIn(dir, "model", "ch2", "/H");
   EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.printed, BannerText() + ClosingText(dir.Path("ch2.CHP"), dir.Path("ch2.$HP")));
-  EXPECT_NE(result.printed.find("  VELTA has created a new " + dir.Path("ch2.CHP") +
+  EXPECT_EQ(result.printed, BannerText() + ClosingText((dir / "ch2.CHP"), (dir / "ch2.$HP")));
+  EXPECT_NE(result.printed.find("  VELTA has created a new " + (dir / "ch2.CHP") +
                                 " file as requested.\r\n"),
             std::string::npos);
 }
@@ -157,7 +157,7 @@ TEST(Transfer, CountedLinesFollowEachChaptersOwnCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model_count) + " " + c.second_count);
-    ScratchDir dir;
+    TempFolder dir;
     Chapter model = Model('5', '0');
     Chapter second = MakeChapter("second", '5', '0');
     model.count = c.model_count;
@@ -178,7 +178,7 @@ TEST(Transfer, CountedLinesFollowEachChaptersOwnCount) {
 }
 
 TEST(Transfer, SameChapterTwiceRewritesItWithItselfAndKeepsABackup) {
-  ScratchDir dir;
+  TempFolder dir;
   const Chapter chapter = MakeChapter("only", 'F', '2');
   dir.Write("ch.CHP", chapter.Bytes());
   const RunResult result = RunIn(dir, "ch", "ch.chp", "/HF*");
@@ -188,7 +188,7 @@ TEST(Transfer, SameChapterTwiceRewritesItWithItselfAndKeepsABackup) {
 }
 
 TEST(Transfer, AnOlderBackupIsReplacedAndAnOlderTemporaryFileReused) {
-  ScratchDir dir;
+  TempFolder dir;
   const Chapter model = Model('5', '0');
   const Chapter second = MakeChapter("second", '5', '0');
   dir.Write("model.CHP", model.Bytes());
@@ -205,18 +205,18 @@ TEST(Transfer, AnOlderBackupIsReplacedAndAnOlderTemporaryFileReused) {
 }
 
 TEST(Transfer, AChapterFoundWithALowerCaseExtensionKeepsThatName) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("model.chp", Model('5', '0').Bytes());
   dir.Write("ch2.chp", MakeChapter("second", '5', '0').Bytes());
   const RunResult result = RunIn(dir, "model", "ch2", "/H");
   ASSERT_EQ(result.code, 0) << result.printed;
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"ch2.$HP", "ch2.chp", "model.chp"}));
-  EXPECT_NE(result.printed.find("new " + dir.Path("ch2.chp") + " file"), std::string::npos);
-  EXPECT_NE(result.printed.find("backup named " + dir.Path("ch2.$HP") + "."), std::string::npos);
+  EXPECT_NE(result.printed.find("new " + (dir / "ch2.chp") + " file"), std::string::npos);
+  EXPECT_NE(result.printed.find("backup named " + (dir / "ch2.$HP") + "."), std::string::npos);
 }
 
 TEST(Transfer, ANameWithSpacesIsOneWord) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("the model.CHP", Model('5', '0').Bytes());
   dir.Write("chapter two.CHP", MakeChapter("second", '5', '0').Bytes());
   ASSERT_EQ(RunIn(dir, "the model", "chapter two", "/H").code, 0);
@@ -233,32 +233,31 @@ TEST(Transfer, TheNewChapterKeepsThePermissionsOfTheOld) {
   const mode_t umask_before = ::umask(022);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.chapter) + " " + std::to_string(c.older_temporary));
-    ScratchDir dir;
+    TempFolder dir;
     dir.Write("model.CHP", Model('5', '0').Bytes());
     dir.Write("ch2.CHP", MakeChapter("second", '5', '0').Bytes());
-    ASSERT_EQ(::chmod(dir.Path("ch2.CHP").c_str(), c.chapter), 0);
+    ASSERT_EQ(::chmod((dir / "ch2.CHP").c_str(), c.chapter), 0);
     if (c.older_temporary >= 0) {
       dir.Write("ch2.$$$", "older");
-      ASSERT_EQ(::chmod(dir.Path("ch2.$$$").c_str(), static_cast<mode_t>(c.older_temporary)), 0);
+      ASSERT_EQ(::chmod((dir / "ch2.$$$").c_str(), static_cast<mode_t>(c.older_temporary)), 0);
     }
     ASSERT_EQ(RunIn(dir, "model", "ch2", "/H").code, 0);
     struct stat st {};
-    ASSERT_EQ(::stat(dir.Path("ch2.CHP").c_str(), &st), 0);
+    ASSERT_EQ(::stat((dir / "ch2.CHP").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.chapter);
   }
   ::umask(umask_before);
 }
 
 TEST(Transfer, ABackupIsCopiedWhereHardLinksAreNotToBeHad) {
-  ScratchDir dir;
+  TempFolder dir;
   const Chapter second = MakeChapter("second", '5', '0');
   dir.Write("model.CHP", Model('5', '0').Bytes());
   dir.Write("ch2.CHP", second.Bytes());
   testing::FaultyFileSystem files;
   files.fault = testing::FaultyFileSystem::Fault::kLinkUnsupported;
-  ScriptedConsole console;
-  ASSERT_EQ(RunVelta({dir.Path("model"), dir.Path("ch2"), "/H"}, files, console), 0)
-      << console.printed;
+  FakeSystem system(files);
+  ASSERT_EQ(velta::Run({dir / "model", dir / "ch2", "/H"}, system), 0) << system.console.printed;
   EXPECT_EQ(dir.Read("ch2.$HP"), second.Bytes());
   EXPECT_NE(dir.Read("ch2.CHP"), second.Bytes());
   EXPECT_FALSE(dir.Has("ch2.$$$"));
@@ -269,11 +268,11 @@ TEST(Transfer, ALoneHelpOrVersionPrintsOnlyItsText) {
   struct Case {
     const char* word;
     std::string printed;
-  } const cases[] = {{"--help", UsageText()}, {"--version", "velta " VELTA_VERSION "\n"}};
+  } const cases[] = {{"--help", HelpText()}, {"--version", VersionText()}};
   for (const Case& c : cases) {
-    ScriptedConsole console;
-    EXPECT_EQ(RunVelta({c.word}, PosixFileSystem(), console), 0) << c.word;
-    EXPECT_EQ(console.printed, c.printed) << c.word;
+    FakeSystem system;
+    EXPECT_EQ(velta::Run({c.word}, system), 0) << c.word;
+    EXPECT_EQ(system.console.printed, c.printed) << c.word;
   }
 }
 

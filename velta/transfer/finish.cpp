@@ -8,18 +8,15 @@ namespace {
 // Where hard links are not to be had (FAT file systems), the backup is made
 // as a copy of the chapter instead; the chapter itself is not touched.
 bool CopyToBackup(FileSystem& files, const FinishNames& names) {
-  const OpenedFile source = files.OpenForReading(names.final_name);
-  if (source.fd < 0) return false;
-  const OpenedFile backup = files.CreateOutput(names.backup_name, names.mode);
-  if (backup.fd < 0) {
-    files.Close(source.fd);
-    return false;
-  }
-  ChapterInput input(files, source.fd);
-  ChapterOutput copy(files, backup.fd);
-  const bool copied = copy.CopyRest(input) == StreamOutcome::kOk && files.Sync(backup.fd) == 0;
-  const bool closed = files.Close(backup.fd) == 0;
-  files.Close(source.fd);
+  OwnedFile source(files, files.OpenForReading(names.final_name).fd);
+  if (source.Descriptor() < 0) return false;
+  OwnedFile backup(files, files.CreateOutput(names.backup_name, names.mode).fd);
+  if (backup.Descriptor() < 0) return false;
+  ChapterInput input(files, source.Descriptor());
+  ChapterOutput copy(files, backup.Descriptor());
+  const bool copied =
+      copy.CopyRest(input) == StreamOutcome::kOk && files.Sync(backup.Descriptor()) == 0;
+  const bool closed = backup.Close() == 0;
   if (copied && closed) return true;
   files.Remove(names.backup_name);
   return false;
@@ -31,12 +28,12 @@ bool IsLinkUnsupported(int error) {
 
 }  // namespace
 
-bool FinishTransfer(FileSystem& files, ChapterOutput& output, int second_fd,
-                    const FinishNames& names) {
-  if (second_fd >= 0) files.Close(second_fd);
+bool FinishTransfer(FileSystem& files, ChapterOutput& output, OwnedFile& output_file,
+                    OwnedFile& second_file, const FinishNames& names) {
+  second_file.Close();
   // A close can be the first to report a failed write (NFS, quotas).
-  const bool written = output.Flush() && files.Sync(output.Descriptor()) == 0;
-  const bool closed = files.Close(output.Descriptor()) == 0;
+  const bool written = output.Flush() && files.Sync(output_file.Descriptor()) == 0;
+  const bool closed = output_file.Close() == 0;
   if (!written || !closed) return false;
 
   const int removed = files.Remove(names.backup_name);

@@ -81,6 +81,28 @@ class Merge {
 
   // The first line, up to and including its header/footer digit.
   void FirstLine() {
+    Marks();
+    Write(Read(model_));  // the seventh byte comes from the model
+    Read(second_);
+    CopyAlignedField();
+    Write(Read(second_));  // the lead character stays the second chapter's
+    Read(model_);
+    FootnoteDigit();
+    PageByte();
+    Expect(Read(model_), ' ', MergeFault::kFormat);
+    Write(' ');
+    Expect(Read(second_), ' ', MergeFault::kFormat);
+    LineCounts();
+    for (int field = 0; field < 5; ++field) CopyAlignedField();
+    for (int i = 0; i < 3; ++i) {
+      Write(Read(model_));
+      Read(second_);
+    }
+    HeaderFooterDigit();
+  }
+
+  // "#D " and the version mark "100", in both chapters alike.
+  void Marks() {
     for (const char mark : {'#', 'D', ' '}) {
       Expect(Read(model_), mark, MergeFault::kFormat);
       const std::uint8_t byte = Read(second_);
@@ -93,12 +115,9 @@ class Merge {
       Expect(byte, mark, MergeFault::kVersion);
       Write(byte);
     }
-    Write(Read(model_));  // the seventh byte comes from the model
-    Read(second_);
-    CopyAlignedField();
-    Write(Read(second_));  // the lead character stays the second chapter's
-    Read(model_);
+  }
 
+  void FootnoteDigit() {
     model_footnotes_ = Digit(model_);
     second_footnotes_ = Digit(second_);
     if (!switches_.footnotes) {
@@ -108,26 +127,19 @@ class Merge {
     } else {
       WriteDigit(second_footnotes_ | 2);
     }
+  }
 
-    PageByte();
-
-    Expect(Read(model_), ' ', MergeFault::kFormat);
-    Write(' ');
-    Expect(Read(second_), ' ', MergeFault::kFormat);
-
+  // The model's count is only remembered; the second chapter's is written as read.
+  void LineCounts() {
     model_count_ = LineCount(model_, false);
     Expect(Read(model_), ' ', MergeFault::kFormat);
     second_count_ = LineCount(second_, true);
     const std::uint8_t space = Read(second_);
     Expect(space, ' ', MergeFault::kFormat);
     Write(space);
+  }
 
-    for (int field = 0; field < 5; ++field) CopyAlignedField();
-    for (int i = 0; i < 3; ++i) {
-      Write(Read(model_));
-      Read(second_);
-    }
-
+  void HeaderFooterDigit() {
     model_hf_ = Digit(model_);
     if (!Failed() && switches_.headers && !(model_hf_ & 5)) Fail(MergeFault::kHeadersMissing);
     if (!Failed() && switches_.footers && !(model_hf_ & 10)) Fail(MergeFault::kFootersMissing);

@@ -8,7 +8,9 @@ namespace {
 // The one character a message shows for a DOS code.
 char CodeCharacter(DosCode code) { return static_cast<char>('0' + static_cast<int>(code)); }
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
+}  // namespace
+
+std::string CrLfLines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (const std::string_view line : lines) {
     text.append(line);
@@ -16,29 +18,6 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   }
   return text;
 }
-
-}  // namespace
-
-std::string BannerText() {
-  return "\r\nVELTA " VELTA_VERSION " -- header, footer and footnote transfer between chapters\r\n";
-}
-
-std::string UsageText() {
-  return "\r\n\r\n\r\n" +
-         Lines({"                    VELTA  chpname1  chpname2  /flags",
-                "",
-                "  rewrites the second .CHP file, adjusting its header and/or footer and/or",
-                "  footnote settings to match those of the first .CHP file.  The choice of",
-                "  features to transfer is determined by the /flags argument.  The flags are",
-                "  H or h for headers, F or f for footers, and * for footnotes.  The original",
-                "  chpname2.chp is kept as a backup.",
-                "",
-                "  Fine print:  the feature(s) being transferred between chapters must be",
-                "  enabled in chpname1.  Both files must come from Ventura Publisher,",
-                "  version 2.0 or 3.0."});
-}
-
-std::string VersionText() { return "velta " VELTA_VERSION "\n"; }
 
 std::string OpenFailureText(DosCode code) {
   return std::string(
@@ -63,24 +42,24 @@ std::string PageQuestionText(std::uint8_t model_page, std::uint8_t second_page) 
       std::string(OrientationText(model_page)) + std::string(PageSizeText(model_page));
   const std::string second_shape =
       std::string(OrientationText(second_page)) + std::string(PageSizeText(second_page));
-  return Lines({"",
-                " Problem:  The two files do not have the same page size and/or orientation.",
-                "    The \"model\" file is in " + model_shape,
-                "    The second file is in " + second_shape,
-                "    What do you want to do?",
-                "       [a] Quit",
-                "       [b] Transfer the header/footer text only",
-                "       [c] Force the second file to conform to the \"model\" file (= risky)",
-                "",
-                " (Note:  Sometimes the settings in a .CHP file are inconsistent or out of",
-                "         date.  If you think these chapters should already match, select [a],",
-                "         then re-open each chapter in Ventura and Save it again.  That will",
-                "         usually bring the .CHP file data up to date.)"}) +
+  return CrLfLines({"",
+                    " Problem:  The two files do not have the same page size and/or orientation.",
+                    "    The \"model\" file is in " + model_shape,
+                    "    The second file is in " + second_shape,
+                    "    What do you want to do?",
+                    "       [a] Quit",
+                    "       [b] Transfer the header/footer text only",
+                    "       [c] Force the second file to conform to the \"model\" file (= risky)",
+                    "",
+                    " (Note:  Sometimes the settings in a .CHP file are inconsistent or out of",
+                    "         date.  If you think these chapters should already match, select [a],",
+                    "         then re-open each chapter in Ventura and Save it again.  That will",
+                    "         usually bring the .CHP file data up to date.)"}) +
          std::string(kPromptText);
 }
 
 std::string ClosingText(std::string_view final_name, std::string_view backup_name) {
-  return Lines(
+  return CrLfLines(
       {"",
        "  VELTA has created a new " + std::string(final_name) + " file as requested.",
        "  The original .CHP file has been kept as a backup named " + std::string(backup_name) + ".",

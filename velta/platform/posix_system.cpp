@@ -1,0 +1,19 @@
+#include "platform/posix_system.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace velta {
+
+int PosixSystem::WriteError(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace velta
