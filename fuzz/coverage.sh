@@ -27,9 +27,9 @@ shown=("$@")
 # Each target and the files it exists for: the parsers of the input it is
 # given. A renamed or new parser file belongs here, or --min fails.
 table=(
-  "calendar_parameters    calendar/parse_date.cpp calendar/command_line.cpp"
+  "calendar_parameters    calendar/parse_date.cpp calendar/command_line.cpp calendar/reform_places.cpp"
   "facelist_command_line  facelist/command_line.cpp facelist/table_name.cpp"
-  "facelist_width_table   facelist/table_reader.cpp facelist/typeface_walk.cpp facelist/style_kind.cpp"
+  "facelist_width_table   facelist/table_reader.cpp facelist/typeface_walk.cpp"
   "fontconv_afm           fontconv/afm_reader.cpp fontconv/line_reader.cpp fontconv/numbers.cpp
                          fontconv/glyph_names.cpp fontconv/kerning_pairs.cpp"
   "fontconv_apple_single  fontconv/apple_single.cpp"
@@ -48,8 +48,8 @@ table=(
   "texfill_command_line   texfill/command_line.cpp"
   "texfill_dialogue       texfill/texfill.cpp"
   "velta_chapter_stream   velta/chapter/chapter_stream.cpp"
-  "velta_command_line     velta/transfer/command_line.cpp velta/transfer/chapter_names.cpp"
-  "velta_transfer         velta/transfer/merge.cpp"
+  "velta_command_line     velta/command_line.cpp"
+  "velta_transfer         velta/transfer/merge.cpp velta/transfer/chapter_names.cpp"
 )
 
 profiles="$build/coverage-profiles"
