@@ -41,7 +41,7 @@ table=(
   "stylar_decoding        stylar/platform/document_decoder.cpp stylar/platform/utf8_sequence.cpp
                          stylar/platform/cp437_of.cpp stylar/platform/drawn_name.cpp"
   "stylar_keys            stylar/platform/key_decoder.cpp"
-  "stylar_report          stylar/shell/run_report.cpp stylar/shell/document_report.cpp"
+  "stylar_report          stylar/shell/document_report.cpp stylar/shell/report_format.cpp"
   "stylar_scanner         stylar/engine/sample_scanner.cpp stylar/engine/words.cpp
                          stylar/engine/sample_input.cpp"
   "texfill_answers        texfill/answer.cpp texfill/line_input.cpp"
