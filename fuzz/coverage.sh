@@ -104,6 +104,7 @@ for row in "${table[@]}"; do
       short=1
       continue
     fi
+    lines="" missed=""
     read -r lines missed < <(target_lines "$target" "$file") || true
     if [ -z "${lines:-}" ] || [ "$lines" -eq 0 ]; then
       printf '%-24s %-40s %s\n' "$target" "$file" "not linked into the target"
