@@ -63,7 +63,8 @@ for replayer in "$build"/fuzz-replay/replay_*; do
   name=${replayer##*/replay_}
   inputs=("$here/corpus/$name" "$here/regressions/$name")
   [ -n "$fuzz_build" ] && inputs+=("$fuzz_build/fuzz-work/$name/corpus")
-  LLVM_PROFILE_FILE="$profiles/$name.profraw" "$replayer" "${inputs[@]}" >/dev/null
+  LLVM_PROFILE_FILE="$profiles/$name.profraw" "$replayer" "${inputs[@]}" >/dev/null ||
+    { echo "the replay of $name failed" >&2; exit 2; }
   llvm-profdata merge -sparse "$profiles/$name.profraw" -o "$profiles/$name.profdata"
   replayed+=("$name")
 done
