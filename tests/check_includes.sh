@@ -3,9 +3,10 @@
 # ("../" anywhere in the tree) or a program's own code includes from a tests/
 # folder. Test code may use a program's test support: anything under a tests/
 # or bench/ folder, and everything under fuzz/, bench/ and tests/ at the top.
-# With BUILD, the compiler's dependency files of the build are read as well,
-# so that a header of a tests/ folder reached through an include root, under
-# a name without "tests/", is found too.
+# With BUILD, the compiler's dependency files of the build (OBJECT.o.d, as
+# CMake's Makefiles keep them) are read as well, so that a header of a tests/
+# folder reached through an include root, under a name without "tests/", is
+# found too.
 #   usage: check_includes.sh SOURCE_DIR [BUILD]
 set -euo pipefail
 cd "$1"
@@ -51,8 +52,9 @@ if [ -n "$build" ] && [ -d "$build" ]; then
   while IFS=' ' read -r source header; do
     source=$(realpath -m "$source") header=$(realpath -m "$header")
     source=${source#"$root"/} header=${header#"$root"/}
-    is_program_code "$source" && [[ "/$header" == */tests/* ]] &&
+    if is_program_code "$source" && [[ "/$header" == */tests/* ]]; then
       from_tests+=("$source: compiled with $header")
+    fi
   done < <(find "$build" -path '*/CMakeFiles/*' -name '*.o.d' -print0 2>/dev/null |
            xargs -0 -r awk -v root="$root/" '
              FNR == 1 { source = "" }
