@@ -4,6 +4,7 @@
 
 #include "big_endian.h"
 #include "crc16.h"
+#include "reason_numbers.h"
 
 namespace fontconv {
 namespace {
@@ -13,9 +14,25 @@ constexpr std::size_t kHeaderTail = 1 + 4 + 4 + 2 + 4 + 4;
 
 }  // namespace
 
-bool BinHexFork::StoredCrcIs(std::uint16_t crc) {
+bool BinHexFork::Damaged(std::string why) {
+  if (fault_.empty()) fault_ = std::move(why);
+  intact_ = false;
+  return false;
+}
+
+bool BinHexFork::EndsInside(const char* part) {
+  return Damaged(std::string("the BinHex data ends inside ") + part + ", " + text_.Ending());
+}
+
+bool BinHexFork::StoredCrcIs(std::uint16_t crc, const char* part) {
   std::uint8_t stored[2];
-  return text_.Read(stored, 2) == 2 && BigEndian16(stored) == crc;
+  if (text_.Read(stored, 2) != 2) {
+    return Damaged(std::string("the BinHex data ends before the ") + part + " CRC, " +
+                   text_.Ending());
+  }
+  if (BigEndian16(stored) == crc) return true;
+  return Damaged(std::string("BinHex ") + part + " CRC is " + Hex(BigEndian16(stored), 4) +
+                 ", computed " + Hex(crc, 4));
 }
 
 bool BinHexFork::Pass(std::uint64_t count, std::uint16_t& crc) {
@@ -32,21 +49,26 @@ bool BinHexFork::Pass(std::uint64_t count, std::uint16_t& crc) {
 
 bool BinHexFork::Start() {
   left_ = 0;
+  length_ = 0;
   crc_ = 0;
   intact_ = false;
-  if (!text_.Start()) return false;
+  fault_.clear();
+  std::string reason;
+  if (!text_.Start(reason)) return Damaged(reason);
   std::uint8_t header[1 + 255 + kHeaderTail];
-  if (text_.Read(header, 1) != 1) return false;
+  if (text_.Read(header, 1) != 1) return EndsInside("its header");
   const std::size_t size = 1 + header[0] + kHeaderTail;
-  if (text_.Read(header + 1, size - 1) != size - 1) return false;
-  if (!StoredCrcIs(UpdateCrc16(0, header, size))) return false;
+  if (text_.Read(header + 1, size - 1) != size - 1) return EndsInside("its header");
+  if (!StoredCrcIs(UpdateCrc16(0, header, size), "header")) return false;
   const std::uint64_t data_length = BigEndian32(header + size - 8);
-  left_ = BigEndian32(header + size - 4);
+  length_ = left_ = BigEndian32(header + size - 4);
 
   std::uint16_t data_crc = 0;
-  if (!Pass(data_length, data_crc) || !StoredCrcIs(data_crc)) return false;
+  if (!Pass(data_length, data_crc)) return EndsInside("the data fork");
+  if (!StoredCrcIs(data_crc, "data fork")) return false;
+  if (left_ == 0) return Damaged("the BinHex file has no resource fork (its length is 0)");
   intact_ = true;
-  return left_ > 0;
+  return true;
 }
 
 std::size_t BinHexFork::Read(std::uint8_t* buffer, std::size_t size) {
@@ -56,10 +78,10 @@ std::size_t BinHexFork::Read(std::uint8_t* buffer, std::size_t size) {
   crc_ = UpdateCrc16(crc_, buffer, got);
   left_ -= got;
   if (got < size) {
-    intact_ = false;
+    EndsInside(("the resource fork (length " + Grouped(length_) + ")").c_str());
     left_ = 0;
   } else if (left_ == 0 && size > 0) {
-    intact_ = StoredCrcIs(crc_);
+    intact_ = StoredCrcIs(crc_, "resource fork");
   }
   return got;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "reason_numbers.h"
+
 namespace fontconv {
 namespace {
 
@@ -53,7 +55,7 @@ int BinHexText::NextNonBlank() {
   return c;
 }
 
-bool BinHexText::Start() {
+bool BinHexText::Start(std::string& reason) {
   text_at_ = text_end_ = coded_at_ = coded_end_ = 0;
   bits_ = 0;
   bit_count_ = 0;
@@ -61,22 +63,50 @@ bool BinHexText::Start() {
   last_byte_ = -1;
   run_left_ = 0;
   marker_seen_ = false;
+  end_ = End::kEndOfFile;
 
   int c = NextNonBlank();
   if (c == '(') {
     for (const char expected : std::string_view("This file must be converted with BinHex")) {
-      if (NextCharacter() != expected) return false;
+      if (NextCharacter() != expected) {
+        reason =
+            "the first line of the BinHex text is not \"(This file must be converted with "
+            "BinHex 4.0)\"";
+        return false;
+      }
     }
     do {
       c = NextCharacter();
     } while (c != -1 && c != '\r' && c != '\n');
     c = NextNonBlank();
   }
-  return c == ':';
+  if (c == ':') return true;
+  reason = "no colon opens the BinHex data";
+  return false;
+}
+
+void BinHexText::EndData(End end) {
+  data_ended_ = true;
+  end_ = end;
+  // The text not yet decoded lies in the buffer, behind the character
+  // that ended the data.
+  end_at_ = file_.Offset() - (text_end_ - text_at_);
+  if (end_at_ > 0 && (end == End::kColon || end == End::kBadCharacter)) --end_at_;
+}
+
+std::string BinHexText::Ending() const {
+  switch (end_) {
+    case End::kColon: return "at its closing colon";
+    case End::kEndOfFile: return "at the end of the file";
+    case End::kBadCharacter:
+      return "at a character outside the BinHex alphabet (byte " + Grouped(end_at_) + ")";
+    case End::kBadRun: return "at a run-length code with no byte before it";
+  }
+  return "";
 }
 
 void BinHexText::Fail() {
-  data_ended_ = true;
+  EndData(End::kBadRun);
   coded_at_ = coded_end_ = 0;
   run_left_ = 0;
 }
@@ -85,7 +115,7 @@ void BinHexText::Decode() {
   coded_at_ = coded_end_ = 0;
   while (!data_ended_ && coded_end_ + 3 <= coded_.size()) {
     if (text_at_ == text_end_ && !RefillText()) {
-      data_ended_ = true;
+      EndData(End::kEndOfFile);
       break;
     }
     // Whole groups of four characters make three bytes; lines of the usual
@@ -113,7 +143,8 @@ void BinHexText::Decode() {
 
     // One character: a line end, the closing colon, a fault, or part of a
     // group that a line end or the buffer's end cuts out of step.
-    const std::uint8_t code = kCodes[text_[text_at_++]];
+    const std::uint8_t character = text_[text_at_++];
+    const std::uint8_t code = kCodes[character];
     if (code < 64) {
       bits_ = bits_ << 6 | code;
       bit_count_ += 6;
@@ -125,7 +156,7 @@ void BinHexText::Decode() {
     } else if (code != kBlank) {
       // The closing colon ends the data, and so does a character outside
       // the alphabet; what was decoded before it is still read.
-      data_ended_ = true;
+      EndData(character == ':' ? End::kColon : End::kBadCharacter);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "byte_source.h"
 
@@ -24,8 +25,8 @@ class BinHexText {
   // Reads the text from the start of `file` up to the colon that opens the
   // data: blanks and line ends, at most one line beginning "(This file
   // must be converted with BinHex", more blanks, then the colon. Returns
-  // false when the text does not begin so.
-  bool Start();
+  // false when the text does not begin so, with the reason in `reason`.
+  bool Start(std::string& reason);
 
   // Decodes up to `size` bytes of data into `buffer`; fewer only at the
   // closing colon, at the end of the file, or at a fault (a character
@@ -33,7 +34,13 @@ class BinHexText {
   // read gives 0.
   std::size_t Read(std::uint8_t* buffer, std::size_t size);
 
+  // Where the data ended, for a reason: "at its closing colon", "at the end
+  // of the file", or the fault and its byte in the file.
+  std::string Ending() const;
+
  private:
+  enum class End { kColon, kEndOfFile, kBadCharacter, kBadRun };
+  void EndData(End end);
   static constexpr std::size_t kTextCapacity = 1 << 16;
   static constexpr std::size_t kCodedCapacity = kTextCapacity / 4 * 3;
 
@@ -56,6 +63,8 @@ class BinHexText {
   int last_byte_ = -1;  // the byte a run repeats; none before the first
   unsigned run_left_ = 0;
   bool marker_seen_ = false;  // 0x90 read, its count not yet
+  End end_ = End::kEndOfFile;
+  std::uint64_t end_at_ = 0;  // the byte of the file that ended the data
 };
 
 }  // namespace fontconv

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace fontconv {
 
@@ -24,6 +25,17 @@ class ByteSource {
   // matches). Reads what is left of the fork to tell; a bare fork has
   // nothing to check.
   virtual bool CheckRest() { return true; }
+
+  // Bytes passed so far, counted from the start of the fork; once a read
+  // or a skip has met the end, the fork's length.
+  virtual std::uint64_t Offset() const = 0;
+
+  // What holds the fork, as a reason names it: "file" for a bare fork.
+  virtual const char* Container() const { return "file"; }
+
+  // Why the wrapper's data came out damaged or short, for the reason of a
+  // refusal; empty while nothing went wrong with it.
+  virtual std::string Fault() const { return {}; }
 };
 
 }  // namespace fontconv

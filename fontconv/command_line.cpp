@@ -1,13 +1,16 @@
 #include "command_line.h"
 
-#include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace fontconv {
 namespace {
 
-bool IsScriptWord(const std::string& argument) {
-  return argument == "--pfm" || argument == "--pfb" || argument == "--hex" ||
-         argument == "--force" || argument == "-o";
+constexpr std::string_view kCodePageOption = "--codepage";
+
+bool IsCodePageOption(const std::string& argument) {
+  return argument.compare(0, kCodePageOption.size(), kCodePageOption) == 0 &&
+         (argument.size() == kCodePageOption.size() || argument[kCodePageOption.size()] == '=');
 }
 
 Command UsageError(std::string reason) {
@@ -21,18 +24,17 @@ Command UsageError(std::string reason) {
 
 Command ParseCommandLine(const Words& arguments) {
   Command command;
+  if (arguments.empty()) return command;
   if (arguments.size() == 1 && arguments[0] == "--help") command.action = Action::kShowHelp;
   if (arguments.size() == 1 && arguments[0] == "--version") {
     command.action = Action::kShowVersion;
   }
-  const auto options_end = std::find(arguments.begin(), arguments.end(), "--");
-  if (command.action != Action::kDialogue ||
-      std::none_of(arguments.begin(), options_end, IsScriptWord)) {
-    return command;
-  }
+  if (command.action != Action::kDialogue) return command;
 
+  // Any other words are the script form's, or a usage error.
   command.action = Action::kScript;
   bool chosen = false;
+  bool code_page_given = false;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -48,6 +50,14 @@ Command ParseCommandLine(const Words& arguments) {
                                            : OutputForm::kHex;
     } else if (argument == "--force") {
       command.force = true;
+    } else if (IsCodePageOption(argument)) {
+      if (argument == kCodePageOption) return UsageError("--codepage needs a value: 1252");
+      if (argument != "--codepage=1252") {
+        return UsageError("unknown code page '" + argument.substr(kCodePageOption.size() + 1) +
+                          "'; --codepage allows 1252 only");
+      }
+      code_page_given = true;
+      command.code_page = CodePage::kWindows1252;
     } else if (argument == "-o") {
       if (command.output) return UsageError("-o given twice");
       if (i + 1 == arguments.size()) return UsageError("-o needs the name of the output");
@@ -60,6 +70,9 @@ Command ParseCommandLine(const Words& arguments) {
     }
   }
   if (!chosen) return UsageError("choose --pfm, --pfb or --hex");
+  if (code_page_given && command.form != OutputForm::kPfm) {
+    return UsageError("--codepage is for --pfm only");
+  }
   if (command.inputs.empty()) return UsageError("no input file named");
   if (command.output && command.inputs.size() > 1) return UsageError("-o takes one input only");
   return command;

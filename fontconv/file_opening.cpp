@@ -21,6 +21,7 @@ OpenedStream OpenForRead(FileSystem& files, const std::string& name) {
   if (file.fd < 0) {
     OpenedStream failed;
     failed.error = file.error;
+    failed.facts = file.facts;
     return failed;
   }
   return StreamOver(files, file.fd, FileStream::Use::kRead, file.facts, file.pending);

@@ -14,11 +14,12 @@ namespace fontconv {
 struct OpenedStream {
   std::unique_ptr<FileStream> stream;
   int error = 0;
-  FileFacts facts;  // of the file opened
+  FileFacts facts;  // of the file opened, or tried (a pipe without a writer)
 };
 
 // Opens `name` for reading, byte for byte: EISDIR for a directory, ENOENT
-// for a name that holds a NUL, ENOMEM when no stream can be made.
+// for a name that holds a NUL, ENXIO for a named pipe that nothing writes
+// to within a second, ENOMEM when no stream can be made.
 OpenedStream OpenForRead(FileSystem& files, const std::string& name);
 
 // True when `name` names something other than a directory that exists.

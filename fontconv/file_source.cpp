@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "file_stream.h"
+#include "reason_numbers.h"
 
 namespace fontconv {
 
 void FileSource::Start() {
   position_ = 0;
   end_ = UINT64_MAX;
+  range_start_ = 0;
   narrowed_ = false;
   ended_ = false;
   size_.reset();
@@ -33,6 +35,7 @@ bool FileSource::Narrow(std::uint64_t start, std::uint64_t length) {
   if (size_ && start + length > *size_) return false;
   if (!Skip(start - position_)) return false;
   end_ = start + length;
+  range_start_ = start;
   narrowed_ = true;
   return true;
 }
@@ -60,19 +63,20 @@ std::uint64_t FileSource::BeyondPrefix(std::uint64_t count) const {
   return count - std::min<std::uint64_t>(count, prefix_size_ - position_);
 }
 
-bool FileSource::ReadThrough(std::uint64_t count) {
+std::uint64_t FileSource::ReadThrough(std::uint64_t count) {
   std::uint8_t scrap[16384];
-  while (count > 0 && !ended_) {
-    count -=
-        ReadFile(scrap, static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof scrap)));
+  std::uint64_t passed = 0;
+  while (passed < count && !ended_) {
+    passed += ReadFile(
+        scrap, static_cast<std::size_t>(std::min<std::uint64_t>(count - passed, sizeof scrap)));
   }
-  return count == 0;
+  return passed;
 }
 
-bool FileSource::SkipFile(std::uint64_t count) {
+std::uint64_t FileSource::SkipFile(std::uint64_t count) {
   if (seekable_ && count <= static_cast<std::uint64_t>(INT64_MAX) &&
       fseeko(file_, static_cast<off_t>(count), SEEK_CUR) == 0) {
-    return true;
+    return count;
   }
   return ReadThrough(count);
 }
@@ -86,9 +90,9 @@ bool FileSource::Skip(std::uint64_t count) {
   const bool within = count <= left;
   if (!within) count = left;
   const std::uint64_t in_file = BeyondPrefix(count);
-  const bool skipped = in_file == 0 || SkipFile(in_file);
-  position_ += count;
-  return within && skipped;
+  const std::uint64_t passed = in_file == 0 ? 0 : SkipFile(in_file);
+  position_ += count - in_file + passed;
+  return within && passed == in_file;
 }
 
 bool FileSource::CheckRest() {
@@ -96,8 +100,14 @@ bool FileSource::CheckRest() {
   // Without a known size only reading tells whether the range is all there.
   const std::uint64_t left = end_ - position_;
   const std::uint64_t in_file = BeyondPrefix(left);
-  position_ = end_;
-  return ReadThrough(in_file);
+  position_ += left - in_file + ReadThrough(in_file);
+  return position_ == end_;
+}
+
+std::string FileSource::Fault() const {
+  if (!narrowed_ || position_ >= end_ || !ended_) return {};
+  return "the file ends inside its resource fork (length " + Grouped(end_ - range_start_) +
+         " at byte " + Grouped(range_start_) + ")";
 }
 
 }  // namespace fontconv

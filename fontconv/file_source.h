@@ -31,6 +31,8 @@ class FileSource : public ByteSource {
   std::size_t PrefixSize() const { return prefix_size_; }
   // Bytes taken from the stream so far, counted from the start.
   std::uint64_t Position() const { return position_; }
+  // Bytes from the start to the end of a regular file; nothing for a pipe.
+  std::optional<std::uint64_t> Size() const { return size_; }
 
   // Narrows the stream to the `length` bytes from `start` (counted from the
   // start, not behind the position). Returns false when `start` lies behind
@@ -42,11 +44,18 @@ class FileSource : public ByteSource {
   // For a narrowed stream whose file size is unknown (a pipe), reads to the
   // end of the range to see that it is all there.
   bool CheckRest() override;
+  // From the start of the range once narrowed.
+  std::uint64_t Offset() const override { return position_ - range_start_; }
+  const char* Container() const override { return narrowed_ ? "resource fork" : "file"; }
+  // A narrowed range that the file (a pipe) did not hold to its end.
+  std::string Fault() const override;
 
  private:
   std::size_t ReadFile(std::uint8_t* buffer, std::size_t size);
-  bool SkipFile(std::uint64_t count);
-  bool ReadThrough(std::uint64_t count);
+  // Both return how many bytes they passed, fewer than `count` only at the
+  // end of the file.
+  std::uint64_t SkipFile(std::uint64_t count);
+  std::uint64_t ReadThrough(std::uint64_t count);
   // How many of the next `count` bytes lie beyond the prefix, in the file.
   std::uint64_t BeyondPrefix(std::uint64_t count) const;
 
@@ -55,6 +64,7 @@ class FileSource : public ByteSource {
   std::size_t prefix_size_ = 0;
   std::uint64_t position_ = 0;
   std::uint64_t end_ = UINT64_MAX;
+  std::uint64_t range_start_ = 0;
   std::optional<std::uint64_t> size_;  // bytes from the start to the file's end
   bool seekable_ = false;
   bool narrowed_ = false;

@@ -59,15 +59,25 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Opens `path` for reading, byte for byte. A directory is refused with
-  // EISDIR, a name holding a NUL with ENOENT.
+  // Opens `path` for reading, byte for byte, without waiting: a named pipe
+  // gets a second for a writer to come (ENXIO when none does). A directory
+  // is refused with EISDIR, a name holding a NUL with ENOENT.
   virtual OpenedFile OpenForReading(const std::string& path) = 0;
   // Opens `path` for writing as it is, never truncated: created (0666 less
-  // the umask) when `create` and it does not exist.
+  // the umask) when `create` and it does not exist. A named pipe gets a
+  // second for a reader to come (ENXIO when none does).
   virtual OpenedFile OpenForWriting(const std::string& path, bool create) = 0;
+  // Creates `path`, which must not exist (EEXIST, a link included), empty,
+  // with 0666 less the umask.
+  virtual OpenedFile CreateExclusive(const std::string& path) = 0;
   // Creates a new file in `folder` under a hidden name of its own, which
   // goes into `name`, for reading and writing, with 0666 less the umask.
   virtual OpenedFile CreateTemporary(const std::string& folder, std::string& name) = 0;
+  // Creates a file in `folder` that has no name, for reading and writing,
+  // with 0666 less the umask; it vanishes with its last descriptor unless
+  // LinkUnnamed names it. EOPNOTSUPP, EISDIR or EINVAL where the file
+  // system or the system cannot make one that can later be named.
+  virtual OpenedFile CreateUnnamed(const std::string& folder) = 0;
 
   // One read or write; a short count is no error here. EINTR is retried.
   virtual IoCount Read(int fd, void* buffer, std::size_t size) = 0;
@@ -88,6 +98,12 @@ class FileSystem {
   // A second name for a file; EEXIST when `to` exists; EPERM or EOPNOTSUPP
   // where the file system has no hard links.
   virtual int Link(const std::string& from, const std::string& to) = 0;
+  // Gives the file of CreateUnnamed open as `fd` the name `path`: EEXIST
+  // when `path` exists, and the errors of Link.
+  virtual int LinkUnnamed(int fd, const std::string& path) = 0;
+  // The same under a hidden name of its own in `folder`, which goes into
+  // `name`.
+  virtual int LinkUnnamedHidden(int fd, const std::string& folder, std::string& name) = 0;
   virtual int Remove(const std::string& path) = 0;
   // Makes the entries of `folder` last (a rename in it, for one).
   virtual int SyncFolder(const std::string& folder) = 0;

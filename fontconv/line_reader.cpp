@@ -2,27 +2,51 @@
 
 namespace fontconv {
 
-int ReadLine(int limit, char* buffer, std::FILE* stream) {
+int LineReader::Get() {
+  if (bytes_read_ >= read_limit_) {
+    stop_ = Stop::kReadLimit;
+    return EOF;
+  }
+  const int c = std::getc(stream_);
+  if (c == EOF) {
+    stop_ = Stop::kEnd;
+    return EOF;
+  }
+  ++bytes_read_;
+  // The LF of a CR LF pair ends no line of its own.
+  if ((c == '\r' || c == '\n') && !(c == '\n' && after_cr_)) ++line_ends_;
+  after_cr_ = c == '\r';
+  return c;
+}
+
+int LineReader::Next(int limit, char* buffer) {
+  stop_ = Stop::kNone;
   int stored = 0;
+  std::uint64_t length = 0;
   for (;;) {
-    const int c = std::getc(stream);
+    const int c = Get();
     if (c == EOF) break;
     if (c == '\r' || c == '\n') {
       if (stored == 0) continue;
       break;
     }
-    if (stored < limit - 1) {
-      buffer[stored++] = static_cast<char>(c);
-      continue;
+    if (length++ == 0) line_number_ = line_ends_ + 1;
+    if (length > longest_line_) {
+      stop_ = Stop::kLineTooLong;
+      return 0;
     }
-    // The buffer is full: the rest of this physical line is lost, so that it
-    // is never read as a line of its own.
-    int rest = c;
-    while (rest != EOF && rest != '\r' && rest != '\n') rest = std::getc(stream);
-    break;
+    // Once the buffer is full the rest of this physical line is lost, so
+    // that it is never read as a line of its own.
+    if (stored < limit - 1) buffer[stored++] = static_cast<char>(c);
   }
+  if (stop_ == Stop::kReadLimit) return 0;
   if (stored > 0) buffer[stored] = '\0';
   return stored;
+}
+
+int ReadLine(int limit, char* buffer, std::FILE* stream) {
+  LineReader reader(stream);
+  return reader.Next(limit, buffer);
 }
 
 namespace {

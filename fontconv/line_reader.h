@@ -2,16 +2,55 @@
 // Reading an AFM file line by line and splitting a line into its words.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace fontconv {
 
-// Reads the next line of `stream` into `buffer`: at most limit - 1
-// characters and a terminator. CR and LF end a line and are skipped while
-// nothing is stored, so blank lines and CR LF pairs never form lines; the
-// rest of a line too long for the buffer is read and dropped. Returns the
-// number of characters stored, 0 only at the end of the stream (then the
-// buffer is left untouched). `limit` must be at least 2.
+// The lines of one stream, read forward, with the place of each and two
+// bounds that keep a stream which is no AFM file (one without line ends,
+// or without end) from being read forever.
+class LineReader {
+ public:
+  // How a read that returned no line ended.
+  enum class Stop { kNone, kEnd, kLineTooLong, kReadLimit };
+
+  explicit LineReader(std::FILE* stream) : stream_(stream) {}
+
+  // Reads the next line into `buffer`: at most limit - 1 characters and a
+  // terminator. CR and LF end a line and are skipped while nothing is
+  // stored, so blank lines and CR LF pairs never form lines; the rest of a
+  // line too long for the buffer is read and dropped. Returns the number of
+  // characters stored, and 0 when no line came (the buffer is then left
+  // untouched): at the end of the stream, or when a bound below was met
+  // (Stopped says which). `limit` must be at least 2.
+  int Next(int limit, char* buffer);
+
+  // A physical line longer than `characters` ends the reading there.
+  void SetLongestLine(std::uint64_t characters) { longest_line_ = characters; }
+  // Reading ends once `bytes` have been read from the stream.
+  void SetReadLimit(std::uint64_t bytes) { read_limit_ = bytes; }
+
+  Stop Stopped() const { return stop_; }
+  // The physical line, counted from 1 (CR, LF and CR LF each end one), of
+  // the line Next returned last, or of the line too long.
+  std::uint64_t LineNumber() const { return line_number_; }
+  std::uint64_t BytesRead() const { return bytes_read_; }
+
+ private:
+  int Get();
+
+  std::FILE* stream_;
+  std::uint64_t longest_line_ = UINT64_MAX;
+  std::uint64_t read_limit_ = UINT64_MAX;
+  std::uint64_t bytes_read_ = 0;
+  std::uint64_t line_ends_ = 0;
+  std::uint64_t line_number_ = 0;
+  bool after_cr_ = false;
+  Stop stop_ = Stop::kNone;
+};
+
+// Reads the next line of `stream` as LineReader::Next does, with no bound.
 int ReadLine(int limit, char* buffer, std::FILE* stream);
 
 inline constexpr int kMaxWords = 12;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "fork_range.h"
 
@@ -15,7 +16,9 @@ inline constexpr std::size_t kMacBinaryHeaderSize = 128;
 // MacBinary file and, when they do, where its resource fork lies. A header
 // of MacBinary's shape (bytes 0 and 74 zero, a name of 1 to 63 bytes) that
 // is neither MacBinary II or III (its CRC matches) nor MacBinary I (bytes
-// 101 to 125 zero), or that has no resource fork, is kDamaged.
-Unwrapped FindMacBinaryFork(const std::uint8_t* header, std::size_t size, ForkRange& range);
+// 101 to 125 zero), or that has no resource fork, is kDamaged, with its
+// reason in `reason`.
+Unwrapped FindMacBinaryFork(const std::uint8_t* header, std::size_t size, ForkRange& range,
+                            std::string& reason);
 
 }  // namespace fontconv

@@ -4,6 +4,7 @@
 // its hexadecimal ASCII form.
 
 #include <cstdio>
+#include <string>
 
 #include "outcome.h"
 #include "outline_mode.h"
@@ -20,8 +21,10 @@ namespace fontconv {
 // Returns kRefused for a malformed or truncated fork or a damaged wrapper
 // (what was written stays, a patched PFB with its lengths still 0),
 // kWriteFailed when `font` reports a write error, kOutOfMemory when the
-// buffers cannot be had. Writes no message.
-Outcome ConvertFontOutline(std::FILE* input, std::FILE* font, OutlineMode mode, bool font_seekable);
+// buffers cannot be had. Writes no message; a refusal's reason, in words
+// for the user, goes to `reason` when that is given.
+Outcome ConvertFontOutline(std::FILE* input, std::FILE* font, OutlineMode mode, bool font_seekable,
+                           std::string* reason = nullptr);
 
 // The dialogue's conversion: ConvertFontOutline, the lengths filled in by
 // seeking when `font` is a regular file. A refusal writes "ERROR - INVALID

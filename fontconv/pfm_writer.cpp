@@ -16,6 +16,49 @@ constexpr char kDeviceName[] = "PostScript";
 // The pair count is one word in both places the file holds it.
 constexpr std::size_t kMaxPairsWritten = 0xFFFF;
 
+bool Is(const MetricText& field, const char* text) { return std::strcmp(field.data(), text) == 0; }
+
+// The characters the file describes: their widths by code, the figures
+// taken from them, and their kerning pairs.
+struct CharacterTable {
+  std::array<std::int16_t, 256> widths{};
+  int first_character = 32767;
+  std::int64_t width_sum = 0;
+  std::int32_t count = 0;
+  std::int16_t maximum_width = -32767;
+  const KerningPairList* pairs = nullptr;
+};
+
+CharacterTable RecordTable(const FontMetrics& m) {
+  return {m.widths,
+          m.first_character,
+          m.width_sum,
+          m.character_count,
+          m.maximum_width,
+          &m.kerning_pairs};
+}
+
+// Windows-1252 by name: each code the width of its glyph, and the figures
+// of the page's glyphs that the font has, each glyph once.
+CharacterTable PageTable(const FontMetrics& m) {
+  CharacterTable table;
+  table.pairs = &m.page_pairs;
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    const char* name = kWindows1252Names[code];
+    if (name == nullptr) continue;
+    const std::uint8_t glyph = *Windows1252Code(name);
+    if (!m.page_glyphs.present[glyph]) continue;
+    const std::int16_t width = m.page_glyphs.widths[glyph];
+    table.widths[code] = width;
+    table.first_character = std::min(table.first_character, code);
+    if (glyph != code) continue;
+    table.width_sum += width;
+    table.count += 1;
+    table.maximum_width = std::max(table.maximum_width, width);
+  }
+  return table;
+}
+
 // Where each part of the file lands; all of it follows from the record, so
 // the offsets are known before the first byte is written.
 struct PfmLayout {
@@ -28,10 +71,10 @@ struct PfmLayout {
   std::size_t pairs_written;
 };
 
-PfmLayout LayOut(const FontMetrics& metrics) {
+PfmLayout LayOut(const FontMetrics& metrics, const CharacterTable& table) {
   PfmLayout layout{};
-  layout.first_character = std::clamp<int>(metrics.first_character, 0, 255);
-  layout.pairs_written = std::min(metrics.kerning_pairs.Count(), kMaxPairsWritten);
+  layout.first_character = std::clamp<int>(table.first_character, 0, 255);
+  layout.pairs_written = std::min(table.pairs->Count(), kMaxPairsWritten);
   layout.face = kDeviceNameOffset + static_cast<long>(sizeof kDeviceName);
   layout.font_name = layout.face + static_cast<long>(std::strlen(metrics.family_name.data())) + 1;
   layout.width_table =
@@ -43,9 +86,8 @@ PfmLayout LayOut(const FontMetrics& metrics) {
   return layout;
 }
 
-bool Is(const MetricText& field, const char* text) { return std::strcmp(field.data(), text) == 0; }
-
-void WriteHeader(ByteWriter& out, const FontMetrics& m, const PfmLayout& layout) {
+void WriteHeader(ByteWriter& out, const FontMetrics& m, const CharacterTable& table,
+                 const PfmLayout& layout) {
   const bool font_specific = Is(m.encoding_scheme, "FontSpecific");
   const std::int16_t slant = SlantFromAngle(m.italic_angle);
   out.Word(0x0100);             // dfVersion
@@ -67,8 +109,8 @@ void WriteHeader(ByteWriter& out, const FontMetrics& m, const PfmLayout& layout)
   out.Word(0);  // dfPixWidth
   out.Word(m.font_bbox.ury - m.font_bbox.lly);
   out.Byte(font_specific ? 0x51 : 0x11);
-  out.Word(static_cast<long>(m.width_sum / m.character_count));
-  out.Word(m.maximum_width);
+  out.Word(static_cast<long>(table.width_sum / table.count));
+  out.Word(table.maximum_width);
   out.Byte(static_cast<unsigned>(layout.first_character));
   out.Byte(255);                      // dfLastChar
   out.Byte(font_specific ? 0 : 117);  // dfDefaultChar: the bullet less 32
@@ -110,15 +152,16 @@ void WriteExtendedMetrics(ByteWriter& out, const FontMetrics& m, const PfmLayout
   out.Word(0);  // etmKernTracks
 }
 
-void WriteNamesAndTables(ByteWriter& out, const FontMetrics& m, const PfmLayout& layout) {
+void WriteNamesAndTables(ByteWriter& out, const FontMetrics& m, const CharacterTable& table,
+                         const PfmLayout& layout) {
   out.Bytes(kDeviceName, sizeof kDeviceName);
   out.Bytes(m.family_name.data(), std::strlen(m.family_name.data()) + 1);
   out.Bytes(m.font_name.data(), std::strlen(m.font_name.data()) + 1);
-  for (int code = layout.first_character; code <= 255; ++code) out.Word(m.widths[code]);
+  for (int code = layout.first_character; code <= 255; ++code) out.Word(table.widths[code]);
   if (layout.pairs_written == 0) return;
   out.Word(static_cast<long>(layout.pairs_written));
   std::size_t written = 0;
-  m.kerning_pairs.ForEach([&](const KerningPair& pair) {
+  table.pairs->ForEach([&](const KerningPair& pair) {
     if (written++ >= layout.pairs_written) return;
     out.Byte(pair.first);
     out.Byte(pair.second);
@@ -135,14 +178,20 @@ std::int16_t SlantFromAngle(float italic_angle) {
   return static_cast<std::int16_t>(std::clamp(tenths, -32768.0, 32767.0));
 }
 
+bool WritesCodePage(const FontMetrics& metrics) {
+  return metrics.code_page == CodePage::kWindows1252 &&
+         !Is(metrics.encoding_scheme, "FontSpecific");
+}
+
 Outcome WritePfm(std::FILE* pfm, const FontMetrics& metrics) {
-  if (metrics.character_count == 0) return Outcome::kRefused;
-  const PfmLayout layout = LayOut(metrics);
+  const CharacterTable table = WritesCodePage(metrics) ? PageTable(metrics) : RecordTable(metrics);
+  if (table.count == 0) return Outcome::kRefused;
+  const PfmLayout layout = LayOut(metrics, table);
   {
     ByteWriter out(pfm);
-    WriteHeader(out, metrics, layout);
+    WriteHeader(out, metrics, table, layout);
     WriteExtendedMetrics(out, metrics, layout);
-    WriteNamesAndTables(out, metrics, layout);
+    WriteNamesAndTables(out, metrics, table, layout);
   }
   if (std::fflush(pfm) != 0 || std::ferror(pfm)) return Outcome::kWriteFailed;
   return Outcome::kDone;

@@ -9,7 +9,9 @@ class PosixFileSystem : public FileSystem {
  public:
   OpenedFile OpenForReading(const std::string& path) override;
   OpenedFile OpenForWriting(const std::string& path, bool create) override;
+  OpenedFile CreateExclusive(const std::string& path) override;
   OpenedFile CreateTemporary(const std::string& folder, std::string& name) override;
+  OpenedFile CreateUnnamed(const std::string& folder) override;
 
   IoCount Read(int fd, void* buffer, std::size_t size) override;
   IoCount Write(int fd, const void* buffer, std::size_t size) override;
@@ -23,6 +25,8 @@ class PosixFileSystem : public FileSystem {
   int Rename(const std::string& from, const std::string& to) override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int Link(const std::string& from, const std::string& to) override;
+  int LinkUnnamed(int fd, const std::string& path) override;
+  int LinkUnnamedHidden(int fd, const std::string& folder, std::string& name) override;
   int Remove(const std::string& path) override;
   int SyncFolder(const std::string& folder) override;
 

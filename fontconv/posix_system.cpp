@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "interrupt_cleanup.h"
+
 namespace fontconv {
 namespace {
 
@@ -22,6 +24,7 @@ int Held(int fd) {
 }  // namespace
 
 PosixSystem::PosixSystem() {
+  InstallInterruptCleanup();
   input_ = FileStream::Make(files_, Held(STDIN_FILENO), FileStream::Use::kRead, false);
   output_ = FileStream::Make(files_, Held(STDOUT_FILENO), FileStream::Use::kWrite, false);
   errors_ = FileStream::Make(files_, Held(STDERR_FILENO), FileStream::Use::kWrite, false);

@@ -12,7 +12,8 @@ class PosixSystem final : public System {
  public:
   // Takes the standard descriptors over. One that is closed is held by
   // /dev/null from here on, so that no file the run opens can take its
-  // place, while its stream still fails as a closed one does.
+  // place, while its stream still fails as a closed one does. Signals that
+  // end the program remove its temporary files first from now on.
   PosixSystem();
 
   // False when memory ran out before the streams could be made.

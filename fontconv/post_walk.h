@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "byte_source.h"
 
@@ -27,9 +28,13 @@ using Chunk = std::array<std::uint8_t, kChunkSize>;
 
 // Reads the POST resources in stored order from the data area of `fork`
 // and hands the three parts to `sink`, content passing through `chunk`.
-// Returns true once the closing clear text has been handed on whole
-// (nothing behind it is read); false for a malformed or truncated fork,
-// after handing on the content read before the fault.
-bool WalkPostResources(ByteSource& fork, PartSink& sink, Chunk& chunk);
+// Returns true once the closing clear text has been handed on whole, or
+// once the end-of-font resource comes right after the binary part (an
+// empty closing part); nothing behind either is read. Returns false for a
+// malformed or truncated fork, after handing on the content read before
+// the fault, with its reason in `reason` when that is given (resources
+// counted from 1, byte offsets in the fork).
+bool WalkPostResources(ByteSource& fork, PartSink& sink, Chunk& chunk,
+                       std::string* reason = nullptr);
 
 }  // namespace fontconv

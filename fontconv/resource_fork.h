@@ -4,6 +4,7 @@
 // file's first bytes, never by its name.
 
 #include <cstdio>
+#include <string>
 
 #include "binhex_fork.h"
 #include "byte_source.h"
@@ -25,6 +26,8 @@ class ResourceFork {
   // ends early); whether a bare fork holds a font is for the converter to
   // tell. May be called again once the file is back at the same place.
   bool Open();
+  // Why Open refused the file; empty when it did not.
+  const std::string& Fault() const { return fault_; }
 
   ForkWrapper Wrapper() const { return wrapper_; }
   // The fork's bytes, from its start; for use after Open.
@@ -34,6 +37,7 @@ class ResourceFork {
   FileSource file_;
   BinHexFork binhex_;
   ForkWrapper wrapper_ = ForkWrapper::kBare;
+  std::string fault_;
 };
 
 }  // namespace fontconv

@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "dialogue.h"
@@ -12,9 +14,13 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-int Show(FileStream& output, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), output.Get());
-  return output.Flush() == 0 ? 0 : 1;
+// Writes `text` to standard output; a failure is told on standard error.
+int Show(System& system, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), system.Output().Get());
+  const int error = system.Output().Flush();
+  if (error == 0) return 0;
+  std::fprintf(system.Errors().Get(), "fontconv: standard output: %s\n", std::strerror(error));
+  return 1;
 }
 
 }  // namespace
@@ -22,13 +28,14 @@ int Show(FileStream& output, std::string_view text) {
 int Run(const Words& words, System& system) {
   const Command command = ParseCommandLine(words);
   switch (command.action) {
-    case Action::kShowHelp: return Show(system.Output(), HelpText());
-    case Action::kShowVersion: return Show(system.Output(), VersionText());
+    case Action::kShowHelp: return Show(system, HelpText());
+    case Action::kShowVersion: return Show(system, VersionText());
     case Action::kUsageError: {
       std::FILE* errors = system.Errors().Get();
-      std::fprintf(errors, "fontconv: %s\n", ShownText(command.reason).c_str());
-      const std::string help = HelpText();
-      std::fwrite(help.data(), 1, help.size(), errors);
+      std::fprintf(errors,
+                   "fontconv: %s\n%sTry 'fontconv --help' for more.\n",
+                   ShownText(command.reason).c_str(),
+                   ShortUsage().c_str());
       system.Errors().Flush();
       return kUsageStatus;
     }

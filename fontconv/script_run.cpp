@@ -27,6 +27,12 @@ void Report(std::FILE* errors, const std::string& name, const std::string& messa
 // A failure whose reason went missing is still told as one.
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
+// The reason an open failed; for a named pipe, what the system's words for
+// it would hide.
+std::string OpenReason(int error, const FileFacts& facts, const char* no_peer) {
+  return error == ENXIO && facts.IsPipe() ? no_peer : Reason(error);
+}
+
 const char* ExtensionOf(OutputForm form) {
   switch (form) {
     case OutputForm::kPfm: return ".pfm";
@@ -49,8 +55,10 @@ class ScriptRun {
   int Convert(const std::string& input_name) {
     OpenedStream input = OpenForRead(files_, input_name);
     if (input.stream == nullptr) {
-      Report(
-          errors_, input_name, "CANNOT OPEN " + input_name + " FOR READ: " + Reason(input.error));
+      Report(errors_,
+             input_name,
+             "CANNOT OPEN " + input_name + " FOR READ: " +
+                 OpenReason(input.error, input.facts, "nothing writes to the pipe"));
       return kFailed;
     }
     return ConvertOpen(input_name, input);
@@ -72,19 +80,23 @@ class ScriptRun {
         Report(errors_, shown, "is the input itself");
         return kFailed;
       case OutputFile::Opened::kFailed:
-        Report(
-            errors_, shown, "CANNOT OPEN " + output_name + " FOR WRITE: " + Reason(output.Error()));
+        Report(errors_,
+               shown,
+               "CANNOT OPEN " + output_name + " FOR WRITE: " +
+                   OpenReason(output.Error(), output.Target(), "nothing reads the pipe"));
         return kFailed;
     }
 
     std::FILE* in = input.stream->Get();
+    std::string reason;
     const Outcome outcome =
         outline ? ConvertFontOutline(in,
                                      output.Stream(),
                                      command_.form == OutputForm::kPfb ? OutlineMode::kBinary
                                                                        : OutlineMode::kAscii,
-                                     output.Seekable())
-                : ConvertAfm(in, output.Stream(), allocator_);
+                                     output.Seekable(),
+                                     &reason)
+                : ConvertAfm(in, output.Stream(), allocator_, command_.code_page, &reason);
     // What could not be read is no font of any kind, and no output.
     if (input.stream->Error() != 0 && outcome != Outcome::kOutOfMemory) {
       Report(errors_, input_name, "CANNOT READ INPUT FILE: " + Reason(input.stream->Error()));
@@ -100,7 +112,10 @@ class ScriptRun {
         }
         return kFailed;
       case Outcome::kRefused:
-        Report(errors_, input_name, outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT");
+        Report(errors_,
+               input_name,
+               std::string(outline ? "INVALID FONT FORMAT" : "INVALID AFM FORMAT") +
+                   (reason.empty() ? "" : ": " + reason));
         return kFailed;
       case Outcome::kWriteFailed:
         Report(errors_, shown, "CANNOT WRITE OUTPUT FILE: " + Reason(output.WriteError()));
@@ -126,6 +141,11 @@ class ScriptRun {
 }  // namespace
 
 int RunScript(const Command& command, System& system) {
+  // Found before any input is opened: an input on descriptor 1 is no output.
+  if (command.output == "-" && system.Output().Descriptor() < 0) {
+    std::fputs("fontconv: standard output is closed\n", system.Errors().Get());
+    return kFailed;
+  }
   ScriptRun run(command, system);
   int status = kConverted;
   for (const std::string& input : command.inputs) {

@@ -3,7 +3,9 @@
 // and its names and tables lie where its offsets say, up to its end. Read
 // again by the dialogue's reader with memory that runs out after a few
 // entries, the file gives the same PFM or nothing at all, and the message
-// that fits.
+// that fits. With --codepage=1252 the PFM is laid out alike and differs
+// from the other only in its characters' fields (none for a FontSpecific
+// font); every refusal in the script form has a reason.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -58,13 +60,15 @@ struct Converted {
   fontconv::Outcome outcome;
   std::string pfm;
   std::string errors;
+  std::string reason;
 };
 
 int allocations_left = 0;
 
-// Converts `afm` quietly, or as the dialogue does with its messages and an
-// allocator that fails after `allocations` entries.
-Converted Convert(const std::string& afm, bool dialogue, int allocations) {
+// Converts `afm` quietly, in `page`, or as the dialogue does with its
+// messages and an allocator that fails after `allocations` entries.
+Converted Convert(const std::string& afm, bool dialogue, int allocations,
+                  fontconv::CodePage page = fontconv::CodePage::kAnsiTable) {
   std::FILE* in = fontconv::fuzz::MemoryStream(afm);
   char* buffers[2] = {nullptr, nullptr};
   std::size_t sizes[2] = {0, 0};
@@ -76,8 +80,8 @@ Converted Convert(const std::string& afm, bool dialogue, int allocations) {
   };
   allocations_left = allocations;
   Converted converted;
-  converted.outcome =
-      dialogue ? fontconv::ReadAfm(in, out, errors, failing) : fontconv::ConvertAfm(in, out);
+  converted.outcome = dialogue ? fontconv::ReadAfm(in, out, errors, failing)
+                               : fontconv::ConvertAfm(in, out, {}, page, &converted.reason);
   std::fclose(out);
   std::fclose(errors);
   std::fclose(in);
@@ -97,6 +101,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckPfm(quiet.pfm);
   } else {
     Check(quiet.outcome == fontconv::Outcome::kRefused && quiet.pfm.empty());
+    Check(!quiet.reason.empty() && quiet.reason.find('\n') == std::string::npos);
+  }
+  const Converted page = Convert(afm, false, 0, fontconv::CodePage::kWindows1252);
+  if (page.outcome == fontconv::Outcome::kDone) {
+    CheckPfm(page.pfm);
+    Check(page.pfm[96] == '\xFF');
+    if (quiet.outcome == fontconv::Outcome::kDone) {
+      // The header before dfAvgWidth, and from dfDefaultChar to the names,
+      // but for the pair table's offset; the names themselves.
+      Check(page.pfm.compare(0, 2, quiet.pfm, 0, 2) == 0);
+      Check(page.pfm.compare(6, 85, quiet.pfm, 6, 85) == 0);
+      Check(page.pfm.compare(97, 34, quiet.pfm, 97, 34) == 0);
+      Check(page.pfm.compare(135, 60, quiet.pfm, 135, 60) == 0);
+      const std::size_t names_end = DoubleWord(page.pfm, 123);
+      Check(page.pfm.compare(197, names_end - 197, quiet.pfm, 197, names_end - 197) == 0);
+    }
+  } else {
+    Check(page.outcome == fontconv::Outcome::kRefused && page.pfm.empty());
+    Check(!page.reason.empty() && page.reason.find('\n') == std::string::npos);
+  }
+  // A symbol font keeps its own codes.
+  if (quiet.outcome == fontconv::Outcome::kDone && quiet.pfm[90] == '\x51') {
+    Check(page.outcome == fontconv::Outcome::kDone && page.pfm == quiet.pfm);
   }
   const Converted dialogue = Convert(afm, true, static_cast<int>(size % 8));
   if (dialogue.outcome == fontconv::Outcome::kOutOfMemory) {

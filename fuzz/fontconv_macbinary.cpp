@@ -20,9 +20,10 @@ void CheckAnyFile(const std::string& file, bool from_file) {
   const fontconv::fuzz::ForkRead read = fontconv::fuzz::ReadFork(file, from_file);
   if (!read.opened || read.wrapper != ForkWrapper::kMacBinary) return;
   fontconv::ForkRange range;
-  Check(fontconv::FindMacBinaryFork(reinterpret_cast<const std::uint8_t*>(file.data()),
-                                    file.size(),
-                                    range) == fontconv::Unwrapped::kFound);
+  std::string reason;
+  Check(fontconv::FindMacBinaryFork(
+            reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), range, reason) ==
+        fontconv::Unwrapped::kFound);
   Check(range.start >= 128 && range.start % 128 == 0 && range.length > 0);
   const bool inside = range.start <= file.size() && file.size() - range.start >= range.length;
   // A regular file is measured first: a fork beyond its end is refused.

@@ -4,7 +4,8 @@
 // bare one; a PFB's segments fill the file exactly, with the same bytes
 // whether its lengths were filled in afterwards or measured first; the
 // hexadecimal form is the same font; the dialogue says a refused font is
-// invalid, and that a PFB that did not fit cannot be written.
+// invalid, and that a PFB that did not fit cannot be written; the script
+// form's refusal has a reason of one line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@ using fontconv::fuzz::Check;
 struct Result {
   Outcome outcome;
   std::string font;
+  std::string reason;
 };
 
 // Converts `file`, read from a file or from memory, into a file whose
@@ -31,7 +33,7 @@ Result Convert(const std::string& file, OutlineMode mode, bool from_file) {
   std::FILE* in = fontconv::fuzz::OutlineFile(file, from_file);
   std::FILE* out = fontconv::fuzz::PrivateFiles::Holding(1);
   Result result;
-  result.outcome = fontconv::ConvertFontOutline(in, out, mode, true);
+  result.outcome = fontconv::ConvertFontOutline(in, out, mode, true, &result.reason);
   result.font = fontconv::test::Contents(out);
   fontconv::fuzz::Done(in, from_file);
   return result;
@@ -126,6 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (pfb.outcome != Outcome::kDone) {
     Check(measured.font.empty());  // refused in the first pass
+    const Result hex = Convert(file, OutlineMode::kAscii, from_file);
+    Check(hex.outcome == Outcome::kRefused);
+    Check(!hex.reason.empty() && hex.reason.find('\n') == std::string::npos);
     return 0;
   }
   const fontconv::fuzz::PfbParts parts = fontconv::fuzz::CheckedPfb(pfb.font);

@@ -1,23 +1,27 @@
 // Stylar's command line: words from the input, split at NUL bytes. Checked:
-// only a lone --help or --version is an option without --report; with it,
-// a refusal is a usage error whose reason is one line without control
-// characters, printed with the usage and nothing else, status 2; an accepted
-// report has a FILE and a kind, a gate of none or 0 to 100, and the same
-// options come back from a command line written out from them; help, with
-// or without --report, is the usage lines and more in lines of at most 80
-// columns naming every option, the version one line, each printed alone.
+// only a lone --help or --version is an option without --report, and any
+// other words ask for the full screen, refused without a terminal before a
+// file is touched; with --report, a refusal is a usage error whose reason is
+// one line without control characters, printed with the usage and nothing
+// else, status 2; an accepted report has a FILE and a kind, a gate of none
+// or 0 to 100, and the same options come back from a command line written
+// out from them; help, with or without --report, is the usage lines and
+// more in lines of at most 80 columns naming every option, the version one
+// line, each printed alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "input_words.h"
-#include "platform/file_services.h"
-#include "shell/command_line.h"
-#include "shell/report_options.h"
-#include "shell/run_report.h"
+#include "platform/file_system.h"
+#include "program/command_line.h"
+#include "program/help_text.h"
+#include "program/run.h"
+#include "report/report_options.h"
+#include "report/run_report.h"
+#include "support/fake_system.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ std::vector<std::string> WordsOf(const stylar::ReportOptions& options) {
 }
 
 // Refuses to open or read anything: a usage error must not touch a file.
-class NoFiles : public stylar::FileServices {
+class NoFiles : public stylar::FileSystem {
  public:
   int FindFirst(const std::string&, uint8_t, stylar::SearchRecord&) override { return Refuse(); }
   int FindNext(stylar::SearchRecord&) override { return Refuse(); }
@@ -63,8 +67,8 @@ class NoFiles : public stylar::FileServices {
 };
 
 void CheckHelpAndVersion() {
-  const std::string help = stylar::UsageText();
-  Check(help.starts_with(stylar::UsageLines()) && help.size() > stylar::UsageLines().size());
+  const std::string help = stylar::HelpText();
+  Check(help.starts_with(stylar::ShortUsage()) && help.size() > stylar::ShortUsage().size());
   Check(help.back() == '\n');
   for (size_t at = 0, end; at < help.size(); at = end + 1) {
     end = help.find('\n', at);
@@ -80,53 +84,56 @@ void CheckHelpAndVersion() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<std::string> words = input_words::Split(data, size, 32);
+  const stylar::Words words = input_words::Split(data, size, 32);
 
   const stylar::Command command = stylar::ParseCommandLine(words);
-  if (command != stylar::Command::kReport) {
+  NoFiles files;
+  stylar::FakeSystem system(files);
+  if (!command.report_mode) {
     const bool lone = words.size() == 1;
-    Check((command == stylar::Command::kShowHelp) == (lone && words[0] == "--help"));
-    Check((command == stylar::Command::kShowVersion) == (lone && words[0] == "--version"));
-    if (command != stylar::Command::kRun) CheckHelpAndVersion();
+    Check((command.action == stylar::Action::kShowHelp) == (lone && words[0] == "--help"));
+    Check((command.action == stylar::Action::kShowVersion) == (lone && words[0] == "--version"));
+    if (command.action != stylar::Action::kScreen) {
+      CheckHelpAndVersion();
+      return 0;
+    }
+    // Without a terminal the full screen is refused before anything is read.
+    Check(stylar::Run(words, system) == 1 && system.OutText().empty());
     return 0;
   }
 
-  const stylar::ParsedReport parsed = stylar::ParseReportOptions(words);
-  switch (parsed.command) {
-    case stylar::ReportCommand::kShowHelp:
-    case stylar::ReportCommand::kShowVersion: {
+  switch (command.action) {
+    case stylar::Action::kShowHelp:
+    case stylar::Action::kShowVersion: {
       CheckHelpAndVersion();
-      NoFiles files;
-      std::ostringstream out, err;
-      Check(stylar::RunReportCommand(words, files, -1, out, err) == stylar::kReportDone);
-      Check(out.str() == (parsed.command == stylar::ReportCommand::kShowHelp
-                              ? stylar::UsageText()
-                              : stylar::VersionText()));
-      Check(err.str().empty());
+      Check(stylar::Run(words, system) == stylar::kReportDone);
+      Check(system.OutText() == (command.action == stylar::Action::kShowHelp
+                                     ? stylar::HelpText()
+                                     : stylar::VersionText()));
+      Check(system.ErrText().empty());
       return 0;
     }
-    case stylar::ReportCommand::kUsageError: {
-      Check(!parsed.reason.empty());
-      for (const char c : parsed.reason) {
+    case stylar::Action::kUsageError: {
+      Check(!command.reason.empty());
+      for (const char c : command.reason) {
         Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
       }
-      NoFiles files;
-      std::ostringstream out, err;
-      Check(stylar::RunReportCommand(words, files, -1, out, err) == stylar::kReportUsageError);
-      Check(out.str().empty());
-      Check(err.str() == "stylar: " + parsed.reason + "\n" + stylar::UsageLines());
+      Check(stylar::Run(words, system) == stylar::kReportUsageError);
+      Check(system.OutText().empty());
+      Check(system.ErrText() == "stylar: " + command.reason + "\n" + stylar::ShortUsage());
       return 0;
     }
-    case stylar::ReportCommand::kReport: break;
+    case stylar::Action::kReport: break;
+    case stylar::Action::kScreen: Check(false);
   }
-  const stylar::ReportOptions& options = parsed.options;
+  const stylar::ReportOptions& options = command.report;
   Check(!options.files.empty());
   Check(options.kinds[0] || options.kinds[1] || options.kinds[2]);
   Check(options.fail_under == stylar::kNoGate ||
         (options.fail_under >= 0 && options.fail_under <= 100));
-  const stylar::ParsedReport again = stylar::ParseReportOptions(WordsOf(options));
-  Check(again.command == stylar::ReportCommand::kReport);
-  Check(again.options.kinds == options.kinds && again.options.json == options.json &&
-        again.options.fail_under == options.fail_under && again.options.files == options.files);
+  const stylar::Command again = stylar::ParseCommandLine(WordsOf(options));
+  Check(again.action == stylar::Action::kReport);
+  Check(again.report.kinds == options.kinds && again.report.json == options.json &&
+        again.report.fail_under == options.fail_under && again.report.files == options.files);
   return 0;
 }

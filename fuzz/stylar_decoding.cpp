@@ -26,8 +26,8 @@
 #include "platform/document_decoder.h"
 #include "platform/dos_codes.h"
 #include "platform/drawn_name.h"
-#include "platform/key_decoder.h"
 #include "shell/edit_text.h"
+#include "terminal/key_decoder.h"
 #include "utf8_reading.h"
 
 namespace {
@@ -217,8 +217,8 @@ std::vector<TypedKey> TypeKeys(const std::string& s, Splits splits, bool split) 
   std::vector<TypedKey> keys;
   auto take = [&] {
     while (decoder.HasKey()) {
-      const uint8_t byte = decoder.TakeKey();
-      keys.push_back({byte, decoder.TakenCharacter()});
+      stylar::KeyByte key = decoder.TakeKey();
+      keys.push_back({key.byte, std::move(key.typed)});
     }
   };
   for (size_t at = 0; at < s.size();) {

@@ -18,7 +18,7 @@
 
 #include "platform/cp437_of.h"
 #include "platform/key_codes.h"
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "utf8_reading.h"
 
 namespace {
@@ -79,8 +79,8 @@ struct Key {
 
 void TakeAll(stylar::KeyDecoder& decoder, std::vector<Key>& keys) {
   while (decoder.HasKey()) {
-    const uint8_t byte = decoder.TakeKey();
-    keys.push_back({byte, decoder.TakenCharacter()});
+    stylar::KeyByte key = decoder.TakeKey();
+    keys.push_back({key.byte, std::move(key.typed)});
   }
 }
 

@@ -21,16 +21,17 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "document/io_error_message.h"
+#include "engine/evaluation_texts.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
-#include "shell/check_io_result.h"
-#include "shell/evaluate_document.h"
-#include "shell/run_report.h"
-#include "stylar_memory_files.h"
+#include "platform/file_system.h"
+#include "program/run.h"
+#include "report/run_report.h"
+#include "support/fake_system.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Check(bool promise) {
 }
 
 constexpr char kDocumentName[] = "doc.txt";
-// Its messages are drawn in code page 437 and written back as UTF-8.
+// A name in UTF-8, which its messages name as it is.
 constexpr char kUtf8DocumentName[] = "r\xC3\xA9sum\xC3\xA9.txt";
 
 // Every message an error object may hold for the document under `name`.
@@ -161,14 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   words.push_back(path);
   words.push_back("-");
 
-  MemoryFiles files(path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  stylar::MemoryFileSystem files(
+      path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   if (data[0] & 32u) files.FailFrom(8u * data[1], stylar::kDosDiskReadError);
-  std::ostringstream out, err;
-  const int status = stylar::RunReportCommand(words, files, MemoryFiles::kStandardInput, out, err);
-  const std::string said = out.str();
+  stylar::FakeSystem system(files, stylar::MemoryFileSystem::kStandardInput);
+  const int status = stylar::Run(words, system);
+  const std::string said = system.OutText();
 
   // A file in error: its line on standard error, a message of the screen's.
-  const std::string errors = err.str();
+  const std::string errors = system.ErrText();
   if (!errors.empty()) {
     Check(status == stylar::kReportFileFailed);
     const std::string named = "stylar: " + path + ": ";

@@ -1,7 +1,7 @@
 // Stylar's sample scanner on random documents, for two of the three kinds
 // a run (in turn, by the input's length), through the program's own
-// document input: the text file over file services of the target's own,
-// which give the bytes in reads of sizes the input picks (and fail from a
+// document input: the text file over a file system of the target's own,
+// which gives the bytes in reads of sizes the input picks (and fail from a
 // place on, on request), and the decoding layer under it. Checked: the
 // kinds read the same sample (words, sentences, syllables, the outcome),
 // the outcome agrees with the counts, the counts are never negative and
@@ -9,11 +9,13 @@
 // rated sample has its figures within their bounds, scores from 0 to 100,
 // rating and category names and a comment of six or seven lines of at most
 // 68 characters; the decoded text read directly (up to a failure, which it
-// then reports once) answers every call the scan made of the file as the
-// file did, so that a scan of it would count the same; Esc, pressed at a
-// step the input picks, ends the scan with no more words or sentences than
-// the whole scan, and rated only as the whole scan was; a word picked out
-// of the text is the one there. A hang is libFuzzer's timeout.
+// then says from there on) answers every call the scan made of the file as
+// the file did, so that a scan of it would count the same, and the scan
+// leaves a failure pending for its caller exactly when it met one; Esc,
+// pressed at a step the input picks, ends the scan with no more words or
+// sentences than the whole scan, and rated only as the whole scan was; a
+// word picked out of the text is the one there. A hang is libFuzzer's
+// timeout.
 //
 // A scan is a function of the answers its calls get, and the text file
 // answers the same calls alike from the same start: the first kind's calls
@@ -28,17 +30,17 @@
 #include <string_view>
 #include <vector>
 
+#include "document/sample_file_source.h"
 #include "engine/byte_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
 #include "engine/sample_scanner.h"
 #include "platform/document_decoder.h"
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
-#include "shell/sample_file_source.h"
-#include "stylar_memory_files.h"
+#include "support/fakes.h"
 #include "text/text.h"
 
 namespace {
@@ -48,7 +50,7 @@ void Check(bool promise) {
 }
 
 // Text read as a DOS text file reads. When `failed`, a read failed where
-// the text ends: the text file then reports it once, when it comes to it.
+// the text ends: the text file then says so from when it comes to it on.
 class TextSource : public stylar::ByteSource {
  public:
   TextSource(std::string_view text, bool failed) : text_(text), failing_(failed) {}
@@ -62,19 +64,14 @@ class TextSource : public stylar::ByteSource {
     Met();
     return true;
   }
-  bool ReadFailed() override {
-    const bool report = reported_ == 1;
-    if (report) reported_ = 2;
-    return report;
-  }
+  bool ReadFailed() override { return met_; }
+  bool FailureMet() const { return met_; }
 
  private:
-  void Met() {
-    if (failing_ && reported_ == 0) reported_ = 1;
-  }
+  void Met() { met_ = met_ || failing_; }
   std::string_view text_;
   bool failing_;
-  int reported_ = 0;  // 1 once the failure is met, 2 once it was reported
+  bool met_ = false;
   size_t at_ = 0;
 };
 
@@ -265,13 +262,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int event = data[1] >> 6;
   const int event_at = 16 * (data[1] & 63);
   const std::string document(reinterpret_cast<const char*>(data + 2), size - 2);
-  MemoryFiles files("document", document, chunk);
+  stylar::MemoryFileSystem files("document", document, chunk);
   const bool failing = event == 2 && static_cast<size_t>(event_at) <= document.size();
   if (event == 2) files.FailFrom(event_at, stylar::kDosDiskReadError);
   stylar::IoResult io;
   stylar::TextFile file(io, files);
   file.Assign("document");
-  stylar::SampleFileSource source(file, [&io] { return io.Take() != stylar::kDosOk; });
+  stylar::SampleFileSource source(file);
   const std::string text = Decoded(failing ? document.substr(0, event_at) : document);
   CheckNthWord(document.substr(0, stylar::kSentenceBytes), static_cast<int>(size));
 
@@ -291,10 +288,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(file.Reset());
       RecordingSource recording(source);
       outcome = stylar::EvaluateSample(engine, kind, recording);
-      Check(io.Take() == stylar::kDosOk);  // a failure was reported, and taken
+      // A failure met is left for the caller, and only then.
+      const bool failure_left = io.Take() != stylar::kDosOk;
       // The decoded text read directly gives the same.
       TextSource text_source(text, failing);
       Check(AnswersAlike(recording.Calls(), text_source));
+      Check(failure_left == text_source.FailureMet());
       if (k == 0) first_calls = recording.Calls();
     }
     const stylar::SampleCounts& c = engine.counts;
@@ -322,6 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stopped = stylar::EngineState();
         Check(file.Reset());
         after_esc = stylar::EvaluateSample(stopped, kind, source, poll);
+        io.Take();  // what the stopped scan left is not the next scan's
       }
       if (esc.Pressed()) Check(stopped.counts.StopScan);
       CheckCounts(kind, after_esc, stopped);

@@ -14,7 +14,7 @@ namespace {
 // Reads `afm` into `metrics`; expects no allocation failure.
 void Read(const std::string& afm, FontMetrics& metrics) {
   std::FILE* stream = test::StreamOf(afm);
-  EXPECT_TRUE(ReadAfmMetrics(stream, metrics));
+  EXPECT_EQ(ReadAfmMetrics(stream, metrics), Outcome::kDone);
   std::fclose(stream);
 }
 
@@ -318,6 +318,99 @@ TEST(ReadAfm, BinaryGarbageEndsInOrder) {
       EXPECT_EQ(outcome, Outcome::kDone);
       EXPECT_EQ(test::DoubleWord(written, 2), written.size());
     }
+  }
+}
+
+struct Refusal {
+  Outcome outcome;
+  std::string reason;
+  std::string pfm;
+};
+
+Refusal ConvertQuietly(std::FILE* in) {
+  std::FILE* out = std::tmpfile();
+  Refusal result;
+  result.outcome = ConvertAfm(in, out, {}, CodePage::kAnsiTable, &result.reason);
+  std::fclose(in);
+  result.pfm = test::DrainAndClose(out);
+  return result;
+}
+
+TEST(ReadAfm, ARefusalSaysWhyAndWhere) {
+  const std::string long_line(kLongestAfmLine + 1, 'x');
+  std::string no_keyword;
+  while (no_keyword.size() <= kAfmKeywordWindow) no_keyword += "Foo 1 2 3\n";
+  const struct {
+    std::string afm;
+    std::string reason;
+  } cases[] = {
+      {"", "no character metrics line"},
+      {"StartFontMetrics 4.1\nKPX A V -80\nEndFontMetrics\n", "no character metrics line"},
+      {"C 65 ; WX 500\n",
+       "line 1: the character metrics line has 5 words, fewer than 8; no character metrics line "
+       "could be used"},
+      // CR LF is one line end, CR alone another; blank lines count.
+      {"Comment\r\n\r\nC x ; WX 500 ; N A ;\rC 66 ; WX 1 ; N\n",
+       "line 3: the code \"x\" is not a number; no character metrics line could be used"},
+      {"C 65 ; WX w ; N A ;\n",
+       "line 1: the width \"w\" is not a number; no character metrics line could be used"},
+      {"C -1 ; WX 500 ; N Lslash ;\n",
+       "line 1: \"Lslash\" has code -1 and no Windows ANSI code; no character metrics line could "
+       "be used"},
+      {"C 300 ; WX 500 ; N foo ;\n",
+       "line 1: the code 300 of \"foo\" is above 255; no character metrics line could be used"},
+      {"StartFontMetrics 4.1\n\n" + long_line + "\nC 65 ; WX 500 ; N A ;\n",
+       "line 3: longer than 4,096 characters"},
+      {no_keyword + "C 65 ; WX 500 ; N A ;\n", "no AFM keyword in the first 1,048,576 bytes"},
+      {std::string(kAfmKeywordWindow + 10, '\n') + "C 65 ; WX 500 ; N A ;\n",
+       "no AFM keyword in the first 1,048,576 bytes"},
+      {"StartFontMetrics 4.1\r\nComment\r\n" + no_keyword + "C 65 ; WX 500 ; N A ;\n",
+       "no AFM keyword in the 1,048,576 bytes after line 2"},
+  };
+  for (const auto& c : cases) {
+    const Refusal result = ConvertQuietly(test::StreamOf(c.afm));
+    EXPECT_EQ(result.outcome, Outcome::kRefused) << c.reason;
+    EXPECT_EQ(result.reason, c.reason);
+    EXPECT_EQ(result.pfm, "") << c.reason;
+  }
+}
+
+TEST(ReadAfm, LinesUpToTheLimitAndKeywordsLateInEachMegabyteStillRead) {
+  // Keywords nearly a megabyte apart, the file three times as long.
+  std::string late;
+  for (int i = 0; i < 3; ++i) late += std::string(kAfmKeywordWindow - 100, '\n') + "Comment\n";
+  const struct {
+    const char* name;
+    std::string afm;
+  } cases[] = {
+      {"a line of the longest length",
+       "Comment " + std::string(kLongestAfmLine - 8, 'x') + "\nC 65 ; WX 500 ; N A ;\n"},
+      {"keywords late in each megabyte", late + "C 65 ; WX 500 ; N A ;\n"},
+  };
+  for (const auto& c : cases) {
+    const Refusal result = ConvertQuietly(test::StreamOf(c.afm));
+    EXPECT_EQ(result.outcome, Outcome::kDone) << c.name << ": " << result.reason;
+    EXPECT_EQ(test::Word(result.pfm, 91), 500u) << c.name;
+  }
+}
+
+TEST(ReadAfm, AnEndlessInputEndsAtOnceInBothForms) {
+  std::FILE* zeros = std::fopen("/dev/zero", "rb");
+  if (zeros == nullptr) GTEST_SKIP() << "no /dev/zero";
+  const Refusal quiet = ConvertQuietly(zeros);
+  EXPECT_EQ(quiet.outcome, Outcome::kRefused);
+  EXPECT_EQ(quiet.reason, "line 1: longer than 4,096 characters");
+
+  // The dialogue's conversion: its message, and nothing written. Random
+  // bytes give a keyword line now and then, but not in every megabyte.
+  for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+    std::FILE* in = std::fopen(endless, "rb");
+    std::FILE* out = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(ReadAfm(in, out, errors), Outcome::kRefused) << endless;
+    std::fclose(in);
+    EXPECT_EQ(test::DrainAndClose(out), "") << endless;
+    EXPECT_EQ(test::DrainAndClose(errors), "ERROR - INVALID AFM FORMAT\n") << endless;
   }
 }
 

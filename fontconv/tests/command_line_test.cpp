@@ -18,6 +18,7 @@ std::string Describe(const Command& c) {
     case Action::kScript: break;
   }
   text = c.form == OutputForm::kPfm ? "pfm" : c.form == OutputForm::kPfb ? "pfb" : "hex";
+  if (c.code_page == CodePage::kWindows1252) text += " 1252";
   if (c.force) text += " force";
   if (c.output) text += " -o " + *c.output;
   for (const auto& input : c.inputs) text += " [" + input + "]";
@@ -30,8 +31,6 @@ TEST(CommandLine, ReadsEachForm) {
     std::string parsed;
   } cases[] = {
       {{}, "dialogue"},
-      {{"--helpme"}, "dialogue"},  // not a word of the script form: ignored
-      {{"font.afm", "x"}, "dialogue"},
       {{"--help"}, "help"},
       {{"--version"}, "version"},
       {{"--pfm", "a.afm"}, "pfm [a.afm]"},
@@ -41,7 +40,8 @@ TEST(CommandLine, ReadsEachForm) {
       {{"--pfb", "--", "-odd", "--pfm"}, "pfb [-odd] [--pfm]"},
       {{"--pfb", "--", "-"}, "pfb [-]"},
       {{"--pfb", ""}, "pfb []"},
-      {{"--", "--pfb", "x"}, "dialogue"},  // after "--" nothing is an option
+      {{"--pfm", "--codepage=1252", "a.afm"}, "pfm 1252 [a.afm]"},
+      {{"--codepage=1252", "--pfm", "--", "--codepage=1252"}, "pfm 1252 [--codepage=1252]"},
   };
   for (const auto& c : cases) {
     std::string joined;
@@ -55,6 +55,15 @@ TEST(CommandLine, UsageErrorsSayWhy) {
     std::vector<std::string> arguments;
     std::string reason;
   } cases[] = {
+      // The dialogue takes no words: a stray one is an error, not ignored.
+      {{"font.afm", "x"}, "choose --pfm, --pfb or --hex"},
+      {{"--", "--pfb", "x"}, "choose --pfm, --pfb or --hex"},  // after "--" nothing is an option
+      {{"--"}, "choose --pfm, --pfb or --hex"},
+      {{""}, "choose --pfm, --pfb or --hex"},
+      {{"--helpme"}, "unknown option --helpme"},
+      {{"--pdb", "x.bin"}, "unknown option --pdb"},
+      {{"--help", "--version"}, "unknown option --help"},
+      {{"--version", "x"}, "unknown option --version"},
       {{"--force", "a.afm"}, "choose --pfm, --pfb or --hex"},
       {{"-o", "x", "a"}, "choose --pfm, --pfb or --hex"},
       {{"--pfm", "--pfb", "a"}, "give only one of --pfm, --pfb and --hex"},
@@ -68,6 +77,13 @@ TEST(CommandLine, UsageErrorsSayWhy) {
       {{"--pfb", "-x", "a"}, "unknown option -x"},
       {{"--pfb", "--help"}, "unknown option --help"},
       {{"--pfb", "-"}, "standard input is no input here; name the file"},
+      {{"--pfb", "--codepage=1252", "a"}, "--codepage is for --pfm only"},
+      {{"--codepage=1252", "--hex", "a"}, "--codepage is for --pfm only"},
+      {{"--codepage=1252", "a"}, "choose --pfm, --pfb or --hex"},
+      {{"--pfm", "--codepage=437", "a"}, "unknown code page '437'; --codepage allows 1252 only"},
+      {{"--pfm", "--codepage=", "a"}, "unknown code page ''; --codepage allows 1252 only"},
+      {{"--pfm", "--codepage", "1252", "a"}, "--codepage needs a value: 1252"},
+      {{"--pfm", "--codepages=1252", "a"}, "unknown option --codepages=1252"},
   };
   for (const auto& c : cases) {
     std::string joined;

@@ -32,4 +32,16 @@ inline Converted Convert(const std::string& outline, OutlineMode mode) {
   return Convert(StreamOf(outline), mode);
 }
 
+// Why the script form refuses `outline` as a PFB for a file; empty when it
+// converts.
+inline std::string RefusalOf(const std::string& outline) {
+  std::FILE* in = StreamOf(outline);
+  std::FILE* out = std::tmpfile();
+  std::string reason;
+  ConvertFontOutline(in, out, OutlineMode::kBinary, true, &reason);
+  std::fclose(in);
+  std::fclose(out);
+  return reason;
+}
+
 }  // namespace fontconv::test

@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -231,6 +232,64 @@ TEST_F(DialogueTest, RefusedOutlineIsReportedAndTheProgramEnds) {
   const auto s = Converse("\n" + fork_ + "\n" + out + "\nb\n");
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.errors, "ERROR - INVALID FONT FORMAT\n");
+}
+
+TEST_F(DialogueTest, ANamedPipeWithNothingAtTheOtherEndIsAskedForAgain) {
+  const std::string in = dir_ / "in.afm";
+  const std::string out = dir_ / "out.pfm";
+  ASSERT_EQ(mkfifo(in.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(out.c_str(), 0600), 0);
+  const auto s = Converse(in + "\n" + afm_ + "\n" + out + "\ny\n" + (dir_ / "ok.pfm") + "\n\n");
+  EXPECT_EQ(s.prompts,
+            std::string(kAfmPrompt) + "CANNOT OPEN " + in + " FOR READ!\n" + kAfmPrompt +
+                kOutputPrompt + out + " exists, overwrite? y/n:   " + "CANNOT OPEN " + out +
+                " FOR WRITE!\n" + kOutputPrompt + kOutlinePrompt + kNoOutline);
+  EXPECT_GT(suite_test::ReadWholeFile(dir_ / "ok.pfm").size(), 200u);
+}
+
+TEST_F(DialogueTest, OutlinesEndingAtTheirBinaryPartOrPastTheirEndAsTheyShould) {
+  const std::string ends =
+      test::BuildResourceFork({{1, "%!FontType1\r"}, {2, "\x0A\xB0"}, {5, ""}, {1, "never"}});
+  const std::string past = test::BigEndian32(0x7000) + std::string(296, '\0');
+  const struct {
+    const char* name;
+    std::string fork;
+    const char* mode;
+    std::string font;
+    std::string errors;
+  } cases[] = {
+      {"binary part to the end, binary",
+       ends,
+       "b",
+       test::BuildPfb({"%!FontType1\r", "\x0A\xB0", ""}),
+       ""},
+      {"binary part to the end, ascii", ends, "a", "%!FontType1\r0AB0", ""},
+      // As every refusal after the first header, that header stays.
+      {"data area past the end, binary",
+       past,
+       "b",
+       std::string("\x80\x01\0\0\0\0", 6),
+       "ERROR - INVALID FONT FORMAT\n"},
+      {"data area past the end, ascii", past, "a", "", "ERROR - INVALID FONT FORMAT\n"},
+  };
+  for (const auto& c : cases) {
+    suite_test::WriteWholeFile(fork_, c.fork);
+    const std::string out = dir_ / "font.out";
+    std::filesystem::remove(out);
+    const auto s = Converse("\n" + fork_ + "\n" + out + "\n" + c.mode + "\n");
+    EXPECT_EQ(s.code, 0) << c.name;
+    EXPECT_EQ(s.errors, c.errors) << c.name;
+    EXPECT_EQ(suite_test::ReadWholeFile(out), c.font) << c.name;
+  }
+}
+
+TEST_F(DialogueTest, AnEndlessAfmIsRefusedAndTheDialogueGoesOn) {
+  const std::string pfm = dir_ / "font.pfm";
+  const auto s = Converse("/dev/zero\n" + pfm + "\n\n");
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.errors, "ERROR - INVALID AFM FORMAT\n");
+  EXPECT_EQ(suite_test::ReadWholeFile(pfm), "");
+  EXPECT_EQ(s.prompts, std::string(kAfmPrompt) + kOutputPrompt + kOutlinePrompt + kNoOutline);
 }
 
 int allocations_left = 0;

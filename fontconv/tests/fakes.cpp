@@ -31,8 +31,16 @@ void FaultyFileSystem::Fail(Call call, int error, long after, int fd) {
 
 void FaultyFileSystem::Heal() { faults_ = {}; }
 
+void FaultyFileSystem::WithoutLinks() {
+  Fail(Call::kCreateUnnamed, EOPNOTSUPP);
+  Fail(Call::kRenameNoReplace, EINVAL);
+  Fail(Call::kLink, EPERM);
+  Fail(Call::kLinkUnnamed, EPERM);
+}
+
 int FaultyFileSystem::Failure(Call call, int fd) {
   ++made_[static_cast<int>(call)];
+  if (before_call) before_call(call);
   const Fault& fault = faults_[static_cast<int>(call)];
   if (!fault.armed || (fault.fd >= 0 && fault.fd != fd)) return 0;
   return fault.after > 0 ? 0 : fault.error;
@@ -59,9 +67,19 @@ OpenedFile FaultyFileSystem::OpenForWriting(const std::string& path, bool create
   return PosixFileSystem::OpenForWriting(path, create);
 }
 
+OpenedFile FaultyFileSystem::CreateExclusive(const std::string& path) {
+  if (const int error = Failure(Call::kCreateExclusive)) return {-1, error, {}, -1};
+  return PosixFileSystem::CreateExclusive(path);
+}
+
 OpenedFile FaultyFileSystem::CreateTemporary(const std::string& folder, std::string& name) {
   if (const int error = Failure(Call::kCreateTemporary)) return {-1, error, {}, -1};
   return PosixFileSystem::CreateTemporary(folder, name);
+}
+
+OpenedFile FaultyFileSystem::CreateUnnamed(const std::string& folder) {
+  if (const int error = Failure(Call::kCreateUnnamed)) return {-1, error, {}, -1};
+  return PosixFileSystem::CreateUnnamed(folder);
 }
 
 IoCount FaultyFileSystem::Read(int fd, void* buffer, std::size_t size) {
@@ -118,6 +136,11 @@ int FaultyFileSystem::RenameNoReplace(const std::string& from, const std::string
 int FaultyFileSystem::Link(const std::string& from, const std::string& to) {
   if (const int error = Failure(Call::kLink)) return error;
   return PosixFileSystem::Link(from, to);
+}
+
+int FaultyFileSystem::LinkUnnamed(int fd, const std::string& path) {
+  if (const int error = Failure(Call::kLinkUnnamed, fd)) return error;
+  return PosixFileSystem::LinkUnnamed(fd, path);
 }
 
 int FaultyFileSystem::Remove(const std::string& path) {

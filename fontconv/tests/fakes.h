@@ -4,6 +4,7 @@
 // scripted and read back. For the tests and the fuzz targets alike.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ class FaultyFileSystem : public PosixFileSystem {
   enum class Call {
     kOpenForReading,
     kOpenForWriting,
+    kCreateExclusive,
     kCreateTemporary,
+    kCreateUnnamed,
     kRead,
     kWrite,
     kSeek,
@@ -30,6 +33,7 @@ class FaultyFileSystem : public PosixFileSystem {
     kRename,
     kRenameNoReplace,
     kLink,
+    kLinkUnnamed,
     kRemove,
     kCount
   };
@@ -40,12 +44,20 @@ class FaultyFileSystem : public PosixFileSystem {
   void Fail(Call call, int error, long after = 0, int fd = -1);
   // Every call works again.
   void Heal();
+  // A file system of exFAT's kind: no unnamed files, no rename that refuses
+  // to replace, no hard links.
+  void WithoutLinks();
   // How many times `call` has been made.
   int Made(Call call) const { return made_[static_cast<int>(call)]; }
+  // Runs before each call that can be made to fail, to change the world
+  // between two steps of a run (a file that appears meanwhile).
+  std::function<void(Call)> before_call;
 
   OpenedFile OpenForReading(const std::string& path) override;
   OpenedFile OpenForWriting(const std::string& path, bool create) override;
+  OpenedFile CreateExclusive(const std::string& path) override;
   OpenedFile CreateTemporary(const std::string& folder, std::string& name) override;
+  OpenedFile CreateUnnamed(const std::string& folder) override;
   IoCount Read(int fd, void* buffer, std::size_t size) override;
   IoCount Write(int fd, const void* buffer, std::size_t size) override;
   FilePosition Seek(int fd, std::int64_t offset, int whence) override;
@@ -56,6 +68,8 @@ class FaultyFileSystem : public PosixFileSystem {
   int Rename(const std::string& from, const std::string& to) override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int Link(const std::string& from, const std::string& to) override;
+  // LinkUnnamedHidden comes through here too.
+  int LinkUnnamed(int fd, const std::string& path) override;
   int Remove(const std::string& path) override;
 
  private:

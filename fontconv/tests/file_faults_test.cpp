@@ -64,17 +64,38 @@ TEST_F(ScriptRunTest, AFaultMidFileIsToldWithItsReasonAndLeavesNoNewFile) {
        {"--pfb", "times.rsrc"},
        [](FaultyFileSystem& files) { files.Fail(Call::kSync, EIO); },
        "times.pfb: CANNOT WRITE OUTPUT FILE: Input/output error"},
-      {"the close",
+      {"the close of a named temporary file",
        {"--pfm", "times.afm"},
-       [](FaultyFileSystem& files) { files.Fail(Call::kClose, EIO); },
+       [](FaultyFileSystem& files) {
+         files.Fail(Call::kCreateUnnamed, EOPNOTSUPP);
+         files.Fail(Call::kClose, EIO);
+       },
        "times.pfm: CANNOT WRITE OUTPUT FILE: Input/output error"},
+      {"the naming of a file made without a name",
+       {"--pfm", "times.afm"},
+       [](FaultyFileSystem& files) { files.Fail(Call::kLinkUnnamed, EIO); },
+       "times.pfm: CANNOT WRITE OUTPUT FILE: Input/output error"},
+      {"the rename that never replaces",
+       {"--pfb", "times.rsrc"},
+       [](FaultyFileSystem& files) {
+         files.Fail(Call::kCreateUnnamed, EOPNOTSUPP);
+         files.Fail(Call::kRenameNoReplace, EACCES);
+       },
+       "times.pfb: CANNOT WRITE OUTPUT FILE: Permission denied"},
       {"the rename over the old file",
        {"--hex", "--force", "times.rsrc"},
        [](FaultyFileSystem& files) { files.Fail(Call::kRename, EACCES); },
        "times.pfa: CANNOT WRITE OUTPUT FILE: Permission denied"},
+      {"the file without a name",
+       {"--pfb", "times.rsrc"},
+       [](FaultyFileSystem& files) { files.Fail(Call::kCreateUnnamed, EACCES); },
+       "times.pfb: CANNOT OPEN times.pfb FOR WRITE: Permission denied"},
       {"the temporary file",
        {"--pfb", "times.rsrc"},
-       [](FaultyFileSystem& files) { files.Fail(Call::kCreateTemporary, EACCES); },
+       [](FaultyFileSystem& files) {
+         files.Fail(Call::kCreateUnnamed, EOPNOTSUPP);
+         files.Fail(Call::kCreateTemporary, EACCES);
+       },
        "times.pfb: CANNOT OPEN times.pfb FOR WRITE: Permission denied"},
       {"the old file's mode",
        {"--hex", "--force", "times.rsrc"},

@@ -55,6 +55,40 @@ TEST(ReadLine, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {
   std::fclose(stream);
 }
 
+TEST(LineReader, CountsPhysicalLinesWhateverTheirEnds) {
+  std::FILE* stream = test::StreamOf("a\r\nb\rc\n\nd\r\n\r\n\n\re");
+  LineReader lines(stream);
+  char buffer[80];
+  std::vector<std::pair<std::string, std::uint64_t>> read;
+  while (lines.Next(80, buffer) > 0) read.emplace_back(buffer, lines.LineNumber());
+  std::fclose(stream);
+  const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+      {"a", 1}, {"b", 2}, {"c", 3}, {"d", 5}, {"e", 9}};
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(lines.Stopped(), LineReader::Stop::kEnd);
+}
+
+TEST(LineReader, StopsAtALineTooLongAndAtTheReadLimit) {
+  std::FILE* stream = test::StreamOf("abc\n\n" + std::string(11, 'x') + "\nnext\n");
+  LineReader lines(stream);
+  lines.SetLongestLine(10);
+  char buffer[4];
+  EXPECT_EQ(lines.Next(4, buffer), 3);
+  EXPECT_EQ(lines.Next(4, buffer), 0);
+  EXPECT_EQ(lines.Stopped(), LineReader::Stop::kLineTooLong);
+  EXPECT_EQ(lines.LineNumber(), 3u);
+  std::fclose(stream);
+
+  // Blank lines without end are cut off too, inside one read.
+  stream = test::StreamOf(std::string(5000, '\n') + "late\n");
+  LineReader blank(stream);
+  blank.SetReadLimit(4096);
+  EXPECT_EQ(blank.Next(4, buffer), 0);
+  EXPECT_EQ(blank.Stopped(), LineReader::Stop::kReadLimit);
+  EXPECT_EQ(blank.BytesRead(), 4096u);
+  std::fclose(stream);
+}
+
 TEST(SplitWords, SplitsAtRunsOfWhiteSpaceAndKeepsTwelveWords) {
   const auto words = SplitWords(" C\t32 ;\v\fWX  250 ;");
   ASSERT_EQ(words.count, 6);

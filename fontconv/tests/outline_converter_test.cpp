@@ -118,6 +118,48 @@ TEST(ConvertOutline, BinaryPartWithoutClearTextBeforeItStillBecomesItsOwnSegment
   }
 }
 
+// As t1mac writes a font whose binary part runs to its trailing zeros.
+TEST(ConvertOutline, AnEndOfFontResourceRightAfterTheBinaryPartEndsTheFont) {
+  const std::string front =
+      test::BuildResourceFork({{1, "text"}, {2, "AB"}, {2, "CD"}}).substr(0, 256 + 10 + 8 + 8);
+  const std::string empty_trailer = test::BuildPfb({"text", "ABCD", ""});
+  const struct {
+    const char* name;
+    std::string fork;
+    std::string pfb;
+    std::string hex;
+  } cases[] = {
+      {"an empty end-of-font resource",
+       front + test::ResourceEntry({5, ""}),
+       empty_trailer,
+       "text41424344"},
+      // Its content is never read: here the input ends inside it.
+      {"a cut end-of-font resource",
+       front + test::BigEndian32(0xFFFF) + '\x05' + '\0',
+       empty_trailer,
+       "text41424344"},
+      {"after a comment it is passed over",
+       test::BuildResourceFork({{1, "text"}, {2, "AB"}, {0, "c"}, {5, ""}, {1, "end"}}),
+       test::BuildPfb({"text", "AB", "end"}),
+       "text4142end"},
+  };
+  for (const auto& c : cases) {
+    const auto pfb = Convert(c.fork, OutlineMode::kBinary);
+    EXPECT_EQ(pfb.outcome, Outcome::kDone) << c.name;
+    EXPECT_EQ(pfb.errors, "") << c.name;
+    EXPECT_EQ(pfb.font, c.pfb) << c.name;
+    const auto hex = Convert(c.fork, OutlineMode::kAscii);
+    EXPECT_EQ(hex.outcome, Outcome::kDone) << c.name;
+    EXPECT_EQ(hex.font, c.hex) << c.name;
+    // Lengths measured in a first pass give the same file.
+    std::FILE* in = test::StreamOf(c.fork);
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(ConvertFontOutline(in, out, OutlineMode::kBinary, false), Outcome::kDone) << c.name;
+    std::fclose(in);
+    EXPECT_EQ(test::DrainAndClose(out), c.pfb) << c.name;
+  }
+}
+
 TEST(ConvertOutline, LengthsOf32768AndMoreAreAccepted) {
   const std::string big = Filler(40000, 5);
   const std::vector<Resource> resources = {{1, "text"}, {2, big}, {1, "end"}};
@@ -126,7 +168,7 @@ TEST(ConvertOutline, LengthsOf32768AndMoreAreAccepted) {
   EXPECT_EQ(result.font, test::BuildPfb({"text", big, "end"}));
 }
 
-TEST(ConvertOutline, MalformedForksAreRefused) {
+TEST(ConvertOutline, MalformedForksAreRefusedWithTheirReason) {
   const std::string good = test::BuildResourceFork({{1, "text"}, {2, "AB"}, {1, "end"}});
   std::string bad_offset = good;
   bad_offset[1] = 1;
@@ -139,28 +181,68 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
   const struct {
     const char* name;
     std::string fork;
+    std::string reason;  // the script form's
   } cases[] = {
-      {"empty file", ""},
-      {"first two bytes not zero", bad_offset},
-      {"offset only", good.substr(0, 4)},
-      {"offset past the end", test::BigEndian32(60000)},
-      {"resource length high word", bad_length},
-      {"resource type 3", bad_type},
-      {"resource length below 2", short_length},
-      {"ends inside a resource head", good.substr(0, 256 + 5)},
-      {"ends inside binary content", good.substr(0, 256 + 10 + 7)},
+      {"empty file", "", "the input is empty"},
+      {"first two bytes not zero",
+       bad_offset,
+       "the MacBinary file has no resource fork (its length is 0)"},
+      {"offset only",
+       good.substr(0, 4),
+       "the data area offset 100h lies past the end of the file (4 bytes)"},
+      {"offset past the end",
+       test::BigEndian32(60000),
+       "the data area offset EA60h lies past the end of the file (4 bytes)"},
+      {"resource length high word",
+       bad_length,
+       "resource 1 at byte 256 has length 16,777,222; at most 65,535 is allowed"},
+      {"resource type 3",
+       bad_type,
+       "resource 1 at byte 256 has type 3; only 0, 1 and 2 are allowed here"},
+      {"resource length below 2",
+       short_length,
+       "resource 1 at byte 256 has length 1, too short for its type"},
+      {"ends inside a resource head",
+       good.substr(0, 256 + 5),
+       "the input ends inside the head of resource 1 (at byte 256)"},
+      {"ends inside binary content",
+       good.substr(0, 256 + 10 + 7),
+       "the input ends inside resource 2 (length 4 at byte 266)"},
       {"ends before the closing text",
-       test::BuildResourceFork({{1, "a"}, {2, "b"}, {2, "c"}}).substr(0, 256 + 21)},
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {2, "c"}}).substr(0, 256 + 21),
+       "the input ends after resource 3 (at byte 277), before the closing clear text"},
       {"comment skip reaches the end",
-       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}, {2, "d"}}).substr(0, 256 + 28)},
+       test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}, {2, "d"}}).substr(0, 256 + 28),
+       "the input ends after resource 4 (at byte 284), before the closing clear text"},
       {"skipped length points past the end",
        test::BuildResourceFork({{1, "a"}, {2, "b"}, {0, "c"}}).substr(0, 256 + 21) +
-           "\x7F\xFF\xFF\xFF\x02\x00"},
+           std::string("\x7F\xFF\xFF\xFF\x02\x00", 6),
+       "the input ends inside resource 4 (length 2,147,483,647 at byte 277)"},
       {"closing length points past the end",
        test::BuildResourceFork({{1, "a"}, {2, "b"}}).substr(0, 256 + 14) +
-           "\x00\x00\x7F\xFF\x01\x00tail"},
+           std::string("\x00\x00\x7F\xFF\x01\x00tail", 10),
+       "the input ends inside resource 3 (length 32,767 at byte 270)"},
+      {"offset past the end, in a fork of 300 bytes",
+       test::BigEndian32(0x7000) + std::string(296, '\0'),
+       "the data area offset 7000h lies past the end of the file (300 bytes)"},
+      {"ends at the data area",
+       test::BigEndian32(16) + std::string(12, '\0'),
+       "the input ends at the data area (byte 16), before the first resource"},
+      {"ends before the binary part",
+       good.substr(0, 256 + 10),
+       "the input ends after resource 1 (at byte 266), before the binary part"},
+      {"an end-of-font resource before the binary part",
+       test::BuildResourceFork({{1, "text"}, {5, ""}, {2, "AB"}, {1, "end"}}),
+       "resource 2 at byte 266 has type 5; only 0, 1 and 2 are allowed here"},
+      {"an end-of-font resource first",
+       test::BuildResourceFork({{5, ""}, {1, "end"}}),
+       "resource 1 at byte 256 has type 5; only 0, 1 and 2 are allowed here"},
+      {"a resource of type 9 far into the fork",
+       test::BuildResourceFork({{1, "text"}, {9, "odd"}}, 10000),
+       "resource 2 at byte 10,010 has type 9; only 0, 1 and 2 are allowed here"},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(test::RefusalOf(c.fork), c.reason) << c.name;
     for (const auto mode : {OutlineMode::kBinary, OutlineMode::kAscii}) {
       const auto result = Convert(c.fork, mode);
       EXPECT_EQ(result.outcome, Outcome::kRefused) << c.name;
@@ -169,12 +251,15 @@ TEST(ConvertOutline, MalformedForksAreRefused) {
   }
 }
 
-TEST(ConvertOutline, ADataOffsetPastTheEndIsRefusedBeforeAnythingIsWritten) {
-  // From a file as from a pipe, which cannot seek to find the end later.
+TEST(ConvertOutline, ADataOffsetPastTheEndKeepsTheFirstHeaderAsEveryRefusalDoes) {
+  // The first header is written before the data area is sought.
   const std::string fork = test::BigEndian32(60000) + std::string(12, '\0');
   const auto result = Convert(fork, OutlineMode::kBinary);
   EXPECT_EQ(result.outcome, Outcome::kRefused);
-  EXPECT_EQ(result.font, "");
+  EXPECT_EQ(result.font, std::string("\x80\x01\0\0\0\0", 6));
+  EXPECT_EQ(Convert(fork, OutlineMode::kAscii).font, "");
+  // An offset whose first two bytes are not 0 is refused before it.
+  EXPECT_EQ(Convert(test::BigEndian32(0x10000), OutlineMode::kBinary).font, "");
 }
 
 TEST(ConvertOutline, RefusalKeepsWhatWasWrittenWithLengthsStillZero) {

@@ -45,11 +45,11 @@ TEST(Program, HelpAndVersionTouchNoFile) {
   suite_test::TempFolder dir;
   const auto help = RunProgram({"--help"}, "font.afm\nfont.pfm\n\n", dir);
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: fontconv\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: fontconv\n", 0), 0u) << help.out;
   EXPECT_EQ(help.out, HelpText());
   const auto version = RunProgram({"--version"}, "", dir);
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "fontconv " FONTCONV_VERSION "\n");
+  EXPECT_EQ(version.out, "fontconv " FONTCONV_VERSION "\nDocument suite " SUITE_VERSION "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "font.pfm"));
 }
 
@@ -65,10 +65,11 @@ TEST(Program, RunsTheDialogueOnStandardInputAndEndsAtItsEnd) {
                 "Enter font outline filename: \n");
   EXPECT_GT(dir.Read("f.pfm").size(), 200u);
 
-  // Any other argument is no option: the dialogue runs as without it.
-  const auto other = RunProgram({"--helpme"}, "", dir);
-  EXPECT_EQ(other.status, 0);
-  EXPECT_EQ(other.out, NoticeText() + "Enter AFM metric filename:   \n");
+  // Any argument at all that is not an option is an error: no dialogue.
+  const auto other = RunProgram({"--helpme"}, "f.afm\ng.pfm\n", dir);
+  EXPECT_EQ(other.status, 2);
+  EXPECT_EQ(other.out, "");
+  EXPECT_FALSE(dir.Has("g.pfm"));
 }
 
 TEST(Program, HoldsItsNoticesOnlyScrambled) {
@@ -93,7 +94,7 @@ TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
   suite_test::TempFolder dir;
   dir.Write("f.afm", "FontName F\nC 65 ; WX 500 ; N A ;\n");
   dir.Write("f.bin", test::MacBinaryOf(ExampleFork()));
-  const std::string usage = HelpText();
+  const std::string usage = ShortUsage() + "Try 'fontconv --help' for more.\n";
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -103,7 +104,9 @@ TEST(Program, ScriptFormEndsWithItsStatusAndNoNotice) {
       {{"--pfb", "f.bin"}, 0, ""},
       {{"--hex", "f.bin", "-o", "f.txt"}, 0, ""},
       {{"--pfb", "f.bin"}, 1, "fontconv: f.pfb: exists; --force replaces it\n"},
-      {{"--pfb", "f.afm", "f.bin", "--force"}, 1, "fontconv: f.afm: INVALID FONT FORMAT\n"},
+      {{"--pfb", "f.afm", "f.bin", "--force"},
+       1,
+       "fontconv: f.afm: INVALID FONT FORMAT: the data area offset 466F6E74h is above FFFFh\n"},
       {{"--pfb"}, 2, "fontconv: no input file named\n" + usage},
       {{"--pfm", "--hex", "f.afm"},
        2,
@@ -145,6 +148,48 @@ TEST(Program, AWriteThatFailsLeavesTheOldFileAsItWas) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     files += !entry.is_directory();
   EXPECT_EQ(files, 2u);
+}
+
+// With -o -: a closed standard output is told before the input is read
+// (the input, opened on the free descriptor 1, would be taken for the
+// output); a pipe whose reader has gone ends the run at once and quietly,
+// killed by the broken pipe, as cat is.
+TEST(Program, StandardOutputClosedOrWithoutAReaderEndsTheRunAsItShould) {
+  suite_test::TempFolder dir;
+  dir.Write("f.rsrc", ExampleFork());
+  const struct {
+    suite_test::Output output;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {suite_test::Output::kClosed, 1, "fontconv: standard output is closed\n"},
+      {suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    for (const char* form : {"--pfb", "--hex"}) {
+      suite_test::ProgramCall call;
+      call.command = {FONTCONV_BINARY, form, "-o", "-", "f.rsrc"};
+      call.folder = dir.Path();
+      call.output = c.output;
+      const auto ran = suite_test::RunProgram(call);
+      EXPECT_EQ(ran.status, c.status) << form << " " << c.errors;
+      EXPECT_EQ(ran.err, c.errors) << form;
+      EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.rsrc"}) << form;
+    }
+  }
+}
+
+TEST(Program, HelpThatCannotBeWrittenSaysWhy) {
+  suite_test::TempFolder dir;
+  for (const char* word : {"--help", "--version"}) {
+    suite_test::ProgramCall call;
+    call.command = {FONTCONV_BINARY, word};
+    call.folder = dir.Path();
+    call.output = suite_test::Output::kDevFull;
+    const auto ran = suite_test::RunProgram(call);
+    EXPECT_EQ(ran.status, 1) << word;
+    EXPECT_EQ(ran.err, "fontconv: standard output: No space left on device\n") << word;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "font_fixtures.h"
 #include "outline_converter.h"
 #include "resource_fork.h"
+#include "script_fixture.h"
 #include "suite_test/program_run.h"
 #include "suite_test/temp_folder.h"
 #include "suite_test/whole_file.h"
@@ -182,6 +184,71 @@ TEST(RealFonts, OutlinesWrappedByT1macConvertAsTheirRawFork) {
       EXPECT_TRUE(ConvertFile(wrapped, OutlineMode::kAscii) == hex) << path << " " << form.option;
     }
   }
+}
+
+// The PFB segments of `pfb`: (type, content) up to the end marker.
+std::vector<std::pair<int, std::string>> Segments(const std::string& pfb) {
+  std::vector<std::pair<int, std::string>> segments;
+  for (std::size_t at = 0; at + 6 <= pfb.size() && pfb[at + 1] != 3;) {
+    const unsigned long length = test::DoubleWord(pfb, at + 2);
+    segments.emplace_back(pfb[at + 1], pfb.substr(at + 6, length));
+    at += 6 + length;
+  }
+  return segments;
+}
+
+// The script form on one input, to `output`.
+int ConvertInScriptForm(const std::string& form, const std::string& input,
+                        const std::string& output) {
+  return test::RunScriptForm({form, "--force", "-o", output, input}).status;
+}
+
+// The URW .t1 files made PFB by t1binary and wrapped by t1mac in every form
+// it knows (after their binary part, t1mac writes the end-of-font resource
+// at once): each converts to a font that t1disasm, a reader of this system
+// that no one here wrote, reads exactly as the PFB.
+TEST(RealFonts, FontsThatT1macWrapsWholeConvertToWhatT1disasmReadsInTheirPfb) {
+  REQUIRE_URW_FONTS();
+  suite_test::TempFolder dir;
+  for (const char* tool : {"t1mac", "t1binary", "t1disasm"}) {
+    if (suite_test::RunProgram({tool, "--help"}, "", dir.Path()).status != 0)
+      GTEST_SKIP() << "no " << tool;
+  }
+  const auto files = FontFiles(".t1");
+  ASSERT_EQ(files.size(), 35u);
+  std::vector<std::string> cut_by_t1binary;
+  int converted = 0;
+  for (const auto& path : files) {
+    ASSERT_EQ(
+        suite_test::RunProgram({"t1binary", path.string(), "font.pfb"}, "", dir.Path()).status, 0);
+    // Where the eexec part holds an encrypted line end followed by a zero
+    // digit, t1binary ends the binary segment there: the clear text after
+    // it is encrypted bytes, which t1mac then turns into text.
+    const auto segments = Segments(suite_test::ReadWholeFile(dir / "font.pfb"));
+    ASSERT_GE(segments.size(), 2u) << path;
+    if (segments.size() > 2 && segments[2].second.find('\0') != std::string::npos) {
+      cut_by_t1binary.push_back(path.stem().string());
+      continue;
+    }
+    const auto reference = suite_test::RunProgram({"t1disasm", "font.pfb"}, "", dir.Path());
+    ASSERT_EQ(reference.status, 0) << path;
+    for (const char* form : {"--macbinary", "--applesingle", "--appledouble", "--binhex"}) {
+      ASSERT_EQ(
+          suite_test::RunProgram({"t1mac", form, "font.pfb", "font.mac"}, "", dir.Path()).status,
+          0);
+      for (const char* output : {"--pfb", "--hex"}) {
+        ASSERT_EQ(ConvertInScriptForm(output, dir / "font.mac", dir / "font.out"), 0)
+            << path << " " << form << " " << output;
+        const auto disassembled = suite_test::RunProgram({"t1disasm", "font.out"}, "", dir.Path());
+        EXPECT_TRUE(disassembled.status == 0 && disassembled.out == reference.out)
+            << path << " " << form << " " << output;
+        ++converted;
+      }
+    }
+  }
+  std::sort(cut_by_t1binary.begin(), cut_by_t1binary.end());
+  EXPECT_EQ(cut_by_t1binary, (std::vector<std::string>{"C059-Italic", "P052-Italic"}));
+  EXPECT_EQ(converted, 33 * 4 * 2);
 }
 
 }  // namespace

@@ -46,6 +46,38 @@ TEST_F(ScriptRunTest, WritesEachFormBesideItsInput) {
   }
 }
 
+TEST_F(ScriptRunTest, TheCodePageChangesOnlyThePfmItIsGivenFor) {
+  const std::string afm = std::string(kAfm) + "C -1 ; WX 400 ; N Euro ;\n";
+  dir_.Write("euro.afm", afm);
+  const Result page = RunScriptForm({"--pfm", "--codepage=1252", dir_ / "euro.afm"});
+  EXPECT_EQ(page.status, 0) << page.errors;
+  const std::string pfm = dir_.Read("euro.pfm");
+  // Euro at 80h, unencoded in the AFM, and the first character A (41h).
+  EXPECT_EQ(pfm.at(95), 0x41);
+  EXPECT_EQ(test::Word(pfm, test::DoubleWord(pfm, 123) + 2 * (0x80 - 0x41)), 400u);
+  const Result table = RunScriptForm({"--pfm", "--force", dir_ / "euro.afm"});
+  EXPECT_EQ(table.status, 0) << table.errors;
+  EXPECT_TRUE(dir_.Read("euro.pfm") == Reference(afm, true));
+}
+
+// t1mac writes such fonts: the binary part runs to the end-of-font
+// resource, with no closing clear text.
+TEST_F(ScriptRunTest, AFontThatEndsWithItsBinaryPartConvertsInBothForms) {
+  std::vector<test::Resource> resources = {{1, "%!FontType1-1.0: F\rcurrentfile eexec\r"}};
+  test::AppendPieces(resources, 2, std::string(5000, '\x7E') + "0000\rcleartomark\r");
+  resources.push_back({5, ""});
+  const std::string fork = test::BuildResourceFork(resources);
+  dir_.Write("ends.bin", test::MacBinaryOf(fork));
+  const Result pfb = RunScriptForm({"--pfb", dir_ / "ends.bin"});
+  EXPECT_EQ(pfb.status, 0) << pfb.errors;
+  const test::Type1Parts parts = {
+      resources[0].content, std::string(5000, '\x7E') + "0000\rcleartomark\r", ""};
+  EXPECT_TRUE(dir_.Read("ends.pfb") == test::BuildPfb(parts));
+  const Result hex = RunScriptForm({"--hex", dir_ / "ends.bin"});
+  EXPECT_EQ(hex.status, 0) << hex.errors;
+  EXPECT_TRUE(dir_.Read("ends.pfa") == parts.clear_text + test::HexOf(parts.binary));
+}
+
 TEST_F(ScriptRunTest, NeverReplacesWithoutForceAndGoesOnWithTheNextInput) {
   dir_.Write("times.pfb", "old");
   const Result refused = RunScriptForm({"--pfb", dir_ / "times.rsrc", dir_ / "._Times"});
@@ -114,6 +146,8 @@ TEST_F(ScriptRunTest, RefusesTheInputItselfAsOutput) {
 TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
   dir_.Write("bad.rsrc", "\x01\x02 not a font");
   dir_.Write("bad.afm", "StartFontMetrics 2.0\n");
+  // Its first segment header would have been written before the refusal.
+  dir_.Write("past.rsrc", test::BigEndian32(0x7000) + std::string(296, '\0'));
   const std::string hqx = test::BinHexOf(ExampleFork());
   dir_.Write("bad.hqx", hqx.substr(0, hqx.size() / 2));
   fs::create_directory(dir_ / "folder");
@@ -126,9 +160,20 @@ TEST_F(ScriptRunTest, EachFailureIsOneLineAndLeavesNoNewFile) {
        missing + ": CANNOT OPEN " + missing + " FOR READ: No such file or directory"},
       {{"--pfm", dir_ / "folder"},
        dir_ / "folder" + ": CANNOT OPEN " + (dir_ / "folder") + " FOR READ: Is a directory"},
-      {{"--pfb", dir_ / "bad.rsrc"}, dir_ / "bad.rsrc" + ": INVALID FONT FORMAT"},
-      {{"--hex", dir_ / "bad.hqx"}, dir_ / "bad.hqx" + ": INVALID FONT FORMAT"},
-      {{"--pfm", dir_ / "bad.afm"}, dir_ / "bad.afm" + ": INVALID AFM FORMAT"},
+      {{"--pfb", dir_ / "bad.rsrc"},
+       dir_ / "bad.rsrc" + ": INVALID FONT FORMAT: the data area offset 102206Eh is above FFFFh"},
+      {{"--hex", dir_ / "bad.hqx"},
+       dir_ / "bad.hqx" +
+           ": INVALID FONT FORMAT: the BinHex data ends inside the resource fork (length 5,371), "
+           "at the end of the file"},
+      {{"--pfm", dir_ / "bad.afm"},
+       dir_ / "bad.afm" + ": INVALID AFM FORMAT: no character metrics line"},
+      {{"--pfb", dir_ / "past.rsrc"},
+       dir_ / "past.rsrc" +
+           ": INVALID FONT FORMAT: the data area offset 7000h lies past the end of the file (300 "
+           "bytes)"},
+      {{"--pfm", "--codepage=1252", "-o", dir_ / "zero.pfm", "/dev/zero"},
+       "/dev/zero: INVALID AFM FORMAT: line 1: longer than 4,096 characters"},
       {{"--pfb", "-o", dir_ / "no/such/x.pfb", dir_ / "times.rsrc"},
        dir_ / "no/such/x.pfb" + ": CANNOT OPEN " + (dir_ / "no/such/x.pfb") +
            " FOR WRITE: No such file or directory"},

@@ -1,10 +1,12 @@
 // The script form's outputs that are no files of its own making: standard
 // output, pipes and devices, which it writes as they are.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -92,6 +94,79 @@ TEST_F(ScriptRunTest, APfbForAPipeNeedsAnInputThatCanBeReadTwice) {
     }
   }
   signal(SIGPIPE, old_handler);
+}
+
+// A named pipe with nothing at its other end would hold the run for ever:
+// it gets a second, then it is refused, and the pipe stays a pipe.
+TEST_F(ScriptRunTest, ANamedPipeWithNothingAtTheOtherEndIsRefusedWithinASecond) {
+  ASSERT_EQ(mkfifo((dir_ / "in.rsrc").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((dir_ / "out.pfb").c_str(), 0600), 0);
+  const std::string in = dir_ / "in.rsrc";
+  const std::string out = dir_ / "out.pfb";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"--pfb", in}, in + ": CANNOT OPEN " + in + " FOR READ: nothing writes to the pipe"},
+      {{"--hex", "-o", out, dir_ / "times.rsrc"},
+       out + ": CANNOT OPEN " + out + " FOR WRITE: nothing reads the pipe"},
+  };
+  for (const auto& c : cases) {
+    const auto before = dir_.Names();
+    const auto start = std::chrono::steady_clock::now();
+    const Result result = RunScriptForm(c.arguments);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(result.status, 1) << c.line;
+    EXPECT_EQ(result.errors, "fontconv: " + c.line + "\n");
+    EXPECT_GE(took, std::chrono::milliseconds(900)) << c.line;
+    EXPECT_LT(took, std::chrono::seconds(10)) << c.line;
+    EXPECT_EQ(dir_.Names(), before) << c.line;
+  }
+  EXPECT_TRUE(fs::is_fifo(in) && fs::is_fifo(out));
+}
+
+// A writer that has the pipe open is there, even while it has written
+// nothing yet.
+TEST_F(ScriptRunTest, APipeWhoseWriterIsSlowToBeginStillConverts) {
+  const std::string in = dir_ / "in.rsrc";
+  ASSERT_EQ(mkfifo(in.c_str(), 0600), 0);
+  std::thread writer([&] {
+    const int fd = open(in.c_str(), O_WRONLY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::string fork = ExampleFork();
+    EXPECT_EQ(write(fd, fork.data(), fork.size()), static_cast<ssize_t>(fork.size()));
+    close(fd);
+  });
+  Result result{};
+  const std::string piped = ThroughAPipe([&](std::FILE* out) {
+    result = RunScriptForm({"--hex", "-o", "-", in}, out);
+  });
+  writer.join();
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(piped == Reference(ExampleFork(), false, OutlineMode::kAscii));
+}
+
+// An endless device is no endless read.
+TEST_F(ScriptRunTest, AnEndlessDeviceAsTheOutlineIsRefusedAtOnce) {
+  for (const char* form : {"--pfb", "--hex"}) {
+    const auto start = std::chrono::steady_clock::now();
+    const Result result = RunScriptForm({form, "-o", dir_ / "out", "/dev/zero"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << form;
+    EXPECT_EQ(result.status, 1) << form;
+    EXPECT_TRUE(result.errors.starts_with("fontconv: /dev/zero: INVALID FONT FORMAT")) << form;
+    EXPECT_FALSE(fs::exists(dir_ / "out")) << form;
+  }
+}
+
+// With standard output closed, the input would open on its descriptor and
+// be taken for the output; the run stops before any input is opened.
+TEST_F(ScriptRunTest, AClosedStandardOutputIsToldBeforeAnyInputIsOpened) {
+  FakeSystem system;
+  system.UseOutput(-1);
+  const Result result = RunScriptForm(system, {"--pfb", "-o", "-", dir_ / "times.rsrc"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "fontconv: standard output is closed\n");
+  EXPECT_EQ(system.files.Made(FaultyFileSystem::Call::kOpenForReading), 0);
 }
 
 }  // namespace

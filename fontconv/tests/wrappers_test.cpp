@@ -120,7 +120,7 @@ std::string Flipped(std::string bytes, long at) {
 
 std::string Cut(const std::string& bytes, std::size_t keep) { return bytes.substr(0, keep); }
 
-TEST(Wrappers, DamagedOnesAreRefusedAsAnInvalidFont) {
+TEST(Wrappers, DamagedOnesAreRefusedAsAnInvalidFontWithTheirReason) {
   using test::AppleSingleOf;
   using test::AppleSingleOptions;
   using test::BigEndian32;
@@ -153,42 +153,107 @@ TEST(Wrappers, DamagedOnesAreRefusedAsAnInvalidFont) {
   const struct {
     const char* name;
     std::string file;
+    std::string reason;  // the script form's, read from a file
   } cases[] = {
-      {"MacBinary II with a bad CRC", Flipped(mac, 124)},
-      {"MacBinary II, a header byte changed", Flipped(mac, 70)},
-      {"MacBinary without a resource fork", MacBinaryOf("", MacBinaryOptions().DataFork(fork))},
-      {"MacBinary fork longer than the file", mac_longer},
-      {"MacBinary data fork beyond the file", mac_beyond},
-      {"MacBinary cut inside the fork", Cut(mac, 128 + 4000)},
-      {"MacBinary header cut short", Cut(mac, 100)},
-      {"AppleSingle without entry 2", AppleSingleOf(fork, AppleSingleOptions().NoFork())},
-      {"AppleDouble without entry 2", AppleSingleOf(fork, AppleSingleOptions().Double().NoFork())},
-      {"AppleSingle with an empty fork", AppleSingleOf("")},
-      {"AppleSingle fork beyond the file", single_beyond},
-      {"AppleSingle fork inside the header", single_inside},
-      {"AppleSingle version 3", single_version},
-      {"AppleSingle cut in the entry table", Cut(single, 40)},
-      {"AppleSingle cut inside the fork", Cut(single, single.size() - 100)},
-      {"AppleSingle cut in the fork's map", Cut(single, single.size() - 10)},
+      {"MacBinary II with a bad CRC",
+       Flipped(mac, 124),
+       "MacBinary header CRC is 6909h, computed 3309h"},
+      {"MacBinary II, a header byte changed",
+       Flipped(mac, 70),
+       "MacBinary header CRC is 3309h, computed A246h"},
+      {"MacBinary without a resource fork",
+       MacBinaryOf("", MacBinaryOptions().DataFork(fork)),
+       "the MacBinary file has no resource fork (its length is 0)"},
+      {"MacBinary fork longer than the file",
+       mac_longer,
+       "the MacBinary resource fork (length 4,584 at byte 128) runs past the end of the file "
+       "(4,608 bytes)"},
+      {"MacBinary data fork beyond the file",
+       mac_beyond,
+       "the MacBinary resource fork (length 4,384 at byte 2,147,483,520) runs past the end of the "
+       "file (4,608 bytes)"},
+      {"MacBinary cut inside the fork",
+       Cut(mac, 128 + 4000),
+       "the MacBinary resource fork (length 4,384 at byte 128) runs past the end of the file "
+       "(4,128 bytes)"},
+      {"MacBinary header cut short", Cut(mac, 100), "the data area offset B5469h is above FFFFh"},
+      {"AppleSingle without entry 2",
+       AppleSingleOf(fork, AppleSingleOptions().NoFork()),
+       "the AppleSingle file has no resource fork (no entry 2)"},
+      {"AppleDouble without entry 2",
+       AppleSingleOf(fork, AppleSingleOptions().Double().NoFork()),
+       "the AppleDouble file has no resource fork (no entry 2)"},
+      {"AppleSingle with an empty fork",
+       AppleSingleOf(""),
+       "the AppleSingle resource fork is empty"},
+      {"AppleSingle fork beyond the file",
+       single_beyond,
+       "the AppleSingle resource fork (length 4,385 at byte 117) runs past the end of the file "
+       "(4,501 bytes)"},
+      {"AppleSingle fork inside the header",
+       single_inside,
+       "the AppleSingle resource fork at byte 20 lies inside the header and its entry table (74 "
+       "bytes)"},
+      {"AppleSingle version 3",
+       single_version,
+       "AppleSingle version is 00030000h; only 00010000h and 00020000h are known"},
+      {"AppleSingle cut in the entry table",
+       Cut(single, 40),
+       "the file ends inside the AppleSingle entry table (entry 2 of 4)"},
+      {"AppleSingle cut inside the fork",
+       Cut(single, single.size() - 100),
+       "the AppleSingle resource fork (length 4,384 at byte 117) runs past the end of the file "
+       "(4,401 bytes)"},
+      {"AppleSingle cut in the fork's map",
+       Cut(single, single.size() - 10),
+       "the AppleSingle resource fork (length 4,384 at byte 117) runs past the end of the file "
+       "(4,491 bytes)"},
       {"MacBinary cut in the fork's map",
-       Cut(mac, mac.size() - (mac.size() - 128 - fork.size()) - 10)},
-      {"BinHex with a bad header CRC", BinHexTextOf(Flipped(data, header))},
-      {"BinHex with a changed name", BinHexTextOf(Flipped(data, 3))},
-      {"BinHex with a bad data fork CRC", BinHexTextOf(Flipped(data, header + 2))},
-      {"BinHex with a bad resource fork CRC", BinHexTextOf(Flipped(data, -1))},
-      {"BinHex with a changed fork byte", BinHexTextOf(Flipped(data, header + 4 + 500))},
-      {"BinHex without a resource fork", BinHexTextOf(no_resource)},
-      {"BinHex cut short", Cut(BinHexOf(fork), 3000)},
-      {"BinHex cut before its last CRC", BinHexTextOf(data.substr(0, data.size() - 1))},
-      {"BinHex with a character outside the alphabet", Flipped(BinHexOf(fork), 2000)},
+       Cut(mac, mac.size() - (mac.size() - 128 - fork.size()) - 10),
+       "the MacBinary resource fork (length 4,384 at byte 128) runs past the end of the file "
+       "(4,502 bytes)"},
+      {"BinHex with a bad header CRC",
+       BinHexTextOf(Flipped(data, header)),
+       "BinHex header CRC is 041Ah, computed 5E1Ah"},
+      {"BinHex with a changed name",
+       BinHexTextOf(Flipped(data, 3)),
+       "BinHex header CRC is 5E1Ah, computed FE98h"},
+      {"BinHex with a bad data fork CRC",
+       BinHexTextOf(Flipped(data, header + 2)),
+       "BinHex data fork CRC is 5A00h, computed 0000h"},
+      {"BinHex with a bad resource fork CRC",
+       BinHexTextOf(Flipped(data, -1)),
+       "BinHex resource fork CRC is EB23h, computed EB79h"},
+      {"BinHex with a changed fork byte",
+       BinHexTextOf(Flipped(data, header + 4 + 500)),
+       "BinHex resource fork CRC is EB79h, computed F414h"},
+      {"BinHex without a resource fork",
+       BinHexTextOf(no_resource),
+       "the BinHex file has no resource fork (its length is 0)"},
+      {"BinHex cut short",
+       Cut(BinHexOf(fork), 3000),
+       "the BinHex data ends inside the resource fork (length 4,384), at the end of the file"},
+      {"BinHex cut before its last CRC",
+       BinHexTextOf(data.substr(0, data.size() - 1)),
+       "the BinHex data ends before the resource fork CRC, at its closing colon"},
+      {"BinHex with a character outside the alphabet",
+       Flipped(BinHexOf(fork), 2000),
+       "the BinHex data ends inside the resource fork (length 4,384), at a character outside the "
+       "BinHex alphabet (byte 2,000)"},
       {"BinHex with a run and no byte before it",
-       "(This file must be converted with BinHex 4.0)\r:" + test::SixBitText("\x90\x05") + ":"},
-      {"BinHex with no colon", "(This file must be converted with BinHex 4.0)\r\r"},
+       "(This file must be converted with BinHex 4.0)\r:" + test::SixBitText("\x90\x05") + ":",
+       "the BinHex data ends inside its header, at a run-length code with no byte before it"},
+      {"BinHex with no colon",
+       "(This file must be converted with BinHex 4.0)\r\r",
+       "no colon opens the BinHex data"},
       {"BinHex under another leading line",
-       "(This file must be read otherwise)\r:" + BinHexOf(fork, BinHexOptions().NoLeadingLine())},
-      {"blanks only", "\r\n  \r\n"},
+       "(This file must be read otherwise)\r:" + BinHexOf(fork, BinHexOptions().NoLeadingLine()),
+       "the first line of the BinHex text is not \"(This file must be converted with BinHex "
+       "4.0)\""},
+      {"blanks only", "\r\n  \r\n", "no colon opens the BinHex data"},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(test::RefusalOf(c.file), c.reason) << c.name;
     for (const auto mode : {OutlineMode::kBinary, OutlineMode::kAscii}) {
       const Converted file = Convert(test::StreamOf(c.file), mode);
       EXPECT_EQ(file.outcome, Outcome::kRefused) << c.name;

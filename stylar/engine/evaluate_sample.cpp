@@ -12,9 +12,6 @@ SampleOutcome EvaluateSample(EngineState& engine, EvaluationKind kind, ByteSourc
   SampleCounts& counts = engine.counts;
   counts.Rejected = false;  // kept by ResetCounters; a new scan starts unrejected
   SampleScanner(counts, source, esc_poll).Scan(kind);
-  // A read that failed while looking ahead for the end ends the data without
-  // passing the scanner's checks: its report is still due.
-  source.ReadFailed();
 
   if (counts.Rejected) return SampleOutcome::kRejected;
   if (counts.Words < kSampleWords) return SampleOutcome::kTooShort;

@@ -6,6 +6,17 @@
 
 namespace stylar {
 
+void SampleInput::HandBack() {
+  if (next_ != viewed_) source_.Take(static_cast<std::size_t>(next_ - viewed_));
+  viewed_ = next_;
+}
+
+void SampleInput::ViewReady() {
+  const std::span<const uint8_t> ready = source_.Ready();
+  viewed_ = next_ = ready.data();
+  end_ = ready.data() + ready.size();
+}
+
 uint8_t SampleInput::ReadByteOutside() {
   if (state_ == State::kEnded) return kEndOfData;
   if (state_ == State::kHeldCtrlZ) {
@@ -13,29 +24,35 @@ uint8_t SampleInput::ReadByteOutside() {
     return kEndOfData;
   }
   called_source_ = true;
-  return source_.ReadByte();
+  HandBack();
+  const uint8_t byte = source_.ReadByte();
+  ViewReady();
+  return byte;
 }
 
 bool SampleInput::AtEndOutside() {
   if (state_ == State::kEnded) return true;
   if (state_ == State::kHeldCtrlZ) return false;
   called_source_ = true;
-  if (!source_.AtEnd()) return false;
-  // The source is at its end or at a 26: take that byte and look at the next.
-  source_.ReadByte();
-  if (source_.AtEnd()) {
-    state_ = State::kEnded;
-    return true;
+  HandBack();
+  const bool at_end = source_.AtEnd();
+  if (at_end) {
+    // The source is at its end or at a 26: take that byte and look at the next.
+    source_.ReadByte();
+    if (source_.AtEnd()) {
+      state_ = State::kEnded;
+    } else {
+      state_ = State::kHeldCtrlZ;
+    }
   }
-  state_ = State::kHeldCtrlZ;
-  return false;
+  ViewReady();
+  return state_ == State::kEnded;
 }
 
 std::size_t SampleInput::ReadyRun(uint8_t a, uint8_t b, std::size_t most) {
   if (state_ != State::kReading) return 0;
-  const uint8_t* next = source_.ReadyNext();
-  const std::size_t ready = static_cast<std::size_t>(source_.ReadyEnd() - next);
-  return LeadingRun(next, std::min(ready, most), a, b);
+  const std::size_t ready = static_cast<std::size_t>(end_ - next_);
+  return LeadingRun(next_, std::min(ready, most), a, b);
 }
 
 }  // namespace stylar

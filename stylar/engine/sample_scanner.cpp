@@ -92,16 +92,18 @@ bool SampleScanner::ReadOverflow(uint8_t& c) {
     AppendRead(overflow, c);
     if (IsTerminator(c) || read >= kSentenceBytes) break;
   }
-  if (read >= kSentenceBytes) {
-    counts_.Rejected = true;
-    counts_.StopScan = true;
-    return false;
-  }
+  if (read >= kSentenceBytes) return Refuse();
   // The overflow's own terminator is punctuation read like any other.
   if (read > 0 && IsTerminator(c)) counts_.TerminatorSeen = true;
   counts_.OverflowWords = static_cast<int16_t>(WordCount(overflow));
   counts_.Overflowed = true;
   return true;
+}
+
+bool SampleScanner::Refuse() {
+  counts_.Rejected = true;
+  counts_.StopScan = true;
+  return false;
 }
 
 void SampleScanner::ReadSentence(Text& buffer) {
@@ -119,78 +121,86 @@ void SampleScanner::ReadSentence(Text& buffer) {
   // may be the rest of a file of any size.
   int64_t read = 0;
   uint8_t c = 0;
+  // A compound word's hyphen sends the reading round again, on the same
+  // buffer and count.
   for (;;) {
-    for (;;) {
-      if (EscPolled()) return;
-      ++read;
+    if (!ReadPart(buffer, read, c) || !AcceptPart(buffer, read, c)) return;
+    if (read >= kSentenceBytes && !ReadOverflow(c)) return;
+    const Continuation continuation = ReadContinuation(buffer, read, c);
+    if (continuation == Continuation::kStopped) return;
+    if (continuation == Continuation::kEnded) break;
+  }
+  EndSentence(buffer);
+}
+
+bool SampleScanner::ReadPart(Text& buffer, int64_t& read, uint8_t& c) {
+  for (;;) {
+    if (EscPolled()) return false;
+    ++read;
+    c = input_.ReadByte() & 0x7F;
+    if (c == kEndOfData) {
       c = input_.ReadByte() & 0x7F;
       if (c == kEndOfData) {
-        c = input_.ReadByte() & 0x7F;
-        if (c == kEndOfData) {
-          // A failed read also ends as data; its message must still be shown.
-          input_.ReadFailed();
-          counts_.StopScan = true;
-          return;
-        }
-      }
-      if (input_.ReadFailed()) {
         counts_.StopScan = true;
-        return;
+        return false;
       }
-      AppendRead(buffer, c);
-      if (IsTerminator(c) || read >= kSentenceBytes || input_.AtEnd()) break;
     }
-    if (IsTerminator(c)) counts_.TerminatorSeen = true;
-    if (read < kSentenceBytes && !counts_.TerminatorSeen) {
-      counts_.Rejected = true;
+    if (input_.ReadFailed()) {
       counts_.StopScan = true;
-      return;
+      return false;
     }
-    const int words = WordCount(buffer);
-    counts_.TokensRead = SaturatedAdd(counts_.TokensRead, words);
-    if (words > 0 && buffer.size() / static_cast<std::size_t>(words) > kLongestWord) {
-      counts_.Rejected = true;
-      counts_.StopScan = true;
-      return;
-    }
-    if (read >= kSentenceBytes && !ReadOverflow(c)) return;
-
-    // After "." or "-" the following dots and hyphens belong to the same end
-    // ("...", "--"); a single hyphen joins the two halves of a compound word.
-    bool compound = false;
-    while (c == '.' || c == '-') {
-      const KeyPolled polled = Poll();
-      if (polled == KeyPolled::kEsc) return;
-      // A full buffer drops what comes and cannot end in a new single hyphen:
-      // each dot or hyphen read then changes nothing but the count, so a run
-      // of them is taken at once, with a poll before each part of it.
-      if (buffer.size() >= kTextMax && !EndsInSingleHyphen(buffer)) {
-        const std::size_t run = input_.ReadyRun('.', '-', kRunBetweenPolls);
-        if (run > 0) {
-          if (polled == KeyPolled::kOther && !PollWhileKeys(run - 1)) return;
-          input_.Skip(run);
-          read += static_cast<int64_t>(run);
-          continue;
-        }
-      }
-      ++read;
-      const uint8_t next = input_.ReadByte();
-      if (input_.ReadFailed()) {
-        counts_.StopScan = true;
-        return;
-      }
-      const bool appended = next == '.' || next == '-';
-      if (appended) AppendRaw(buffer, next);
-      if (EndsInSingleHyphen(buffer)) {
-        buffer.back() = ' ';
-        if (!appended) AppendRaw(buffer, next);
-        compound = true;
-        break;
-      }
-      c = next;
-    }
-    if (!compound) break;
+    AppendRead(buffer, c);
+    if (IsTerminator(c) || read >= kSentenceBytes || input_.AtEnd()) return true;
   }
+}
+
+bool SampleScanner::AcceptPart(const Text& buffer, int64_t read, uint8_t c) {
+  if (IsTerminator(c)) counts_.TerminatorSeen = true;
+  if (read < kSentenceBytes && !counts_.TerminatorSeen) return Refuse();
+  const int words = WordCount(buffer);
+  counts_.TokensRead = SaturatedAdd(counts_.TokensRead, words);
+  if (words > 0 && buffer.size() / static_cast<std::size_t>(words) > kLongestWord) return Refuse();
+  return true;
+}
+
+SampleScanner::Continuation SampleScanner::ReadContinuation(Text& buffer, int64_t& read,
+                                                            uint8_t& c) {
+  // After "." or "-" the following dots and hyphens belong to the same end
+  // ("...", "--"); a single hyphen joins the two halves of a compound word.
+  while (c == '.' || c == '-') {
+    const KeyPolled polled = Poll();
+    if (polled == KeyPolled::kEsc) return Continuation::kStopped;
+    // A full buffer drops what comes and cannot end in a new single hyphen:
+    // each dot or hyphen read then changes nothing but the count, so a run
+    // of them is taken at once, with a poll before each part of it.
+    if (buffer.size() >= kTextMax && !EndsInSingleHyphen(buffer)) {
+      const std::size_t run = input_.ReadyRun('.', '-', kRunBetweenPolls);
+      if (run > 0) {
+        if (polled == KeyPolled::kOther && !PollWhileKeys(run - 1)) return Continuation::kStopped;
+        input_.Skip(run);
+        read += static_cast<int64_t>(run);
+        continue;
+      }
+    }
+    ++read;
+    const uint8_t next = input_.ReadByte();
+    if (input_.ReadFailed()) {
+      counts_.StopScan = true;
+      return Continuation::kStopped;
+    }
+    const bool appended = next == '.' || next == '-';
+    if (appended) AppendRaw(buffer, next);
+    if (EndsInSingleHyphen(buffer)) {
+      buffer.back() = ' ';
+      if (!appended) AppendRaw(buffer, next);
+      return Continuation::kCompound;
+    }
+    c = next;
+  }
+  return Continuation::kEnded;
+}
+
+void SampleScanner::EndSentence(Text& buffer) {
   if (!buffer.empty()) ++counts_.Sentences;
   DeleteCharRange(buffer, 0, 31);
   DeleteCharRange(buffer, 128, 255);
@@ -213,8 +223,7 @@ void SampleScanner::CountSentence(const Text& buffer, int16_t& syllables, int16_
     if (EscPolled()) return;
     const Text word = words_of.Next();
     if (word.size() > kLongestWord) {
-      counts_.Rejected = true;
-      counts_.StopScan = true;
+      Refuse();
       return;
     }
     for (std::size_t step = 0; step < word.size(); ++step) {

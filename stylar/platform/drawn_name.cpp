@@ -27,6 +27,8 @@ bool IsUtf8Name(const std::string& path, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
+bool IsUtf8Name(const std::string& name) { return IsUtf8Name(name, 0, name.size()); }
+
 std::vector<DrawnCharacter> DrawnCharacters(const std::string& path) {
   std::vector<DrawnCharacter> characters;
   characters.reserve(path.size());

@@ -34,16 +34,17 @@ bool PollWhileKeys(Screen& s, std::size_t count) {
 bool SkipBlankLines(ShellState& shell, SampleTally& tally, uint8_t& last) {
   TextFile& file = shell.SampleFile;
   for (;;) {
-    const uint8_t*& next = file.ReadyNext();
-    const BlankLines blank = LeadingBlankLines(next, file.ReadyEnd(), last, kBlankRunBetweenPolls);
+    const std::span<const uint8_t> ready = file.Ready();
+    const BlankLines blank =
+        LeadingBlankLines(ready.data(), ready.data() + ready.size(), last, kBlankRunBetweenPolls);
     if (blank.length == 0) return true;
     // The poll before the first of these characters, and those after it
     // that would have found keys.
     const uint8_t key = PollKey(shell.screen);
     if (key == kKeyEsc) return false;
     if (key != kNoKey && !PollWhileKeys(shell.screen, blank.length - 1)) return false;
-    next += blank.length;
-    last = next[-1];
+    file.Skip(blank.length);
+    last = ready[blank.length - 1];
     tally.lines += blank.lines;
   }
 }

@@ -1,11 +1,12 @@
 #include "shell/evaluate.h"
 
+#include "document/evaluate_document.h"
+#include "engine/evaluation_texts.h"
 #include "platform/drawn_name.h"
 #include "shell/check_io_result.h"
-#include "shell/evaluate_document.h"
 #include "shell/evaluation_report.h"
 #include "shell/help.h"
-#include "shell/path_parts.h"
+#include "text/path_parts.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -60,12 +61,11 @@ void Evaluate(ShellState& shell, EngineState& engine, EvaluationKind kind) {
              SingleFrame,
              true);
 
-  const SampleOutcome outcome = EvaluateDocument(
-      engine,
-      kind,
-      shell.SampleFile,
-      [&shell] { return CheckIoResult(shell); },
-      [&s] { return PollForScan(s); });
+  const SampleOutcome outcome =
+      EvaluateDocument(engine, kind, shell.SampleFile, [&s] { return PollForScan(s); });
+  // A read that failed ended the scan: its message comes over the notice,
+  // before the outcome's.
+  CheckIoResult(shell);
 
   RestoreArea(s, kAreaTop, 1, 7, kScreenCols, shell.buffers.large);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/evaluation_texts.h"
 #include "engine/figures.h"
 #include "platform/drawn_name.h"
 #include "shell/check_io_result.h"
@@ -24,15 +25,6 @@ constexpr uint8_t kFullBlock = 0xDB;
 constexpr uint8_t kMediumShade = 0xB2;
 
 }  // namespace
-
-Text EvaluationTitle(EvaluationKind kind) {
-  switch (kind) {
-    case EvaluationKind::ReadingEase: return " Rudolf Flesch Reading Ease";
-    case EvaluationKind::HumanInterest: return " Rudolf Flesch Human Interest";
-    case EvaluationKind::Negativity: break;
-  }
-  return " Approximate Negativity";
-}
 
 void ClearReport(Screen& s) {
   const uint8_t work = s.palette.WorkAttr;

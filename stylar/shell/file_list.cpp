@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/dos_codes.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "shell/check_io_result.h"
 #include "text/text.h"
 

@@ -105,18 +105,18 @@ void ConfirmQuit(ShellState& shell) {
   int remembered = shell.MenuIndex;
   MoveBarHighlight(shell, 3);
   ConsoleBell(s);
-  uint8_t answer = AskChoice(s,
-                             shell.buffers.alert,
-                             8,
-                             p.DialogFrame,
-                             p.DialogText,
-                             2,
-                             'Y',
-                             'N',
-                             kNoKey,
-                             DoubleFrame,
-                             "Do you want to quit Stylar?",
-                             true);
+  Choice quit;
+  quit.row = 8;
+  quit.frame_attr = p.DialogFrame;
+  quit.text_attr = p.DialogText;
+  quit.key1 = 'Y';
+  quit.key2 = 'N';
+  quit.set = DoubleFrame;
+  quit.message = "Do you want to quit Stylar?";
+  quit.shadowed = true;
+  // With the keyboard gone nobody can answer: the program ends as quit.
+  quit.if_input_ends = 'Y';
+  const uint8_t answer = AskChoice(s, shell.buffers.alert, quit);
   if (answer == 'Y') {
     shell.QuitRequested = true;
     return;

@@ -10,6 +10,8 @@ namespace stylar {
 namespace {
 
 const Text kEnterArrow = "\x11\xC4\xD9";
+// The title and the exit screens show the version the build sets.
+const Text kVersionLine = Text("Version ") + STYLAR_VERSION;
 
 void ClearScreen(Screen& s) {
   SetConsoleWindow(s, 1, 1, kScreenRows, kScreenCols);
@@ -41,7 +43,7 @@ void DrawBook(Screen& s) {
   right(15, p.TitleAttr, "For Instructions");
   left(16, "And Negativity");
   right(17, p.TitleAttr, "Or");
-  left(18, "Version 1.2");
+  left(18, kVersionLine);
   right(19, p.KeyAttr, "Enter " + kEnterArrow);
   left(20, "From");
   right(20, p.TitleAttr, "To Begin Stylar");
@@ -120,7 +122,7 @@ void ShowVersion(ShellState& shell) {
   DrawFrame(s, 6, 21, 12, 37, p.FrameAttr, SingleFrame);
   FillArea(s, 7, 22, 10, 35, p.WorkAttr, ' ');
   WriteCentred(s, 8, 1, 78, p.FrameAttr, "Stylar");
-  WriteCentred(s, 10, 1, 78, p.WorkAttr, "Version 1.2");
+  WriteCentred(s, 10, 1, 78, p.WorkAttr, kVersionLine);
   WriteCentred(s, 11, 1, 78, p.WorkAttr, "Tarnfield Software");
 }
 

@@ -2,8 +2,8 @@
 
 #include "shell/choose_from_list.h"
 #include "shell/file_list_view.h"
-#include "shell/path_parts.h"
 #include "shell/screens.h"
+#include "text/path_parts.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {

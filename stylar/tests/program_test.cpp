@@ -17,16 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "suite_test/program_run.h"
+#include "suite_test/temp_folder.h"
 
 namespace stylar {
 namespace {
-
-struct Outcome {
-  int status = -1;  // the exit status as the shell sees it
-  std::string out;
-  std::string err;
-};
 
 // Reads what `fd` gives until it ends or `done` says enough; false when the
 // deadline passed first.
@@ -60,45 +55,25 @@ std::vector<char*> Argv(std::vector<std::string>& words) {
   return argv;
 }
 
-// Runs the program with `args`, standard input from /dev/null or, when
-// `input` is given, from a pipe that holds it (no more than a pipe buffers),
-// and the two output streams into pipes, or standard output into the file
-// `out_path`.
-Outcome RunWithoutTerminal(std::vector<std::string> args, const std::string& input = "",
-                           const char* out_path = nullptr) {
-  Outcome outcome;
-  int in[2], out[2], err[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return outcome;
-  args.insert(args.begin(), STYLAR_BINARY);
-  std::vector<char*> argv = Argv(args);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int source = input.empty() ? ::open("/dev/null", O_RDONLY) : in[0];
-    ::dup2(source, STDIN_FILENO);
-    ::dup2(out_path != nullptr ? ::open(out_path, O_WRONLY) : out[1], STDOUT_FILENO);
-    ::dup2(err[1], STDERR_FILENO);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  ::close(err[1]);
-  if (!input.empty() && ::write(in[1], input.data(), input.size()) < 0) outcome.err = "no input";
-  ::close(in[1]);
-  const auto until_end = [](const std::string&) { return false; };
-  ReadUntil(out[0], outcome.out, std::chrono::seconds(30), until_end);
-  ReadUntil(err[0], outcome.err, std::chrono::seconds(30), until_end);
-  ::close(out[0]);
-  ::close(err[0]);
-  if (child > 0) outcome.status = ExitStatus(child);
-  return outcome;
+// Runs the program with `args`, standard input from the bytes of `input`
+// (a file, which is no terminal), standard error into a pipe and standard
+// output as `output` says.
+suite_test::ProgramRun RunWithoutTerminal(std::vector<std::string> args,
+                                          const std::string& input = "",
+                                          suite_test::Output output = suite_test::Output::kPipe) {
+  suite_test::ProgramCall call;
+  call.command = std::move(args);
+  call.command.insert(call.command.begin(), STYLAR_BINARY);
+  call.input = input;
+  call.output = output;
+  return suite_test::RunProgram(call);
 }
 
 TEST(Program, PrintsItsVersionAndItsHelp) {
-  const Outcome version = RunWithoutTerminal({"--version"});
+  const suite_test::ProgramRun version = RunWithoutTerminal({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "stylar 1.2\n");
-  const Outcome help = RunWithoutTerminal({"--help"});
+  const suite_test::ProgramRun help = RunWithoutTerminal({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
   EXPECT_EQ(help.err, "");
@@ -107,7 +82,7 @@ TEST(Program, PrintsItsVersionAndItsHelp) {
 TEST(Program, NeedsATerminalAndSaysSoInOneLine) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, std::vector<std::string>{"--help", "--version"}}) {
-    const Outcome run = RunWithoutTerminal(args);
+    const suite_test::ProgramRun run = RunWithoutTerminal(args);
     EXPECT_EQ(run.status, 1) << args.size();
     EXPECT_EQ(run.out, "") << args.size();
     EXPECT_EQ(run.err, "stylar: needs a terminal on standard input and output\n");
@@ -124,10 +99,10 @@ std::string Prose() {
 }
 
 TEST(Program, ReportsFilesAndStandardInputWithoutATerminal) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   const std::string doc = dir.Write("doc.txt", Prose());
-  const Outcome run = RunWithoutTerminal({"--report", "--json", "--kind=negativity", doc, "-"},
-                                         Prose() + Prose() + Prose());
+  const suite_test::ProgramRun run = RunWithoutTerminal(
+      {"--report", "--json", "--kind=negativity", doc, "-"}, Prose() + Prose() + Prose());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // 14 words a line: the sample ends in the eighth line, at 103 words.
@@ -147,7 +122,7 @@ TEST(Program, ReportsFilesAndStandardInputWithoutATerminal) {
 }
 
 TEST(Program, ReportExitStatusesAndMessages) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   const std::string doc = dir.Write("doc.txt", Prose());
   const struct {
     std::vector<std::string> args;
@@ -168,7 +143,7 @@ TEST(Program, ReportExitStatusesAndMessages) {
       {{"--version", "--report"}, 0, "stylar 1.2\n", ""},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunWithoutTerminal(c.args);
+    const suite_test::ProgramRun run = RunWithoutTerminal(c.args);
     EXPECT_EQ(run.status, c.status) << c.args.back();
     EXPECT_TRUE(run.out.starts_with(c.out_start)) << c.args.back() << ": " << run.out;
     EXPECT_TRUE(run.err.starts_with(c.err_start)) << c.args.back() << ": " << run.err;
@@ -182,9 +157,9 @@ TEST(Program, ReportExitStatusesAndMessages) {
 }
 
 TEST(Program, AReportThatCannotBeWrittenFails) {
-  TempFolder dir;
-  const Outcome run =
-      RunWithoutTerminal({"--report", dir.Write("doc.txt", Prose())}, "", "/dev/full");
+  suite_test::TempFolder dir;
+  const suite_test::ProgramRun run = RunWithoutTerminal(
+      {"--report", dir.Write("doc.txt", Prose())}, "", suite_test::Output::kDevFull);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "stylar: cannot write the report\n");
 }
@@ -222,8 +197,62 @@ TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
   EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
 }
 
+// The input from one pseudo-terminal and the screen on another, so that the
+// input can end (its master closed, which hangs up no session: it is no
+// controlling terminal) while what the program leaves on its screen is still
+// read. An input that ends on the menu bar quits, to the exit screen.
+TEST(Program, AnInputThatEndsQuitsToTheExitScreen) {
+  struct winsize size = {};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int in_master = -1, in_slave = -1, out_master = -1, out_slave = -1;
+  ASSERT_EQ(::openpty(&in_master, &in_slave, nullptr, nullptr, &size), 0);
+  ASSERT_EQ(::openpty(&out_master, &out_slave, nullptr, nullptr, &size), 0);
+  std::vector<std::string> words = {STYLAR_BINARY};
+  std::vector<char*> argv = Argv(words);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The program sets the modes of its screen's terminal; its keys come
+    // from the other one as they are typed.
+    struct termios raw;
+    ::tcgetattr(in_slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(in_slave, TCSANOW, &raw);
+    ::dup2(in_slave, STDIN_FILENO);
+    ::dup2(out_slave, STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::close(in_master);
+    ::close(out_master);
+    ::setenv("TERM", "xterm", 1);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(in_slave);
+  ::close(out_slave);
+  std::string screen;
+  EXPECT_TRUE(ReadUntil(out_master, screen, std::chrono::seconds(60), [](const std::string& s) {
+    return s.find("Evaluator") != std::string::npos;
+  })) << "no title screen";
+  EXPECT_EQ(::write(in_master, "\r", 1), 1);
+  EXPECT_TRUE(ReadUntil(out_master, screen, std::chrono::seconds(60), [](const std::string& s) {
+    return s.find("Current File") != std::string::npos;
+  })) << "no main screen";
+  ::close(in_master);
+  std::string rest;
+  const bool ended = ReadUntil(
+      out_master, rest, std::chrono::seconds(60), [](const std::string&) { return false; });
+  if (!ended) ::kill(child, SIGKILL);
+  EXPECT_EQ(ExitStatus(child), 0);
+  ::close(out_master);
+  EXPECT_NE(rest.find("Do you want to quit Stylar?"), std::string::npos);
+  EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
+}
+
 // Compiles terminfo `source` into the folder `dir`; true when tic did.
-bool CompileDescription(const TempFolder& folder, const std::string& dir,
+bool CompileDescription(const suite_test::TempFolder& folder, const std::string& dir,
                         const std::string& source) {
   const std::string file = folder.Write("description.src", source);
   const pid_t child = ::fork();
@@ -243,7 +272,7 @@ bool SameModes(const struct termios& a, const struct termios& b) {
 }
 
 TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
-  TempFolder folder;
+  suite_test::TempFolder folder;
   const std::string terminfo = folder.MakeDir("terminfo");
   ASSERT_TRUE(CompileDescription(folder,
                                  terminfo,

@@ -55,7 +55,7 @@ TEST(EvaluateSample, EachWayOfFailingHasItsOutcome) {
               c.outcome)
         << c.what;
     EXPECT_EQ(engine.comment.CommentLineCount, 0) << c.what;
-    EXPECT_EQ(source.ErrorsShown(), c.fail_read > 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(source.FailuresLeft(), c.fail_read > 0 ? 1 : 0) << c.what;
   }
 }
 

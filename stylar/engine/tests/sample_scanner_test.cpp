@@ -76,13 +76,13 @@ TEST(Scan, EscEndsTheScanWherePolled) {
   }
 }
 
-TEST(Scan, AReadErrorShowsItsMessageAndEndsTheScan) {
+TEST(Scan, AReadErrorIsLeftForTheCallerAndEndsTheScan) {
   for (long read : {1L, 2L, 10L, 40L}) {
     SampleCounts counts;
     StringSource input(Repeat("we see the cat go. ", 40));
     input.FailAtRead(read);
     SampleScanner(counts, input, input.Poll()).Scan(EvaluationKind::ReadingEase);
-    EXPECT_EQ(input.ErrorsShown(), 1) << read;
+    EXPECT_EQ(input.FailuresLeft(), 1) << read;
     EXPECT_TRUE(counts.StopScan) << read;
     EXPECT_FALSE(counts.Rejected) << read;
     EXPECT_LT(counts.Words, kSampleWords) << read;

@@ -12,7 +12,7 @@ class StringSource : public ByteSource {
   explicit StringSource(std::string data) : data_(std::move(data)) {}
 
   // Esc answers the poll numbered `poll` (from 1); a read numbered `read`
-  // (from 1) fails, leaving the data ended.
+  // (from 1) fails, leaving the data ended and the failure for the caller.
   StringSource& EscAtPoll(long poll) {
     esc_poll_ = poll;
     return *this;
@@ -28,21 +28,18 @@ class StringSource : public ByteSource {
 
   uint8_t ReadByte() override {
     ++reads_;
-    if (reads_ == fail_read_) failed_ = pending_error_ = true;
+    if (reads_ == fail_read_) failed_ = true;
     if (failed_ || pos_ >= data_.size()) return kEndOfData;
     return static_cast<uint8_t>(data_[pos_++]);
   }
   bool AtEnd() override { return failed_ || pos_ >= data_.size() || data_[pos_] == kEndOfData; }
-  bool ReadFailed() override {
-    const bool error = pending_error_;
-    if (error) ++errors_shown_;
-    pending_error_ = false;
-    return error;
-  }
+  bool ReadFailed() override { return failed_; }
 
   std::size_t Position() const { return pos_; }
   long Polls() const { return polls_; }
-  int ErrorsShown() const { return errors_shown_; }
+  // The failures the scan has left for its caller to report: 1 after a
+  // failed read, which the caller reports once.
+  int FailuresLeft() const { return failed_ ? 1 : 0; }
 
  private:
   std::string data_;
@@ -52,8 +49,6 @@ class StringSource : public ByteSource {
   long esc_poll_ = -1;
   long fail_read_ = -1;
   bool failed_ = false;
-  bool pending_error_ = false;
-  int errors_shown_ = 0;
 };
 
 }  // namespace stylar

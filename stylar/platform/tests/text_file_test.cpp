@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/dos_codes.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -20,9 +20,9 @@ std::string ReadAll(TextFile& file) {
 }
 
 TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("a.txt", "Hi.\r\n"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Hi.\r\n");
@@ -33,9 +33,9 @@ TEST(TextFile, ReadsBytesThenCtrlZWithoutAdvancing) {
 }
 
 TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("z.txt",
                         std::string("ab\x1A"
                                     "cd",
@@ -48,9 +48,9 @@ TEST(TextFile, CtrlZInTheFileEndsItForAtEndButReadsAsItIs) {
 }
 
 TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string big(10000, 'x');
   big[0] = 'A';
   file.Assign(dir.Write("big.txt", big));
@@ -62,9 +62,9 @@ TEST(TextFile, ResetStartsAgainFromTheFirstByte) {
 }
 
 TEST(TextFile, AnEmptyFileIsAtItsEnd) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("empty", ""));
   ASSERT_TRUE(file.Reset());
   EXPECT_TRUE(file.AtEnd());
@@ -73,7 +73,7 @@ TEST(TextFile, AnEmptyFileIsAtItsEnd) {
 }
 
 TEST(TextFile, FailuresLeaveTheirDosCode) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   dir.Write("sub/real.txt", "x");
   ::mkfifo((dir / "pipe").c_str(), 0600);
   struct Case {
@@ -88,7 +88,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
   };
   for (const Case& c : cases) {
     IoResult io;
-    TextFile file(io, RealFileServices());
+    TextFile file(io, PosixFileSystem());
     file.Assign(c.path);
     EXPECT_FALSE(file.Reset()) << c.path;
     EXPECT_EQ(io.Take(), c.code) << c.path;
@@ -99,7 +99,7 @@ TEST(TextFile, FailuresLeaveTheirDosCode) {
 
 TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   EXPECT_FALSE(file.Reset());
   EXPECT_EQ(io.Take(), kDosFileNotAssigned);
   EXPECT_EQ(file.ReadChar(), kCtrlZ);
@@ -109,9 +109,9 @@ TEST(TextFile, UseWithoutAssignOrOpenGivesTheDosCodes) {
 }
 
 TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string path = dir.Write("gone.txt", "abc");
   file.Assign(path);
   ASSERT_TRUE(file.Reset());
@@ -122,9 +122,9 @@ TEST(TextFile, ADeletedFileStillReadsButCannotBeReopened) {
 }
 
 TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = 5000;
   TextFile file(io, files);
   file.Assign(dir.Write("long.txt", std::string(9000, 'x')));
@@ -143,39 +143,38 @@ TEST(TextFile, AReadErrorInTheMiddleLeavesItsCodeOnceAndEndsTheFile) {
 // A reader may take the characters ready in place, between reads of one
 // character: together they read the file as it is.
 TEST(TextFile, ReadyCharactersAreTheNextOnes) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   std::string bytes(300000, ' ');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(27 + i % 101);
   file.Assign(dir.Write("ready.txt", bytes));
   ASSERT_TRUE(file.Reset());
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd()) << "nothing is ready before the first read";
+  EXPECT_TRUE(file.Ready().empty()) << "nothing is ready before the first read";
   std::string read;
   for (std::size_t take = 1; !file.AtEnd(); take = take * 3 % 1000 + 1) {
     read.push_back(static_cast<char>(file.ReadChar()));
-    const uint8_t*& next = file.ReadyNext();
-    const std::size_t ready = static_cast<std::size_t>(file.ReadyEnd() - next);
-    read.append(next, next + std::min(take, ready));
-    next += std::min(take, ready);
+    const std::span<const uint8_t> ready = file.Ready();
+    read.append(ready.begin(), ready.begin() + std::min(take, ready.size()));
+    file.Skip(std::min(take, ready.size()));
   }
   EXPECT_TRUE(read == bytes) << read.size() << " of " << bytes.size();
   // Reset and Close leave nothing ready from before.
   ASSERT_TRUE(file.Reset());
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_TRUE(file.Ready().empty());
   EXPECT_EQ(file.ReadChar(), 27);
-  EXPECT_NE(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_FALSE(file.Ready().empty());
   file.Close();
-  EXPECT_EQ(file.ReadyNext(), file.ReadyEnd());
+  EXPECT_TRUE(file.Ready().empty());
   EXPECT_EQ(io.Take(), kDosOk);
 }
 
 // The file reads as the PC would have read the same text: a UTF-8 document
 // as code page 437 characters, Ctrl-Z still ending it for AtEnd.
 TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(dir.Write("utf8.txt", "Don\xE2\x80\x99t \xE2\x80\x94 caf\xC3\xA9\x1A\x1Ax"));
   ASSERT_TRUE(file.Reset());
   EXPECT_EQ(ReadAll(file), "Don't -- caf\x82");
@@ -186,9 +185,9 @@ TEST(TextFile, AUtf8DocumentReadsAsCodePage437) {
 }
 
 TEST(TextFile, AReadErrorMetWhileLookingAheadComesAfterTheCharactersBeforeIt) {
-  TempFolder dir;
+  suite_test::TempFolder dir;
   IoResult io;
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = 5000;
   TextFile file(io, files);
   file.Assign(dir.Write("long.txt", "\xE2\x80\x99" + std::string(9000, 'x')));

@@ -13,23 +13,23 @@ inline constexpr char kShade = '\xB0';
 class ChangeDirectoryTest : public PullDownFixture {
  protected:
   ChangeDirectoryTest() {
-    HideCursor(shell.screen);
+    HideCursor(shell_.screen);
     // A document chosen before the dialog opens.
-    shell.SelectedPath = dir.Path() + "/doc.txt";
-    shell.SelectedName = "doc.txt";
-    shell.FileSelected = true;
+    shell_.SelectedPath = dir_.Path() + "/doc.txt";
+    shell_.SelectedName = "doc.txt";
+    shell_.FileSelected = true;
   }
   // Replaces the field's text with `path`, then presses `last`.
   void Type(const std::string& path, uint8_t last) {
-    pc.Extended(kScanCtrlEnd).Keys(path).Key(last);
+    pc_.Extended(kScanCtrlEnd).Keys(path).Key(last);
   }
-  std::string Status() const { return pc.TextAt(24, 7, 73); }
+  std::string Status() const { return pc_.TextAt(24, 7, 73); }
   static std::string StatusOf(const std::string& path) {
     std::string text = "Current File : " + path;
     return (text + std::string(73, ' ')).substr(0, 73);
   }
   bool ScreenHas(const std::string& text) const {
-    return pc.ScreenDump().find(text) != std::string::npos;
+    return pc_.ScreenDump().find(text) != std::string::npos;
   }
 };
 

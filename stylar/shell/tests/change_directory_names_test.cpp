@@ -8,6 +8,7 @@
 #include "platform/drawn_name.h"
 #include "shell/change_directory.h"
 #include "shell/screens.h"
+#include "support/working_directory.h"
 
 namespace stylar {
 namespace {
@@ -27,21 +28,23 @@ TEST_F(ChangeDirectoryTest, CharactersTypedInUtf8ReachTheirDirectory) {
        "l\xFE\x82t\x82"},
   };
   for (const Case& c : cases) {
-    const std::string target = dir.MakeDir(c.name);
-    const std::string typed_before = dir.Path() + "/";
-    pc.Extended(kScanCtrlEnd).Keys(typed_before);
-    for (const std::string& character : c.typed) pc.Typed(character);
-    pc.Check([&] {
-        const std::string field = typed_before + c.shown;
-        EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade) << c.name;
-        EXPECT_EQ(pc.Tones(), 0) << c.name;
-      }).Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), target);
-    EXPECT_EQ(shell.CurrentDir, target + "/");
+    const std::string target = dir_.MakeDir(c.name);
+    const std::string typed_before = dir_.Path() + "/";
+    pc_.Extended(kScanCtrlEnd).Keys(typed_before);
+    for (const std::string& character : c.typed) pc_.Typed(character);
+    pc_.Check([&] {
+         const std::string field = typed_before + c.shown;
+         EXPECT_EQ(pc_.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade)
+             << c.name;
+         EXPECT_EQ(pc_.Tones(), 0) << c.name;
+       })
+        .Key(kKeyEnter);
+    ChangeDirectory(shell_);
+    EXPECT_EQ(WorkingDirectory(), target);
+    EXPECT_EQ(shell_.CurrentDir, target + "/");
     EXPECT_EQ(Status(), StatusOf(typed_before + DrawnName(c.name) + "/*.*"));
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    RefreshDir(shell);
+    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
+    RefreshDir(shell_);
   }
 }
 
@@ -64,25 +67,26 @@ TEST_F(ChangeDirectoryTest, AnEditedPathKeepsTheBytesOfEveryNameItShows) {
       {"a byte order mark first", "\xEF\xBB\xBFz\xC3\xA9", "z\x82"},
   };
   for (const Case& c : cases) {
-    const std::string inside = dir.MakeDir(c.name);
-    const std::string sub = dir.MakeDir(c.name + "/sub");
+    const std::string inside = dir_.MakeDir(c.name);
+    const std::string sub = dir_.MakeDir(c.name + "/sub");
     ASSERT_EQ(chdir(inside.c_str()), 0);
-    RefreshDir(shell);
-    pc.Check([&] {
-        const std::string field = dir.Path() + "/" + c.shown + "/";
-        EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade) << c.what;
-      })
+    RefreshDir(shell_);
+    pc_.Check([&] {
+         const std::string field = dir_.Path() + "/" + c.shown + "/";
+         EXPECT_EQ(pc_.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade)
+             << c.what;
+       })
         .Keys("sub")
         .Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
-    EXPECT_EQ(pc.Bells(), 0) << c.what;
+    ChangeDirectory(shell_);
+    EXPECT_EQ(WorkingDirectory(), sub) << c.what;
+    EXPECT_EQ(pc_.Bells(), 0) << c.what;
     // Left as shown, the field keeps the directory in force.
-    pc.Extended(kScanHome).Extended(kScanEnd).Key(kKeyEnter);
-    ChangeDirectory(shell);
-    EXPECT_EQ(TempFolder::Cwd(), sub) << c.what;
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    RefreshDir(shell);
+    pc_.Extended(kScanHome).Extended(kScanEnd).Key(kKeyEnter);
+    ChangeDirectory(shell_);
+    EXPECT_EQ(WorkingDirectory(), sub) << c.what;
+    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
+    RefreshDir(shell_);
   }
 }
 
@@ -91,19 +95,19 @@ TEST_F(ChangeDirectoryTest, AnEditedPathKeepsTheBytesOfEveryNameItShows) {
 TEST_F(ChangeDirectoryTest, AUtf8PathIsCutByCharacters) {
   std::string name;
   for (int i = 0; i < 25; ++i) name += "\xC3\xA9";
-  const std::string inside = dir.MakeDir(name);
-  const std::string sub = dir.MakeDir(name + "/sub");
+  const std::string inside = dir_.MakeDir(name);
+  const std::string sub = dir_.MakeDir(name + "/sub");
   ASSERT_EQ(chdir(inside.c_str()), 0);
-  RefreshDir(shell);
-  ASSERT_GT(shell.CurrentDir.size(), 60u);
-  const std::string field = dir.Path() + "/" + std::string(25, '\x82') + "/";
+  RefreshDir(shell_);
+  ASSERT_GT(shell_.CurrentDir.size(), 60u);
+  const std::string field = dir_.Path() + "/" + std::string(25, '\x82') + "/";
   ASSERT_LT(field.size(), 60u);
-  pc.Check(
-        [&] { EXPECT_EQ(pc.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade); })
+  pc_.Check(
+         [&] { EXPECT_EQ(pc_.TextAt(14, 11, static_cast<int>(field.size()) + 1), field + kShade); })
       .Keys("sub")
       .Key(kKeyEnter);
-  ChangeDirectory(shell);
-  EXPECT_EQ(TempFolder::Cwd(), sub);
+  ChangeDirectory(shell_);
+  EXPECT_EQ(WorkingDirectory(), sub);
 }
 
 }  // namespace

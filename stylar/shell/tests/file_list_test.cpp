@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 #include <random>
 
@@ -59,12 +60,12 @@ TEST(ScanDirectory, ListsTextFilesAndLeavesOutTheRest) {
   SelectFixture f;
   for (const char* name : {"README", "NOTES.txt", "PROG.exe", "archive.ZIP", "x.Dat", ".hidden"})
     f.Write(name);
-  std::filesystem::create_directory(f.dir + "/sub.txt");
+  std::filesystem::create_directory(f.dir_ + "/sub.txt");
   FileList list;
-  EXPECT_TRUE(ScanDirectory(f.shell, list));
+  EXPECT_TRUE(ScanDirectory(f.shell_, list));
   SortFileList(list);
   EXPECT_EQ(list, (FileList{"NOTES.txt", "README"}));
-  EXPECT_EQ(f.pc.Bells(), 0);
+  EXPECT_EQ(f.pc_.Bells(), 0);
 }
 
 TEST(ScanDirectory, StopsAt512EntriesAndKeepsTheFirstNames) {
@@ -79,7 +80,7 @@ TEST(ScanDirectory, StopsAt512EntriesAndKeepsTheFirstNames) {
     f.Write(name);
   }
   FileList list;
-  EXPECT_TRUE(ScanDirectory(f.shell, list));
+  EXPECT_TRUE(ScanDirectory(f.shell_, list));
   ASSERT_EQ(list.size(), 512u);
   SortFileList(list);
   EXPECT_EQ(list.front(), "F000.TXT");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_console.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -68,7 +68,7 @@ TEST(LineEditorTest, KeyTable) {
   };
   for (const EditCase& c : cases) {
     HeadlessConsole pc;
-    ShellState shell(pc, RealFileServices());
+    ShellState shell(pc, PosixFileSystem());
     ChoosePalette(shell.screen, 8);
     for (const K& k : c.keys) k.extended ? pc.Extended(k.value) : pc.Key(k.value);
     pc.Key(kKeyEsc);
@@ -86,7 +86,7 @@ TEST(LineEditorTest, KeyTable) {
 
 TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
   HeadlessConsole pc;
-  ShellState shell(pc, RealFileServices());
+  ShellState shell(pc, PosixFileSystem());
   pc.Extended(kScanCtrlEnd)
       .Check([&] {
         EXPECT_EQ(pc.TextAt(kRow, kCol, kWidth), std::string(kWidth, kShade));
@@ -105,7 +105,7 @@ TEST(LineEditorTest, CtrlEndLeavesLastCellIn07UntilTextReachesIt) {
 
 TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
   HeadlessConsole pc;
-  ShellState shell(pc, RealFileServices());
+  ShellState shell(pc, PosixFileSystem());
   shell.screen.text_attr = 0x1E;
   pc.Key(kKeyEnter);
   Text text = "/tmp/";
@@ -119,7 +119,7 @@ TEST(LineEditorTest, EnterRestoresAttributeAndBlanksRestOfField) {
 
 TEST(LineEditorTest, F1ShowsEditorHelpWithCursorHidden) {
   HeadlessConsole pc;
-  ShellState shell(pc, RealFileServices());
+  ShellState shell(pc, PosixFileSystem());
   ChoosePalette(shell.screen, 8);
   pc.Extended(kScanF1)
       .Check([&] {
@@ -162,7 +162,7 @@ TEST(LineEditorTest, EachCharacterKeepsTheBytesItStandsFor) {
   };
   for (const Case& c : cases) {
     HeadlessConsole pc;
-    ShellState shell(pc, RealFileServices());
+    ShellState shell(pc, PosixFileSystem());
     for (const std::string& key : c.typed) {
       if (key == "<")
         pc.Extended(kScanLeft);

@@ -1,31 +1,30 @@
 #pragma once
 // A shell with the main screen up and a pull-down open, on a headless colour
-// PC, in a fresh working directory, with file services that fail on cue
+// PC, in a fresh working directory, with a file system that fails on cue
 // (none is armed at first).
 #include <gtest/gtest.h>
 
-#include "scripted_console.h"
 #include "shell/refresh_dir.h"
 #include "shell/shell_state.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 
 class PullDownFixture : public ::testing::Test {
  protected:
-  PullDownFixture() : shell(pc, files) {
-    ChoosePalette(shell.screen, 8);
-    RefreshDir(shell);
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
+  PullDownFixture() : shell_(pc_, files_) {
+    ChoosePalette(shell_.screen, 8);
+    RefreshDir(shell_);
+    shell_.MainScreenUp = true;
+    shell_.InPullDown = true;
   }
 
-  TempFolder dir{TempFolder::Mode::kEnter};
-  ScriptedConsole pc;
-  FailingFileServices files;
-  ShellState shell;
+  suite_test::TempFolder dir_{suite_test::TempFolder::Mode::kEnter};
+  ScriptedConsole pc_;
+  FaultyFileSystem files_;
+  ShellState shell_;
 };
 
 }  // namespace stylar

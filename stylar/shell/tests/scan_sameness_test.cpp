@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/sample_scanner.h"
 #include "mixed_documents.h"
 #include "plain_reading.h"
 #include "platform/text_file.h"
-#include "shell/sample_file_source.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -29,14 +29,12 @@ std::string Describe(SampleOutcome outcome, const SampleCounts& c, int errors) {
          std::to_string(c.TerminatorSeen) + ", errors " + std::to_string(errors);
 }
 
-// The scan loop of one evaluation on fresh counts, and the report of a
-// failed read that EvaluateSample asks for after it; the outcome the counts
+// The scan loop of one evaluation on fresh counts; the outcome the counts
 // give. (A rated sample's syllables are then adjusted by the figures.)
 SampleOutcome Scan(ByteSource& source, EvaluationKind kind, const EscPoll& poll,
                    SampleCounts& counts) {
   counts = SampleCounts{};
   SampleScanner(counts, source, poll).Scan(kind);
-  source.ReadFailed();
   if (counts.Rejected) return SampleOutcome::kRejected;
   return counts.Words < kSampleWords ? SampleOutcome::kTooShort : SampleOutcome::kRated;
 }
@@ -50,12 +48,11 @@ class ScanSameness : public ::testing::Test {
   // before each, as the report does, and holds each result against the
   // plain scan; then the file must stand where the plain reading stopped.
   void ExpectSameScans(const std::string& bytes, const std::string& what) {
-    const std::string path = dir.Write("doc.txt", bytes);
+    const std::string path = dir_.Write("doc.txt", bytes);
     IoResult io;
-    TextFile file(io, RealFileServices());
+    TextFile file(io, PosixFileSystem());
     file.Assign(path);
-    int errors = 0;
-    SampleFileSource source(file, [&] { return io.Take() != kDosOk && ++errors > 0; });
+    SampleFileSource source(file);
     const std::string chars = DecodedText(bytes);
     for (int k = 0; k < 3; ++k) {
       const auto kind = static_cast<EvaluationKind>(k);
@@ -64,6 +61,8 @@ class ScanSameness : public ::testing::Test {
       long polls = 0;
       const SampleOutcome outcome = Scan(
           source, kind, [&polls] { return SomeKeys(polls); }, counts);
+      // A failed read is left pending for the caller, once.
+      const int errors = io.Take() != kDosOk ? 1 : 0;
       PlainScan plain(PlainText{chars});
       const SampleOutcome plain_outcome = plain.Evaluate(kind);
       ASSERT_EQ(Describe(outcome, counts, errors),
@@ -81,18 +80,18 @@ class ScanSameness : public ::testing::Test {
     const std::string chars = DecodedText(bytes.substr(0, fails_after));
     for (int k = 0; k < 3; ++k) {
       const auto kind = static_cast<EvaluationKind>(k);
-      FailingFileServices files;
+      FaultyFileSystem files;
       files.read_fails_after = fails_after;
       IoResult io;
       TextFile file(io, files);
       file.Assign(path);
       ASSERT_TRUE(file.Reset());
-      int errors = 0;
-      SampleFileSource source(file, [&] { return io.Take() != kDosOk && ++errors > 0; });
+      SampleFileSource source(file);
       SampleCounts counts;
       long polls = 0;
       const SampleOutcome outcome = Scan(
           source, kind, [&polls] { return SomeKeys(polls); }, counts);
+      const int errors = io.Take() != kDosOk ? 1 : 0;
       PlainScan plain(PlainText{chars, true});
       const SampleOutcome plain_outcome = plain.Evaluate(kind);
       ASSERT_EQ(Describe(outcome, counts, errors),
@@ -101,7 +100,7 @@ class ScanSameness : public ::testing::Test {
     }
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir_;
 };
 
 TEST_F(ScanSameness, DegenerateDocuments) {
@@ -134,7 +133,7 @@ TEST_F(ScanSameness, ReadErrorsAtEveryPosition) {
           std::string(260, 'w') + " done.",
   };
   for (const std::string& bytes : docs) {
-    const std::string path = dir.Write("failing.txt", bytes);
+    const std::string path = dir_.Write("failing.txt", bytes);
     for (long n = 0; n <= static_cast<long>(bytes.size()); ++n) {
       ExpectSameFailedScans(path, bytes, n);
     }
@@ -145,11 +144,11 @@ TEST_F(ScanSameness, ReadErrorsAtEveryPosition) {
 // there is taken with as many more as the run's bytes would have polled for.
 TEST_F(ScanSameness, KeysAndEscDuringARun) {
   // The buffer is full after some 260 polls; the 2 MB after it take some 40.
-  const std::string path = dir.Write("dots.txt", std::string(2000000, '.') + " Words.");
+  const std::string path = dir_.Write("dots.txt", std::string(2000000, '.') + " Words.");
   IoResult io;
-  TextFile file(io, RealFileServices());
+  TextFile file(io, PosixFileSystem());
   file.Assign(path);
-  SampleFileSource source(file, [&io] { return io.Take() != kDosOk; });
+  SampleFileSource source(file);
 
   ASSERT_TRUE(file.Reset());
   long polls = 0;

@@ -6,43 +6,45 @@
 #include <vector>
 
 #include "stylar_run_fixture.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/working_directory.h"
 
 namespace stylar {
 namespace {
 
 TEST_F(StylarRunTest, TitleScreenThenEscEndsAtOnceOnExitScreen) {
-  pc.Check([&] {
-    EXPECT_EQ(pc.TextAt(4, 28, 25), "A Writing Style Evaluator");
-    EXPECT_EQ(pc.AttrAt(4, 28), 0x70);
-    EXPECT_EQ(pc.CharAt(1, 1), 0xC9);
-    EXPECT_EQ(pc.AttrAt(1, 1), 0x1F);
-    EXPECT_EQ(pc.TextAt(10, 24, 6), "Stylar");
-    EXPECT_EQ(pc.TextAt(10, 51, 6), "Stylar");
-    EXPECT_EQ(pc.TextAt(11, 16, 20), std::string(20, '\xC4'));
-    EXPECT_EQ(pc.TextAt(14, 53, 2), "F1");
-    EXPECT_EQ(pc.AttrAt(14, 53), 0x7F);
-    EXPECT_EQ(pc.TextAt(19, 50, 9), "Enter \x11\xC4\xD9");
-    EXPECT_EQ(pc.TextAt(21, 18, 18), "Tarnfield Software");
-    EXPECT_EQ(pc.TextAt(23, 26, 3), " 1 ");
-    EXPECT_EQ(pc.CharAt(9, 40), 0xDB);
-    EXPECT_EQ(pc.CharAt(9, 39), 0xDC);
-    EXPECT_EQ(pc.AttrAt(20, 14), 0x77);
-    EXPECT_TRUE(pc.CursorHidden());
+  pc_.Check([&] {
+    EXPECT_EQ(pc_.TextAt(4, 28, 25), "A Writing Style Evaluator");
+    EXPECT_EQ(pc_.AttrAt(4, 28), 0x70);
+    EXPECT_EQ(pc_.CharAt(1, 1), 0xC9);
+    EXPECT_EQ(pc_.AttrAt(1, 1), 0x1F);
+    EXPECT_EQ(pc_.TextAt(10, 24, 6), "Stylar");
+    EXPECT_EQ(pc_.TextAt(10, 51, 6), "Stylar");
+    EXPECT_EQ(pc_.TextAt(11, 16, 20), std::string(20, '\xC4'));
+    EXPECT_EQ(pc_.TextAt(14, 53, 2), "F1");
+    EXPECT_EQ(pc_.AttrAt(14, 53), 0x7F);
+    EXPECT_EQ(pc_.TextAt(19, 50, 9), "Enter \x11\xC4\xD9");
+    EXPECT_EQ(VersionLineAt(18, 16, 38), std::string("Version ") + STYLAR_VERSION);
+    EXPECT_EQ(pc_.TextAt(21, 18, 18), "Tarnfield Software");
+    EXPECT_EQ(pc_.TextAt(23, 26, 3), " 1 ");
+    EXPECT_EQ(pc_.CharAt(9, 40), 0xDB);
+    EXPECT_EQ(pc_.CharAt(9, 39), 0xDC);
+    EXPECT_EQ(pc_.AttrAt(20, 14), 0x77);
+    EXPECT_TRUE(pc_.CursorHidden());
   });
-  pc.Key(kKeyEsc);
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
-  EXPECT_EQ(pc.Bells(), 0);  // no quit question
-  EXPECT_EQ(pc.TextAt(8, 37, 6), "Stylar");
-  EXPECT_EQ(pc.AttrAt(8, 37), 0x1F);
-  EXPECT_EQ(pc.TextAt(10, 34, 11), "Version 1.2");
-  EXPECT_EQ(pc.TextAt(11, 31, 18), "Tarnfield Software");
-  EXPECT_EQ(pc.CharAt(4, 19), 0xC9);
-  EXPECT_EQ(pc.RowText(21), std::string(80, ' '));
-  EXPECT_EQ(pc.CursorRow(), 21);
-  EXPECT_EQ(pc.CursorCol(), 1);
-  EXPECT_FALSE(pc.CursorHidden());
-  EXPECT_EQ(pc.CursorShape(), pc.StartupCursorShape());
+  pc_.Key(kKeyEsc);
+  EXPECT_EQ(RunScreen(pc_, PosixFileSystem()), 0);
+  EXPECT_EQ(pc_.Bells(), 0);  // no quit question
+  EXPECT_EQ(pc_.TextAt(8, 37, 6), "Stylar");
+  EXPECT_EQ(pc_.AttrAt(8, 37), 0x1F);
+  EXPECT_EQ(VersionLineAt(10, 1, 78), std::string("Version ") + STYLAR_VERSION);
+  EXPECT_EQ(pc_.TextAt(11, 31, 18), "Tarnfield Software");
+  EXPECT_EQ(pc_.CharAt(4, 19), 0xC9);
+  EXPECT_EQ(pc_.RowText(21), std::string(80, ' '));
+  EXPECT_EQ(pc_.CursorRow(), 21);
+  EXPECT_EQ(pc_.CursorCol(), 1);
+  EXPECT_FALSE(pc_.CursorHidden());
+  EXPECT_EQ(pc_.CursorShape(), pc_.StartupCursorShape());
 }
 
 TEST_F(StylarRunTest, TitleHelpKeys) {
@@ -72,37 +74,37 @@ TEST_F(StylarRunTest, TitleHelpKeys) {
           })
           .Key(kKeyEsc);
     machine.Key(kKeyEsc);
-    RunStylar(machine, RealFileServices());
+    RunScreen(machine, PosixFileSystem());
     EXPECT_EQ(machine.Tones(), c.tones) << c.what;
   }
 }
 
 TEST_F(StylarRunTest, MainScreenLayout) {
-  pc.Key(kKeyEnter).Check([&] {
-    EXPECT_EQ(pc.TextAt(2, 7, 14), " FILE OPTIONS ");
-    EXPECT_EQ(pc.TextAt(2, 22, 10), " EVALUATE ");
-    EXPECT_EQ(pc.TextAt(2, 37, 9), " F1=HELP ");
-    EXPECT_EQ(pc.TextAt(2, 52, 10), " ESC=QUIT ");
+  pc_.Key(kKeyEnter).Check([&] {
+    EXPECT_EQ(pc_.TextAt(2, 7, 14), " FILE OPTIONS ");
+    EXPECT_EQ(pc_.TextAt(2, 22, 10), " EVALUATE ");
+    EXPECT_EQ(pc_.TextAt(2, 37, 9), " F1=HELP ");
+    EXPECT_EQ(pc_.TextAt(2, 52, 10), " ESC=QUIT ");
     EXPECT_EQ(Highlighted(), 0);
-    std::string status = "Current File : " + TempFolder::Cwd() + "/*.*";
-    EXPECT_EQ(pc.TextAt(24, 7, static_cast<int>(std::min<size_t>(status.size(), 73))),
+    std::string status = "Current File : " + WorkingDirectory() + "/*.*";
+    EXPECT_EQ(pc_.TextAt(24, 7, static_cast<int>(std::min<size_t>(status.size(), 73))),
               status.substr(0, 73));
-    EXPECT_EQ(pc.AttrAt(24, 2), 0x70);
-    EXPECT_EQ(pc.TextAt(6, 15, 13), "Evaluation  :");
-    EXPECT_EQ(pc.TextAt(8, 15, 52), "0   10   20   30   40   50   60   70   80   90   100");
-    EXPECT_EQ(pc.CharAt(9, 15), 0xC0);
-    EXPECT_EQ(pc.CharAt(9, 19), 0xC5);
-    EXPECT_EQ(pc.CharAt(9, 64), 0xD9);
-    EXPECT_EQ(pc.AttrAt(9, 15), 0x1F);
-    EXPECT_EQ(pc.TextAt(13, 37, 7), "Comment");
-    EXPECT_EQ(pc.CharAt(12, 4), 0xDA);
-    EXPECT_EQ(pc.CharAt(21, 77), 0xD9);
-    EXPECT_EQ(pc.AttrAt(15, 40), 0x1E);
-    EXPECT_EQ(pc.CharAt(4, 1), 0xDA);
-    EXPECT_EQ(pc.AttrAt(4, 1), 0x1F);
+    EXPECT_EQ(pc_.AttrAt(24, 2), 0x70);
+    EXPECT_EQ(pc_.TextAt(6, 15, 13), "Evaluation  :");
+    EXPECT_EQ(pc_.TextAt(8, 15, 52), "0   10   20   30   40   50   60   70   80   90   100");
+    EXPECT_EQ(pc_.CharAt(9, 15), 0xC0);
+    EXPECT_EQ(pc_.CharAt(9, 19), 0xC5);
+    EXPECT_EQ(pc_.CharAt(9, 64), 0xD9);
+    EXPECT_EQ(pc_.AttrAt(9, 15), 0x1F);
+    EXPECT_EQ(pc_.TextAt(13, 37, 7), "Comment");
+    EXPECT_EQ(pc_.CharAt(12, 4), 0xDA);
+    EXPECT_EQ(pc_.CharAt(21, 77), 0xD9);
+    EXPECT_EQ(pc_.AttrAt(15, 40), 0x1E);
+    EXPECT_EQ(pc_.CharAt(4, 1), 0xDA);
+    EXPECT_EQ(pc_.AttrAt(4, 1), 0x1F);
   });
   Quit();
-  RunStylar(pc, RealFileServices());
+  RunScreen(pc_, PosixFileSystem());
 }
 
 TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
@@ -112,7 +114,7 @@ TEST_F(StylarRunTest, MonochromeDisplayUsesMonoPalette) {
     EXPECT_EQ(mono.AttrAt(2, 8), 0x0F);    // BarHighlight
   });
   mono.Key(kKeyEsc).Key('y');
-  RunStylar(mono, RealFileServices());
+  RunScreen(mono, PosixFileSystem());
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless_console.h"
 #include "select_fixture.h"
 #include "shell/file_list_view.h"
+#include "support/fakes.h"
 
 namespace stylar {
 namespace {
@@ -27,44 +27,44 @@ std::string Numbered(int i) {
 }
 
 // Runs SelectFile with `keys`, then Esc.
-void Select(SelectFixture& f) { SelectFile(f.shell); }
+void Select(SelectFixture& f) { SelectFile(f.shell_); }
 
 TEST(SelectFile, DrawsTheListAndRestoresTheScreen) {
   SelectFixture f;
   f.WriteNumbered(5);
   // Step one blanks the evaluation fields of rows 7 and 10; the rest comes back.
-  std::string before = f.pc.ScreenDump();
+  std::string before = f.pc_.ScreenDump();
   for (int row : {7, 10}) before.replace((row - 1) * 81 + 28, 51, std::string(51, ' '));
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(5, 30, 22), " Select Document File ");
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), "F000.TXT");
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(16), 8), "F001.TXT");
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(16)), kListAttr);
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(46), 8), "F003.TXT");
-    EXPECT_EQ(f.pc.TextAt(Row(2), Col(1), 8), "F004.TXT");
-    EXPECT_EQ(f.pc.TextAt(18, 30, 20), std::string(20, '\xC4')) << "no marker";
-    EXPECT_EQ(f.pc.CharAt(5, 10), 0xDA);
-    EXPECT_EQ(f.pc.CharAt(18, 71), 0xD9);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(5, 30, 22), " Select Document File ");
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 8), "F000.TXT");
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(1)), kHighlight);
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(16), 8), "F001.TXT");
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(16)), kListAttr);
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(46), 8), "F003.TXT");
+    EXPECT_EQ(f.pc_.TextAt(Row(2), Col(1), 8), "F004.TXT");
+    EXPECT_EQ(f.pc_.TextAt(18, 30, 20), std::string(20, '\xC4')) << "no marker";
+    EXPECT_EQ(f.pc_.CharAt(5, 10), 0xDA);
+    EXPECT_EQ(f.pc_.CharAt(18, 71), 0xD9);
   });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Key(kKeyEsc);
   Select(f);
-  EXPECT_TRUE(f.pc.ScriptDone());
-  EXPECT_EQ(f.pc.ScreenDump(), before) << "rows 2 to 24 restored";
-  EXPECT_FALSE(f.shell.FileSelected);
-  EXPECT_EQ(f.shell.SelectedPath, f.shell.CurrentDir + "*.*");
-  EXPECT_EQ(f.shell.screen.text_attr, 0x07);
+  EXPECT_TRUE(f.pc_.ScriptDone());
+  EXPECT_EQ(f.pc_.ScreenDump(), before) << "rows 2 to 24 restored";
+  EXPECT_FALSE(f.shell_.FileSelected);
+  EXPECT_EQ(f.shell_.SelectedPath, f.shell_.CurrentDir + "*.*");
+  EXPECT_EQ(f.shell_.screen.text_attr, 0x07);
 }
 
 TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {
   for (int count : {48, 49}) {
     SelectFixture f;
     f.WriteNumbered(count);
-    f.pc.Check([&] {
-      EXPECT_EQ(f.pc.TextAt(18, 35, 12) == kMarker, count == 49) << count;
-      EXPECT_EQ(f.pc.TextAt(Row(12), Col(46), 8), Numbered(47));
+    f.pc_.Check([&] {
+      EXPECT_EQ(f.pc_.TextAt(18, 35, 12) == kMarker, count == 49) << count;
+      EXPECT_EQ(f.pc_.TextAt(Row(12), Col(46), 8), Numbered(47));
     });
-    f.pc.Key(kKeyEsc);
+    f.pc_.Key(kKeyEsc);
     Select(f);
   }
 }
@@ -72,99 +72,99 @@ TEST(SelectFile, FortyEightFilesShowNoMarkerFortyNineDo) {
 TEST(SelectFile, TheMarkerGoesOnTheLastRowAndComesBackOnTheFirst) {
   SelectFixture f;
   f.WriteNumbered(49);  // 13 list rows
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanDown);
-  f.pc.Check([&] { EXPECT_EQ(f.pc.TextAt(18, 35, 12), kMarker) << "line 12, list row 12"; });
-  f.pc.Extended(kScanDown);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(18, 30, 20), std::string(20, '\xC4')) << "list row 13";
-    EXPECT_EQ(f.pc.TextAt(Row(12), Col(1), 8), Numbered(48));
-    EXPECT_EQ(f.pc.AttrAt(Row(12), Col(1)), kHighlight);
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4)) << "scrolled one line";
+  for (int i = 0; i < 11; ++i) f.pc_.Extended(kScanDown);
+  f.pc_.Check([&] { EXPECT_EQ(f.pc_.TextAt(18, 35, 12), kMarker) << "line 12, list row 12"; });
+  f.pc_.Extended(kScanDown);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(18, 30, 20), std::string(20, '\xC4')) << "list row 13";
+    EXPECT_EQ(f.pc_.TextAt(Row(12), Col(1), 8), Numbered(48));
+    EXPECT_EQ(f.pc_.AttrAt(Row(12), Col(1)), kHighlight);
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 8), Numbered(4)) << "scrolled one line";
   });
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanUp);
-  f.pc.Check([&] { EXPECT_EQ(f.pc.TextAt(18, 30, 20), std::string(20, '\xC4')); });
-  f.pc.Extended(kScanUp);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(18, 35, 12), kMarker);
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(0));
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
+  for (int i = 0; i < 11; ++i) f.pc_.Extended(kScanUp);
+  f.pc_.Check([&] { EXPECT_EQ(f.pc_.TextAt(18, 30, 20), std::string(20, '\xC4')); });
+  f.pc_.Extended(kScanUp);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(18, 35, 12), kMarker);
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 8), Numbered(0));
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Key(kKeyEsc);
   Select(f);
-  EXPECT_EQ(f.pc.Tones(), 0);
+  EXPECT_EQ(f.pc_.Tones(), 0);
 }
 
 TEST(SelectFile, DownOnLineTwelveLandsOnAPartialLastRow) {
   SelectFixture f;
   f.WriteNumbered(50);  // the last row holds entries 48 and 49
-  f.pc.Extended(kScanRight).Extended(kScanRight);
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanDown);
-  f.pc.Check([&] { EXPECT_EQ(f.pc.AttrAt(Row(12), Col(31)), kHighlight); });
-  f.pc.Extended(kScanDown);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.Tones(), 0);
-    EXPECT_EQ(f.pc.TextAt(Row(12), Col(1), 8), Numbered(48));
-    EXPECT_EQ(f.pc.AttrAt(Row(12), Col(1)), kHighlight);
-    EXPECT_EQ(f.pc.AttrAt(Row(11), Col(31)), kListAttr);
-    EXPECT_EQ(f.pc.TextAt(Row(12), Col(31), 8), std::string(8, ' '));
+  f.pc_.Extended(kScanRight).Extended(kScanRight);
+  for (int i = 0; i < 11; ++i) f.pc_.Extended(kScanDown);
+  f.pc_.Check([&] { EXPECT_EQ(f.pc_.AttrAt(Row(12), Col(31)), kHighlight); });
+  f.pc_.Extended(kScanDown);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.Tones(), 0);
+    EXPECT_EQ(f.pc_.TextAt(Row(12), Col(1), 8), Numbered(48));
+    EXPECT_EQ(f.pc_.AttrAt(Row(12), Col(1)), kHighlight);
+    EXPECT_EQ(f.pc_.AttrAt(Row(11), Col(31)), kListAttr);
+    EXPECT_EQ(f.pc_.TextAt(Row(12), Col(31), 8), std::string(8, ' '));
   });
-  f.pc.Extended(kScanDown);
-  f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "no row below"; });
-  f.pc.Key(kKeyEnter);
+  f.pc_.Extended(kScanDown);
+  f.pc_.Check([&] { EXPECT_EQ(f.pc_.Tones(), 1) << "no row below"; });
+  f.pc_.Key(kKeyEnter);
   Select(f);
-  EXPECT_TRUE(f.shell.FileSelected);
-  EXPECT_EQ(f.shell.SelectedName, Numbered(48));
+  EXPECT_TRUE(f.shell_.FileSelected);
+  EXPECT_EQ(f.shell_.SelectedName, Numbered(48));
 }
 
 TEST(SelectFile, DownBeepsAboveLineTwelveWithoutALowerNeighbour) {
   SelectFixture f;
   f.WriteNumbered(6);
-  f.pc.Extended(kScanRight).Extended(kScanRight).Extended(kScanDown);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.Tones(), 1);
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(31)), kHighlight);
+  f.pc_.Extended(kScanRight).Extended(kScanRight).Extended(kScanDown);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.Tones(), 1);
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(31)), kHighlight);
   });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Key(kKeyEsc);
   Select(f);
 }
 
 TEST(SelectFile, RightOnTheFourthEntryOfLineTwelveScrolls) {
   SelectFixture f;
   f.WriteNumbered(60);
-  f.pc.Extended(kScanRight).Extended(kScanRight).Extended(kScanRight);
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanDown);
-  f.pc.Extended(kScanRight);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(Row(12), Col(1), 8), Numbered(48));
-    EXPECT_EQ(f.pc.AttrAt(Row(12), Col(1)), kHighlight);
-    EXPECT_EQ(f.pc.TextAt(Row(11), Col(46), 8), Numbered(47));
-    EXPECT_EQ(f.pc.AttrAt(Row(11), Col(46)), kListAttr);
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4));
+  f.pc_.Extended(kScanRight).Extended(kScanRight).Extended(kScanRight);
+  for (int i = 0; i < 11; ++i) f.pc_.Extended(kScanDown);
+  f.pc_.Extended(kScanRight);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(Row(12), Col(1), 8), Numbered(48));
+    EXPECT_EQ(f.pc_.AttrAt(Row(12), Col(1)), kHighlight);
+    EXPECT_EQ(f.pc_.TextAt(Row(11), Col(46), 8), Numbered(47));
+    EXPECT_EQ(f.pc_.AttrAt(Row(11), Col(46)), kListAttr);
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 8), Numbered(4));
   });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Key(kKeyEsc);
   Select(f);
-  EXPECT_EQ(f.pc.Tones(), 0);
+  EXPECT_EQ(f.pc_.Tones(), 0);
 }
 
 TEST(SelectFile, LeftOnTheFirstEntryOfLineOneScrollsBack) {
   SelectFixture f;
   f.WriteNumbered(60);
-  for (int i = 0; i < 12; ++i) f.pc.Extended(kScanDown);  // view from list row 2
-  for (int i = 0; i < 11; ++i) f.pc.Extended(kScanUp);    // entry 4 on line 1
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 8), Numbered(4));
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
+  for (int i = 0; i < 12; ++i) f.pc_.Extended(kScanDown);  // view from list row 2
+  for (int i = 0; i < 11; ++i) f.pc_.Extended(kScanUp);    // entry 4 on line 1
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 8), Numbered(4));
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Extended(kScanLeft);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(46), 8), Numbered(3));
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(46)), kHighlight);
-    EXPECT_EQ(f.pc.TextAt(Row(2), Col(1), 8), Numbered(4));
-    EXPECT_EQ(f.pc.AttrAt(Row(2), Col(1)), kListAttr);
+  f.pc_.Extended(kScanLeft);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(46), 8), Numbered(3));
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(46)), kHighlight);
+    EXPECT_EQ(f.pc_.TextAt(Row(2), Col(1), 8), Numbered(4));
+    EXPECT_EQ(f.pc_.AttrAt(Row(2), Col(1)), kListAttr);
   });
-  f.pc.Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft);
-  f.pc.Check([&] { EXPECT_EQ(f.pc.Tones(), 1) << "Left on entry 0"; });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft).Extended(kScanLeft);
+  f.pc_.Check([&] { EXPECT_EQ(f.pc_.Tones(), 1) << "Left on entry 0"; });
+  f.pc_.Key(kKeyEsc);
   Select(f);
 }
 
@@ -174,29 +174,29 @@ TEST(SelectFile, EnterOpensTheChosenFileAndShowsIt) {
   f.Write("AB.TXT");
   f.Write("PROG.exe");
   f.Write("README");
-  f.pc.Extended(kScanRight).Key(kKeyEnter);
+  f.pc_.Extended(kScanRight).Key(kKeyEnter);
   Select(f);
-  EXPECT_TRUE(f.shell.FileSelected);
-  EXPECT_EQ(f.shell.SelectedPath, f.dir + "/AB.TXT");
-  EXPECT_EQ(f.shell.SelectedName, "AB.TXT");
-  EXPECT_EQ(f.shell.PathExt, ".TXT");
-  EXPECT_TRUE(f.shell.SampleFile.IsOpen());
-  EXPECT_EQ(f.shell.SampleFile.ReadChar(), 'S');
-  EXPECT_EQ(f.pc.TextAt(24, 7, 15), "Current File : ");
+  EXPECT_TRUE(f.shell_.FileSelected);
+  EXPECT_EQ(f.shell_.SelectedPath, f.dir_ + "/AB.TXT");
+  EXPECT_EQ(f.shell_.SelectedName, "AB.TXT");
+  EXPECT_EQ(f.shell_.PathExt, ".TXT");
+  EXPECT_TRUE(f.shell_.SampleFile.IsOpen());
+  EXPECT_EQ(f.shell_.SampleFile.ReadChar(), 'S');
+  EXPECT_EQ(f.pc_.TextAt(24, 7, 15), "Current File : ");
 }
 
 TEST(SelectFile, EscKeepsThePreviousChoice) {
   SelectFixture f;
   f.Write("first.txt");
   f.Write("second.txt");
-  f.pc.Key(kKeyEnter);
+  f.pc_.Key(kKeyEnter);
   Select(f);
-  ASSERT_TRUE(f.shell.FileSelected);
-  f.pc.Extended(kScanRight).Key(kKeyEsc);
+  ASSERT_TRUE(f.shell_.FileSelected);
+  f.pc_.Extended(kScanRight).Key(kKeyEsc);
   Select(f);
-  EXPECT_TRUE(f.shell.FileSelected);
-  EXPECT_EQ(f.shell.SelectedPath, f.dir + "/first.txt");
-  EXPECT_EQ(f.shell.SelectedName, "first.txt");
+  EXPECT_TRUE(f.shell_.FileSelected);
+  EXPECT_EQ(f.shell_.SelectedPath, f.dir_ + "/first.txt");
+  EXPECT_EQ(f.shell_.SelectedName, "first.txt");
 }
 
 TEST(SelectFile, LongNamesAreCutOnScreenButOpenedWhole) {
@@ -204,15 +204,15 @@ TEST(SelectFile, LongNamesAreCutOnScreenButOpenedWhole) {
   const std::string long_name = "a chapter with a very long name.txt";
   f.Write(long_name);
   f.Write("b.txt");
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(1), 15), "a chapter wit\xAF ");
-    EXPECT_EQ(f.pc.TextAt(Row(1), Col(16), 5), "b.txt");
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(1), 15), "a chapter wit\xAF ");
+    EXPECT_EQ(f.pc_.TextAt(Row(1), Col(16), 5), "b.txt");
   });
-  f.pc.Key(kKeyEnter);
+  f.pc_.Key(kKeyEnter);
   Select(f);
-  EXPECT_TRUE(f.shell.FileSelected);
-  EXPECT_EQ(f.shell.SelectedPath, f.dir + "/" + long_name);
-  EXPECT_TRUE(f.shell.SampleFile.IsOpen());
+  EXPECT_TRUE(f.shell_.FileSelected);
+  EXPECT_EQ(f.shell_.SelectedPath, f.dir_ + "/" + long_name);
+  EXPECT_TRUE(f.shell_.SampleFile.IsOpen());
 }
 
 TEST(SlotName, FitsFourteenCells) {
@@ -222,7 +222,7 @@ TEST(SlotName, FitsFourteenCells) {
 }
 
 // The message of the error box or alert, read while it waits for Esc.
-std::string AlertMessage(SelectFixture& f) { return f.pc.RowText(13); }
+std::string AlertMessage(SelectFixture& f) { return f.pc_.RowText(13); }
 
 TEST(SelectFile, EmptyAndExcludedOnlyDirectoriesSayWhy) {
   struct Case {
@@ -236,19 +236,19 @@ TEST(SelectFile, EmptyAndExcludedOnlyDirectoriesSayWhy) {
     SelectFixture f;
     for (const std::string& name : c.files) f.Write(name);
     std::string shown;
-    f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
+    f.pc_.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
     Select(f);
     EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
-    EXPECT_FALSE(f.shell.FileSelected);
-    EXPECT_TRUE(f.pc.ScriptDone());
+    EXPECT_FALSE(f.shell_.FileSelected);
+    EXPECT_TRUE(f.pc_.ScriptDone());
   }
 }
 
 TEST(SelectFile, AMissingDirectoryIsAnInvalidPath) {
   SelectFixture f;
-  f.shell.CurrentDir = f.dir + "/gone/";
+  f.shell_.CurrentDir = f.dir_ + "/gone/";
   std::string shown;
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
+  f.pc_.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("Invalid Path!"), std::string::npos) << shown;
 }
@@ -257,24 +257,24 @@ TEST(SelectFile, AFileDeletedBeforeEnterCannotBeChosen) {
   SelectFixture f;
   std::string path = f.Write("vanishing.txt");
   std::string shown;
-  f.pc.Check([&] { std::remove(path.c_str()); }).Key(kKeyEnter);
-  f.pc.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
+  f.pc_.Check([&] { std::remove(path.c_str()); }).Key(kKeyEnter);
+  f.pc_.Check([&] { shown = AlertMessage(f); }).Key(kKeyEsc);
   Select(f);
   EXPECT_NE(shown.find("File vanishing.txt Not Found!"), std::string::npos) << shown;
-  EXPECT_FALSE(f.shell.FileSelected);
-  EXPECT_FALSE(f.shell.SampleFile.IsOpen());
+  EXPECT_FALSE(f.shell_.FileSelected);
+  EXPECT_FALSE(f.shell_.SampleFile.IsOpen());
 }
 
 TEST(SelectFile, OtherKeysBeepAndF1ShowsHelp) {
   SelectFixture f;
   f.WriteNumbered(3);
-  f.pc.Keys("x").Extended(kScanPgDn).Extended(kScanF1);
-  f.pc.Check([&] { EXPECT_NE(f.pc.RowText(6).find("Help"), std::string::npos); }).Key(kKeyEsc);
-  f.pc.Check([&] {
-    EXPECT_EQ(f.pc.Tones(), 2);
-    EXPECT_EQ(f.pc.AttrAt(Row(1), Col(1)), kHighlight);
+  f.pc_.Keys("x").Extended(kScanPgDn).Extended(kScanF1);
+  f.pc_.Check([&] { EXPECT_NE(f.pc_.RowText(6).find("Help"), std::string::npos); }).Key(kKeyEsc);
+  f.pc_.Check([&] {
+    EXPECT_EQ(f.pc_.Tones(), 2);
+    EXPECT_EQ(f.pc_.AttrAt(Row(1), Col(1)), kHighlight);
   });
-  f.pc.Key(kKeyEsc);
+  f.pc_.Key(kKeyEsc);
   Select(f);
 }
 

@@ -4,32 +4,31 @@
 #include <cstdio>
 #include <string>
 
-#include "scripted_console.h"
 #include "shell/shell_state.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
 
 class SelectFixture {
  public:
-  SelectFixture() : shell(pc, files), dir(scratch.Path()) {
-    DetectDisplay(shell.screen);
-    ChoosePalette(shell.screen, pc.DisplayCode());
-    shell.CurrentDir = dir + "/";
-    shell.SelectedName = "*.*";
-    shell.SelectedPath = shell.CurrentDir + "*.*";
-    shell.MainScreenUp = true;
-    shell.InPullDown = true;
+  SelectFixture() : shell_(pc_, files_), dir_(scratch_.Path()) {
+    DetectDisplay(shell_.screen);
+    ChoosePalette(shell_.screen, pc_.DisplayCode());
+    shell_.CurrentDir = dir_ + "/";
+    shell_.SelectedName = "*.*";
+    shell_.SelectedPath = shell_.CurrentDir + "*.*";
+    shell_.MainScreenUp = true;
+    shell_.InPullDown = true;
     // A recognisable background, to see that the list restores it.
-    pc.ClearScreen({'.', 0x1E});
+    pc_.ClearScreen({'.', 0x1E});
   }
   ~SelectFixture() {
-    EXPECT_EQ(pc.Overruns(), 0) << "the program read more keys than the script has";
+    EXPECT_EQ(pc_.Overruns(), 0) << "the program read more keys than the script has";
   }
   std::string Write(const std::string& name, const std::string& bytes = "Some words.\r\n") {
-    return scratch.Write(name, bytes);
+    return scratch_.Write(name, bytes);
   }
   // Files F000.TXT, F001.TXT, ... (sorted in that order).
   void WriteNumbered(int count) {
@@ -40,11 +39,11 @@ class SelectFixture {
     }
   }
 
-  ScriptedConsole pc;
-  FailingFileServices files;
-  ShellState shell;
-  TempFolder scratch;
-  std::string dir;
+  ScriptedConsole pc_;
+  FaultyFileSystem files_;
+  ShellState shell_;
+  suite_test::TempFolder scratch_;
+  std::string dir_;
 };
 
 }  // namespace stylar

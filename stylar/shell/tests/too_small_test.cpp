@@ -21,34 +21,34 @@ int HighlightedEntry(const HeadlessConsole& pc) {
 TEST(TooSmall, KeysInTheFileListWaitUntilTheTerminalIsLargeEnough) {
   SelectFixture f;
   f.WriteNumbered(8);
-  f.pc.Resize(24, 79).Extended(kScanRight).Extended(kScanRight);
-  f.pc.Check([&] {
-    EXPECT_EQ(HighlightedEntry(f.pc), 0) << "a key was acted on while the terminal was small";
+  f.pc_.Resize(24, 79).Extended(kScanRight).Extended(kScanRight);
+  f.pc_.Check([&] {
+    EXPECT_EQ(HighlightedEntry(f.pc_), 0) << "a key was acted on while the terminal was small";
   });
-  f.pc.Resize(25, 80).Check([&] { EXPECT_EQ(HighlightedEntry(f.pc), 2); }).Key(kKeyEnter);
-  SelectFile(f.shell);
-  EXPECT_EQ(f.shell.SelectedName, "F002.TXT");
-  EXPECT_TRUE(f.pc.ScriptDone());
+  f.pc_.Resize(25, 80).Check([&] { EXPECT_EQ(HighlightedEntry(f.pc_), 2); }).Key(kKeyEnter);
+  SelectFile(f.shell_);
+  EXPECT_EQ(f.shell_.SelectedName, "F002.TXT");
+  EXPECT_TRUE(f.pc_.ScriptDone());
 }
 
 TEST_F(StylarRunTest, TheCursorIsNotShownWhileTheTerminalIsTooSmall) {
-  pc.Resize(24, 79).Key(kKeyEnter).Check([&] {
-    EXPECT_FALSE(pc.CursorShown());
-    EXPECT_EQ(pc.TextAt(4, 28, 25), "A Writing Style Evaluator") << "Enter was acted on";
+  pc_.Resize(24, 79).Key(kKeyEnter).Check([&] {
+    EXPECT_FALSE(pc_.CursorShown());
+    EXPECT_EQ(pc_.TextAt(4, 28, 25), "A Writing Style Evaluator") << "Enter was acted on";
   });
-  pc.Resize(25, 80).Check([&] { EXPECT_EQ(pc.TextAt(2, 7, 14), " FILE OPTIONS "); });
+  pc_.Resize(25, 80).Check([&] { EXPECT_EQ(pc_.TextAt(2, 7, 14), " FILE OPTIONS "); });
   // In the directory dialog the editor shows the cursor, except while small.
-  pc.Key(kKeyEnter).Key(kKeyEnter).Check([&] { EXPECT_TRUE(pc.CursorShown()); });
-  pc.Resize(20, 100).Check([&] {
-    EXPECT_FALSE(pc.CursorHidden());
-    EXPECT_FALSE(pc.CursorShown());
+  pc_.Key(kKeyEnter).Key(kKeyEnter).Check([&] { EXPECT_TRUE(pc_.CursorShown()); });
+  pc_.Resize(20, 100).Check([&] {
+    EXPECT_FALSE(pc_.CursorHidden());
+    EXPECT_FALSE(pc_.CursorShown());
   });
-  pc.Resize(30, 120).Check([&] { EXPECT_TRUE(pc.CursorShown()); });
-  pc.Key(kKeyEsc).Key(kKeyEsc);
+  pc_.Resize(30, 120).Check([&] { EXPECT_TRUE(pc_.CursorShown()); });
+  pc_.Key(kKeyEsc).Key(kKeyEsc);
   Quit();
-  EXPECT_EQ(RunStylar(pc, RealFileServices()), 0);
-  EXPECT_TRUE(pc.ScriptDone());
-  EXPECT_EQ(pc.Overruns(), 0);
+  EXPECT_EQ(RunScreen(pc_, PosixFileSystem()), 0);
+  EXPECT_TRUE(pc_.ScriptDone());
+  EXPECT_EQ(pc_.Overruns(), 0);
 }
 
 }  // namespace

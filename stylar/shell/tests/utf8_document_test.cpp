@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "document/sample_file_source.h"
 #include "engine/evaluate_sample.h"
 #include "engine/figures.h"
-#include "repeat.h"
-#include "scripted_console.h"
 #include "shell/evaluate.h"
-#include "shell/sample_file_source.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
+#include "support/repeat.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -53,17 +52,17 @@ class Utf8DocumentTest : public ::testing::Test {
  protected:
   Evaluation EvaluateFile(const std::string& path, EvaluationKind kind) {
     IoResult io;
-    TextFile file(io, files);
+    TextFile file(io, files_);
     file.Assign(path);
     EXPECT_TRUE(file.Reset()) << path;
-    SampleFileSource source(file, [&io] { return io.Take() != kDosOk; });
+    SampleFileSource source(file);
     Evaluation result;
     result.outcome = EvaluateSample(result.engine, kind, source);
     return result;
   }
 
-  FailingFileServices files;
-  TempFolder scratch;
+  FaultyFileSystem files_;
+  suite_test::TempFolder scratch_;
 };
 
 void ExpectSameCounts(const SampleCounts& a, const SampleCounts& b, const std::string& what) {
@@ -79,10 +78,10 @@ void ExpectSameCounts(const SampleCounts& a, const SampleCounts& b, const std::s
 
 TEST_F(Utf8DocumentTest, ACurlyApostropheMakesNoDifferentWord) {
   const std::string sentence = "I don\xE2\x80\x99t see it. ";
-  const std::string utf8 = scratch.Write("utf8.txt", Repeat(sentence, 30));
+  const std::string utf8 = scratch_.Write("utf8.txt", Repeat(sentence, 30));
   // One stray byte early: the whole document reads as code page 437, and
   // "don’t" falls apart.
-  const std::string cp437 = scratch.Write("cp437.txt", "\xE9. " + Repeat(sentence, 30));
+  const std::string cp437 = scratch_.Write("cp437.txt", "\xE9. " + Repeat(sentence, 30));
   const Evaluation curly = EvaluateFile(utf8, EvaluationKind::Negativity);
   ASSERT_EQ(curly.outcome, SampleOutcome::kRated);
   EXPECT_EQ(curly.engine.counts.NegativeWords, 24);
@@ -93,8 +92,8 @@ TEST_F(Utf8DocumentTest, ACurlyApostropheMakesNoDifferentWord) {
 }
 
 TEST_F(Utf8DocumentTest, TypographicAndTypewrittenCopiesGiveTheSameThreeReports) {
-  const std::string utf8 = scratch.Write("utf8/prose.txt", kTypographic);
-  const std::string ascii = scratch.Write("ascii/prose.txt", kTypewritten);
+  const std::string utf8 = scratch_.Write("utf8/prose.txt", kTypographic);
+  const std::string ascii = scratch_.Write("ascii/prose.txt", kTypewritten);
   for (EvaluationKind kind :
        {EvaluationKind::ReadingEase, EvaluationKind::HumanInterest, EvaluationKind::Negativity}) {
     const Evaluation a = EvaluateFile(utf8, kind);
@@ -116,12 +115,12 @@ TEST_F(Utf8DocumentTest, TypographicAndTypewrittenCopiesGiveTheSameThreeReports)
 
 // The three reports as the screen draws them.
 TEST_F(Utf8DocumentTest, TheReportScreensAgreeToo) {
-  const std::string paths[] = {scratch.Write("utf8/prose.txt", kTypographic),
-                               scratch.Write("ascii/prose.txt", kTypewritten)};
+  const std::string paths[] = {scratch_.Write("utf8/prose.txt", kTypographic),
+                               scratch_.Write("ascii/prose.txt", kTypewritten)};
   std::string reports[2];
   for (int k = 0; k < 2; ++k) {
     ScriptedConsole pc;
-    ShellState shell(pc, files);
+    ShellState shell(pc, files_);
     ChoosePalette(shell.screen, 8);
     EngineState engine;
     shell.SelectedPath = paths[k];
@@ -150,8 +149,8 @@ TEST_F(Utf8DocumentTest, ASequenceAcrossTheSentencesBoundaryCountsAsOneCharacter
   head.resize(251);  // ends in the middle of a word
   const std::string rest = " and then some more words to end it. ";
   const std::string tail = Repeat("We see the cat go. ", 25);
-  const std::string utf8 = scratch.Write("utf8.txt", head + "\xC3\xA9" + rest + tail);
-  const std::string cp437 = scratch.Write("cp437.txt", head + "\x82" + rest + tail);
+  const std::string utf8 = scratch_.Write("utf8.txt", head + "\xC3\xA9" + rest + tail);
+  const std::string cp437 = scratch_.Write("cp437.txt", head + "\x82" + rest + tail);
   for (EvaluationKind kind : {EvaluationKind::ReadingEase, EvaluationKind::HumanInterest}) {
     const Evaluation a = EvaluateFile(utf8, kind);
     const Evaluation b = EvaluateFile(cp437, kind);
@@ -165,12 +164,12 @@ TEST_F(Utf8DocumentTest, ASequenceAcrossTheSentencesBoundaryCountsAsOneCharacter
 // as far as its sample goes, and the 64 KiB that decide it is UTF-8.
 TEST_F(Utf8DocumentTest, AHugeDocumentIsReadOnlyAsFarAsItsSample) {
   for (const std::string& prose : {kTypographic, kTypewritten}) {
-    const std::string path = scratch.Write("huge.txt", prose + prose);
+    const std::string path = scratch_.Write("huge.txt", prose + prose);
     std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
-    const long before = files.BytesRead();
+    const long before = files_.BytesRead();
     const Evaluation e = EvaluateFile(path, EvaluationKind::ReadingEase);
     EXPECT_EQ(e.outcome, SampleOutcome::kRated);
-    const long read = files.BytesRead() - before;
+    const long read = files_.BytesRead() - before;
     EXPECT_LE(read, prose == kTypographic ? 64 * 1024 + 4096 : 4096) << read;
   }
 }

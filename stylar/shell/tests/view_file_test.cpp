@@ -6,8 +6,8 @@
 #include <string>
 
 #include "pull_down_fixture.h"
-#include "repeat.h"
 #include "shell/menu_bar.h"
+#include "support/repeat.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -16,81 +16,81 @@ namespace {
 class ViewFileTest : public PullDownFixture {
  protected:
   ViewFileTest() {
-    FillArea(shell.screen, 2, 1, 24, 80, 0x1E, '.');
-    ShowContinueItem(shell);
+    FillArea(shell_.screen, 2, 1, 24, 80, 0x1E, '.');
+    ShowContinueItem(shell_);
   }
   void Choose(const std::string& name, const std::string& content) {
-    std::string path = dir.Write(name, content);
-    shell.SampleFile.Assign(path);
-    shell.SelectedPath = path;
-    shell.SelectedName = name;
-    shell.FileSelected = true;
+    std::string path = dir_.Write(name, content);
+    shell_.SampleFile.Assign(path);
+    shell_.SelectedPath = path;
+    shell_.SelectedName = name;
+    shell_.FileSelected = true;
   }
   // The 16 display rows as the viewer left them, checked while it waits.
   void ExpectLines(const std::vector<std::string>& lines) {
-    pc.Check([this, lines] {
+    pc_.Check([this, lines] {
       for (int i = 0; i < 16; ++i) {
         std::string want = i < static_cast<int>(lines.size()) ? lines[i] : "";
         want.resize(77, ' ');
-        EXPECT_EQ(pc.TextAt(6 + i, 3, 77), want) << "row " << 6 + i;
+        EXPECT_EQ(pc_.TextAt(6 + i, 3, 77), want) << "row " << 6 + i;
       }
     });
   }
 };
 
 TEST_F(ViewFileTest, NoDocumentEverChosen) {
-  pc.Check([&] {
-      EXPECT_NE(pc.ScreenDump().find("File *.* Not Assigned."), std::string::npos);
-    }).Key(kKeyEsc);
-  std::string before = pc.ScreenDump();
-  ViewFile(shell);
-  EXPECT_EQ(pc.ScreenDump(), before);
+  pc_.Check([&] { EXPECT_NE(pc_.ScreenDump().find("File *.* Not Assigned."), std::string::npos); })
+      .Key(kKeyEsc);
+  std::string before = pc_.ScreenDump();
+  ViewFile(shell_);
+  EXPECT_EQ(pc_.ScreenDump(), before);
 }
 
 TEST_F(ViewFileTest, EmptyDocumentShowsTitleAndWaits) {
   Choose("empty.txt", "");
-  pc.Check([&] {
-    std::string title = "Evaluation Sample of " + dir.Path() + "/empty.txt";
-    EXPECT_EQ(pc.TextAt(5, 3, static_cast<int>(title.size())), title);
-    EXPECT_EQ(pc.AttrAt(5, 3), 0x1F);
-    EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");
-    EXPECT_EQ(pc.AttrAt(6, 3), 0x1E);
+  pc_.Check([&] {
+    std::string title = "Evaluation Sample of " + dir_.Path() + "/empty.txt";
+    EXPECT_EQ(pc_.TextAt(5, 3, static_cast<int>(title.size())), title);
+    EXPECT_EQ(pc_.AttrAt(5, 3), 0x1F);
+    EXPECT_EQ(pc_.TextAt(2, 52, 14), " ESC=CONTINUE ");
+    EXPECT_EQ(pc_.AttrAt(6, 3), 0x1E);
   });
   ExpectLines({});
-  pc.Key('x').Key(kKeyEsc);
-  ViewFile(shell);
-  EXPECT_EQ(pc.Tones(), 1);
-  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
-  EXPECT_EQ(pc.CharAt(6, 3), '.');
+  pc_.Key('x').Key(kKeyEsc);
+  ViewFile(shell_);
+  EXPECT_EQ(pc_.Tones(), 1);
+  EXPECT_EQ(pc_.TextAt(2, 52, 14), " ESC=QUIT     ");
+  EXPECT_EQ(pc_.CharAt(6, 3), '.');
 }
 
 TEST_F(ViewFileTest, LongTitleIsCutAndOnlyTheWorkAreaIsCleared) {
-  dir.MakeDir(std::string(70, 'd'));
-  std::string path = dir.Write(std::string(70, 'd') + "/doc.txt", "word\r\n");
-  shell.SampleFile.Assign(path);
-  shell.SelectedPath = path;
-  pc.Check([&] {
-      EXPECT_EQ(pc.TextAt(5, 3, 77), ("Evaluation Sample of " + path).substr(0, 76) + " ");
-      EXPECT_EQ(pc.AttrAt(5, 78), shell.screen.palette.LabelAttr);
-      for (int row = 5; row <= 21; ++row) {
-        EXPECT_EQ(pc.CharAt(row, 1), '.') << row;
-        EXPECT_EQ(pc.CharAt(row, 2), ' ') << row;
-        EXPECT_EQ(pc.CharAt(row, 79), ' ') << row;
-        EXPECT_EQ(pc.CharAt(row, 80), '.') << row;
-      }
-      EXPECT_EQ(pc.TextAt(4, 1, 80), std::string(80, '.'));
-      EXPECT_EQ(pc.TextAt(22, 1, 80), std::string(80, '.'));
-      EXPECT_EQ(pc.TextAt(6, 2, 6), " word ");
-      EXPECT_EQ(pc.AttrAt(6, 3), shell.screen.palette.SampleAttr);
-    }).Key(kKeyEsc);
-  ViewFile(shell);
+  dir_.MakeDir(std::string(70, 'd'));
+  std::string path = dir_.Write(std::string(70, 'd') + "/doc.txt", "word\r\n");
+  shell_.SampleFile.Assign(path);
+  shell_.SelectedPath = path;
+  pc_.Check([&] {
+       EXPECT_EQ(pc_.TextAt(5, 3, 77), ("Evaluation Sample of " + path).substr(0, 76) + " ");
+       EXPECT_EQ(pc_.AttrAt(5, 78), shell_.screen.palette.LabelAttr);
+       for (int row = 5; row <= 21; ++row) {
+         EXPECT_EQ(pc_.CharAt(row, 1), '.') << row;
+         EXPECT_EQ(pc_.CharAt(row, 2), ' ') << row;
+         EXPECT_EQ(pc_.CharAt(row, 79), ' ') << row;
+         EXPECT_EQ(pc_.CharAt(row, 80), '.') << row;
+       }
+       EXPECT_EQ(pc_.TextAt(4, 1, 80), std::string(80, '.'));
+       EXPECT_EQ(pc_.TextAt(22, 1, 80), std::string(80, '.'));
+       EXPECT_EQ(pc_.TextAt(6, 2, 6), " word ");
+       EXPECT_EQ(pc_.AttrAt(6, 3), shell_.screen.palette.SampleAttr);
+     })
+      .Key(kKeyEsc);
+  ViewFile(shell_);
 }
 
 TEST_F(ViewFileTest, LongLineIsShownInPiecesOf76) {
   Choose("long.txt", std::string(200, 'x'));
   ExpectLines({std::string(76, 'x'), std::string(76, 'x'), std::string(48, 'x')});
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
 }
 
 TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
@@ -108,13 +108,13 @@ TEST_F(ViewFileTest, StopsAfterTheLineThatReaches100Words) {
     shown.push_back(line);
   }
   ExpectLines(shown);
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
   // Line 34 ended at its CR: the next bytes are its LF and line 35.
-  EXPECT_EQ(shell.SampleFile.ReadChar(), '\n');
-  EXPECT_EQ(shell.SampleFile.ReadChar(), 'a');
-  EXPECT_EQ(shell.SampleFile.ReadChar(), '3');
-  EXPECT_EQ(shell.SampleFile.ReadChar(), '5');
+  EXPECT_EQ(shell_.SampleFile.ReadChar(), '\n');
+  EXPECT_EQ(shell_.SampleFile.ReadChar(), 'a');
+  EXPECT_EQ(shell_.SampleFile.ReadChar(), '3');
+  EXPECT_EQ(shell_.SampleFile.ReadChar(), '5');
 }
 
 TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
@@ -122,8 +122,8 @@ TEST_F(ViewFileTest, ControlCharactersAndTabsAreRemoved) {
          "one\ttwo three\r\n\x01"
          "four\x1f\r\n");
   ExpectLines({"onetwo three", "four"});
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
 }
 
 // A line feed that follows no carriage return ends its line as a carriage
@@ -136,8 +136,8 @@ TEST_F(ViewFileTest, LineFeedsAloneEndLinesAsCarriageReturnsDo) {
     for (const std::string& line : lines) content += line + end;
     Choose("lines.txt", content);
     ExpectLines(lines);
-    pc.Key(kKeyEsc);
-    ViewFile(shell);
+    pc_.Key(kKeyEsc);
+    ViewFile(shell_);
   }
 }
 
@@ -148,12 +148,12 @@ TEST_F(ViewFileTest, WhereTheCarriageReturnChangesTheCount) {
   const std::string x75(75, 'x');
   Choose("lf.txt", "a\n" + x75 + "\nb\n");
   ExpectLines({"a", x75, "b"});
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
   Choose("crlf.txt", "a\r\n" + x75 + "\r\nb\r\n");
   ExpectLines({"a", x75, "", "b"});
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
 }
 
 TEST_F(ViewFileTest, AUtf8DocumentIsShownInCodePage437Characters) {
@@ -163,46 +163,46 @@ TEST_F(ViewFileTest, AUtf8DocumentIsShownInCodePage437Characters) {
              Repeat("\xC3\xA9", 100) + "\n");
   // The 76 characters of a line are characters, not bytes.
   ExpectLines({"\"Don't\" -- caf\x82 ...", std::string(76, '\x82'), std::string(24, '\x82')});
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
 }
 
 TEST_F(ViewFileTest, EscWhileCollectingEndsAtOnce) {
   Choose("big.txt", std::string(5000, 'y'));
-  std::string before = pc.ScreenDump();
-  pc.type_ahead = true;
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
-  EXPECT_EQ(pc.Overruns(), 0);
-  EXPECT_EQ(pc.KeysRead(), 1);
-  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=QUIT     ");
-  EXPECT_EQ(pc.TextAt(6, 1, 80), before.substr(5 * 81, 80));
+  std::string before = pc_.ScreenDump();
+  pc_.type_ahead = true;
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
+  EXPECT_EQ(pc_.Overruns(), 0);
+  EXPECT_EQ(pc_.KeysRead(), 1);
+  EXPECT_EQ(pc_.TextAt(2, 52, 14), " ESC=QUIT     ");
+  EXPECT_EQ(pc_.TextAt(6, 1, 80), before.substr(5 * 81, 80));
 }
 
 TEST_F(ViewFileTest, HelpIsFollowedByBeep) {
   Choose("doc.txt", "Short text.\r\n");
-  pc.Extended(kScanF1)
+  pc_.Extended(kScanF1)
       .Check([&] {
-        EXPECT_EQ(pc.TextAt(8, 16, 50), "    Stylar reads and evaluates the first 100 words");
-        EXPECT_EQ(pc.Tones(), 0);
+        EXPECT_EQ(pc_.TextAt(8, 16, 50), "    Stylar reads and evaluates the first 100 words");
+        EXPECT_EQ(pc_.Tones(), 0);
       })
       .Key(kKeyEsc)
       .Check([&] {
-        EXPECT_EQ(pc.Tones(), 1);
-        EXPECT_EQ(pc.TextAt(6, 3, 11), "Short text.");
+        EXPECT_EQ(pc_.Tones(), 1);
+        EXPECT_EQ(pc_.TextAt(6, 3, 11), "Short text.");
       })
       .Key(kKeyEsc);
-  ViewFile(shell);
+  ViewFile(shell_);
 }
 
 TEST_F(ViewFileTest, DocumentGoneSinceChosen) {
   Choose("gone.txt", "text");
-  std::remove((dir.Path() + "/gone.txt").c_str());
-  pc.Check([&] {
-      EXPECT_NE(pc.ScreenDump().find("File gone.txt Not Found!"), std::string::npos);
-    }).Key(kKeyEsc);
-  ViewFile(shell);
-  EXPECT_EQ(pc.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
+  std::remove((dir_.Path() + "/gone.txt").c_str());
+  pc_.Check(
+         [&] { EXPECT_NE(pc_.ScreenDump().find("File gone.txt Not Found!"), std::string::npos); })
+      .Key(kKeyEsc);
+  ViewFile(shell_);
+  EXPECT_EQ(pc_.TextAt(2, 52, 14), " ESC=CONTINUE ");  // the viewer never opened
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 
 #include "mixed_documents.h"
 #include "plain_reading.h"
-#include "scripted_console.h"
 #include "shell/collect_sample.h"
 #include "shell/view_file.h"
-#include "support/failing_file_services.h"
-#include "support/temp_folder.h"
+#include "suite_test/temp_folder.h"
+#include "support/fakes.h"
 #include "toolkit/toolkit.h"
 
 namespace stylar {
@@ -50,7 +49,7 @@ std::string PlainDescription(const PlainText& text) {
 std::string CollectedDescription(const std::string& path, long fails_after) {
   ScriptedConsole pc;
   pc.Key(kKeyEsc);  // for the message of a read error
-  FailingFileServices files;
+  FaultyFileSystem files;
   files.read_fails_after = fails_after;
   ShellState shell(pc, files);
   ChoosePalette(shell.screen, 8);
@@ -72,12 +71,12 @@ std::string CollectedDescription(const std::string& path, long fails_after) {
 class ViewSameness : public ::testing::Test {
  protected:
   void ExpectSameCollection(const std::string& bytes, const std::string& what) {
-    const std::string path = dir.Write("doc.txt", bytes);
+    const std::string path = dir_.Write("doc.txt", bytes);
     ASSERT_EQ(CollectedDescription(path, -1), PlainDescription(PlainText{DecodedText(bytes)}))
         << what;
   }
 
-  TempFolder dir;
+  suite_test::TempFolder dir_;
 };
 
 TEST_F(ViewSameness, DegenerateDocuments) {
@@ -105,7 +104,7 @@ TEST_F(ViewSameness, ReadErrorsAtEveryPosition) {
           lines + "\xC2\xA0\r\n\xEF\xBB\xBF\n\n" + std::string(76, 'x') + "\n\x1A" + "after",
   };
   for (const std::string& bytes : docs) {
-    const std::string path = dir.Write("failing.txt", bytes);
+    const std::string path = dir_.Write("failing.txt", bytes);
     for (long n = 0; n <= static_cast<long>(bytes.size()); ++n) {
       ASSERT_EQ(CollectedDescription(path, n),
                 PlainDescription(PlainText{DecodedText(bytes.substr(0, n)), true}))
@@ -123,38 +122,38 @@ class TypistAfterSixteenLines : public ScriptedConsole {
 
 class ViewKeys : public ::testing::Test {
  protected:
-  ViewKeys() : shell(pc, RealFileServices()) {
-    ChoosePalette(shell.screen, 8);
+  ViewKeys() : shell_(pc_, PosixFileSystem()) {
+    ChoosePalette(shell_.screen, 8);
     std::string doc;
     for (int i = 1; i <= 16; ++i) doc += "line " + std::to_string(i) + "\n";
-    const std::string path = dir.Write("blank.txt", doc + std::string(300000, '\n') + "end");
-    shell.SampleFile.Assign(path);
-    shell.SelectedPath = path;
+    const std::string path = dir_.Write("blank.txt", doc + std::string(300000, '\n') + "end");
+    shell_.SampleFile.Assign(path);
+    shell_.SelectedPath = path;
   }
 
-  TempFolder dir;
-  TypistAfterSixteenLines pc;
-  ShellState shell;
+  suite_test::TempFolder dir_;
+  TypistAfterSixteenLines pc_;
+  ShellState shell_;
 };
 
 // Each key typed during the blank lines is taken there, as a poll before
 // each of their characters would take it: none is left to beep at.
 TEST_F(ViewKeys, KeysTypedDuringBlankLinesAreTakenThere) {
-  for (int i = 0; i < 1000; ++i) pc.Key('a');
-  pc.Key(kKeyEsc);
-  ViewFile(shell);
-  EXPECT_EQ(pc.KeysRead(), 1001);
-  EXPECT_EQ(pc.Tones(), 0);
-  EXPECT_EQ(pc.Overruns(), 0);
+  for (int i = 0; i < 1000; ++i) pc_.Key('a');
+  pc_.Key(kKeyEsc);
+  ViewFile(shell_);
+  EXPECT_EQ(pc_.KeysRead(), 1001);
+  EXPECT_EQ(pc_.Tones(), 0);
+  EXPECT_EQ(pc_.Overruns(), 0);
 }
 
 TEST_F(ViewKeys, EscDuringBlankLinesEndsTheCollectionAtOnce) {
-  pc.Key(kKeyEsc);
-  ASSERT_TRUE(shell.SampleFile.Reset());
+  pc_.Key(kKeyEsc);
+  ASSERT_TRUE(shell_.SampleFile.Reset());
   SampleTally tally;
-  EXPECT_FALSE(CollectSample(shell, tally));
+  EXPECT_FALSE(CollectSample(shell_, tally));
   EXPECT_LT(tally.lines, 300000 / 2) << "the blank lines were not read to their end";
-  EXPECT_EQ(pc.KeysRead(), 1);
+  EXPECT_EQ(pc_.KeysRead(), 1);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // DOS text file gives them, and whether the user has pressed Esc. The program
 // hands it the shell's SampleFile and keyboard; a report without a screen can
 // hand it any file and no keyboard; tests hand it a string.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace stylar {
 
@@ -19,30 +21,19 @@ class ByteSource {
   // True when no byte is left or the next byte is 26 (a 26 is still read as
   // it stands), and after a failed read.
   virtual bool AtEnd() = 0;
-  // True once for each read that has failed since the last call; the source
-  // has told the user by then (the program shows the DOS message). Only
-  // ReadByte and AtEnd can fail, never the taking of ready bytes.
+  // True once a read has failed: the source reads as ended from there. The
+  // failure is not the engine's to report: it waits for whoever started the
+  // scan (a text file leaves it as the pending I/O result). Only ReadByte and
+  // AtEnd can fail, never the taking of ready bytes.
   virtual bool ReadFailed() = 0;
 
   // The next bytes ReadByte would give, when the source holds them ready in
-  // place: from ReadyNext() to ReadyEnd(), taken by advancing ReadyNext()
-  // (never past ReadyEnd()), so that a reader needs no call per byte. None
-  // unless the source shares them; ReadByte and AtEnd may change both.
-  const uint8_t*& ReadyNext() { return *ready_next_; }
-  const uint8_t* ReadyEnd() const { return *ready_end_; }
-
- protected:
-  // Shares the source's own ready bytes, kept in `next` and `end`.
-  void ShareReady(const uint8_t*& next, const uint8_t* const& end) {
-    ready_next_ = &next;
-    ready_end_ = &end;
-  }
-
- private:
-  // Never written: with nothing shared, the ready bytes stay empty.
-  static inline const uint8_t* none_ = nullptr;
-  const uint8_t** ready_next_ = &none_;
-  const uint8_t* const* ready_end_ = &none_;
+  // place, so that a reader needs no call per byte; none unless the source
+  // shares them. Valid until the next call of ReadByte, AtEnd or Take.
+  virtual std::span<const uint8_t> Ready() { return {}; }
+  // Takes the first `count` ready bytes (never more than Ready() holds), as
+  // `count` calls of ReadByte would.
+  virtual void Take(std::size_t count) { static_cast<void>(count); }
 };
 
 // What one look at the keyboard found: no key, a key (taken and ignored), or

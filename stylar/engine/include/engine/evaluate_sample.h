@@ -17,7 +17,7 @@ enum class SampleOutcome {
 // `kind`: resets the counters, scans with `esc_poll` asked at every step,
 // and for a rated sample derives the figures, rates the sample and composes
 // the comment, all into `engine`. A read failure ends the scan; the source
-// has reported it.
+// keeps it for the caller to report.
 SampleOutcome EvaluateSample(EngineState& engine, EvaluationKind kind, ByteSource& source,
                              const EscPoll& esc_poll = {});
 

@@ -54,7 +54,29 @@ class SampleScanner {
   // found a key: as many as find keys, up to `count`, since the polls of
   // the bytes one by one would have taken them. False on Esc.
   bool PollWhileKeys(std::size_t count);
+  // Sets Rejected and StopScan: the text is not prose. Returns false, so
+  // that a step can end with it.
+  bool Refuse();
+  // The steps of ReadSentence, each false (or kStopped) when it has ended
+  // the scan or refused the text. `read` counts every byte read for the
+  // sentence and `c` is the byte read last.
+  // Reads into `buffer` up to a terminator, the 252nd byte or the end of the
+  // data; Esc, a read error or the end of the data (two Ctrl-Z) end the scan.
+  bool ReadPart(Text& buffer, int64_t& read, uint8_t& c);
+  // Notes a terminator, adds the part's words to TokensRead, and refuses the
+  // text when the data ended before the first terminator of the evaluation
+  // or the part averages more than 31 characters a word.
+  bool AcceptPart(const Text& buffer, int64_t read, uint8_t c);
+  // Reads the part of an overlong sentence beyond its first 252 bytes, bytes
+  // as they are: refused after 252 more bytes without a terminator.
   bool ReadOverflow(uint8_t& c);
+  // After a "." or "-": the dots and hyphens that follow end the sentence
+  // with it, or a single hyphen joins a compound word and the sentence goes on.
+  enum class Continuation { kEnded, kCompound, kStopped };
+  Continuation ReadContinuation(Text& buffer, int64_t& read, uint8_t& c);
+  // Counts a sentence that holds anything, then removes its control
+  // characters and its bytes of 128 and above.
+  void EndSentence(Text& buffer);
   // Counts the words of `buffer` found in `list`; false when Esc ends it, with
   // nothing added.
   bool CountListWords(const Text& buffer, const std::string_view* list, int list_size,

@@ -17,6 +17,10 @@ struct DrawnCharacter {
   std::string bytes;  // the bytes of the path it stands for
 };
 
+// True when `name` (one name, no "/") is drawn by its characters: valid UTF-8
+// as a whole, holding a sequence of two bytes or more.
+bool IsUtf8Name(const std::string& name);
+
 // The characters of `path` in order; their bytes joined give the path back.
 std::vector<DrawnCharacter> DrawnCharacters(const std::string& path);
 

@@ -3,8 +3,20 @@
 // a 0 byte followed by its PC scan code. A key value, which the program's key
 // loops work on, is the byte of a plain key or the scan code of an extended one.
 #include <cstdint>
+#include <string>
 
 namespace stylar {
+
+// One byte of the keyboard, as the PC's keyboard gives it.
+struct KeyByte {
+  uint8_t byte = 0;
+  // The UTF-8 bytes of the character this byte was typed as, when the
+  // terminal sent it as a sequence of two to four bytes; empty otherwise.
+  std::string typed;
+  // The keyboard has gone (the terminal's input ended): no key came and none
+  // will. `byte` is then Esc, so that a key loop that leaves on Esc leaves.
+  bool ended = false;
+};
 
 // Plain keys, by their byte.
 constexpr uint8_t kKeyCtrlC = 3;  // Ctrl-Break, when it is read as a key

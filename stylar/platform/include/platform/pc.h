@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/io_result.h"
+#include "platform/key_codes.h"
 
 namespace stylar {
 
@@ -82,13 +83,12 @@ class Pc {
   bool CursorShown() const { return !CursorHidden() && !TooSmall(); }
 
   // Keyboard, as DOS reads it: one byte per call; an extended key is a 0
-  // followed, on the next call, by its scan code. ReadKeyByte waits.
-  virtual uint8_t ReadKeyByte() = 0;
+  // followed, on the next call, by its scan code. ReadKeyByte waits for a
+  // key, except once the keyboard has gone: then it says so at once.
+  virtual KeyByte ReadKeyByte() = 0;
+  // True while a key byte waits to be read; never once the keyboard has
+  // gone and what it sent has been read.
   virtual bool KeyWaiting() = 0;
-  // The UTF-8 bytes of the character that the key byte read last was typed
-  // as, when the terminal sent it as a sequence of two to four bytes; empty
-  // for every other key byte.
-  virtual std::string TypedCharacter() const { return std::string(); }
 
   // Speaker: the error tone and the console bell (both are the terminal bell).
   virtual void Tone(int hertz, int millis) = 0;
@@ -96,8 +96,8 @@ class Pc {
   // Waits, showing what screen memory holds.
   virtual void Delay(int millis) = 0;
 
-  // The pending I/O result shared by every file and directory operation of
-  // the program (TextFile reports into it; callers hand search codes to it).
+  // The pending I/O result of the full screen's file and directory
+  // operations; who sets and who takes it, in which order: io_result.h.
   IoResult& Io() { return io_; }
 
  protected:

@@ -5,12 +5,14 @@
 // UTF-8 document reads as code page 437). Failures leave a DOS code in the
 // pending I/O result instead of returning it. The characters come from the
 // decoder a block at a time and are handed out inline; a reader that takes
-// runs of them in bulk can read them in place (ReadyNext, ReadyEnd).
+// runs of them in bulk can read them in place (Ready, Skip).
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/document_decoder.h"
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/io_result.h"
 
 namespace stylar {
@@ -21,7 +23,7 @@ constexpr uint8_t kCtrlZ = 26;
 class TextFile {
  public:
   // Failures are reported into `result`, normally the Pc's Io().
-  TextFile(IoResult& result, FileServices& files) : result_(result), files_(files) {}
+  TextFile(IoResult& result, FileSystem& files) : result_(result), files_(files) {}
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -33,7 +35,7 @@ class TextFile {
 
   // Opens the bound file for reading from its first byte, closing it first
   // when open. Failures: kDosFileNotAssigned when never assigned, else the
-  // code of FileServices::OpenForReading. Returns true on success.
+  // code of FileSystem::OpenForReading. Returns true on success.
   bool Reset();
   // Closes the file; kDosFileNotOpen when it was not open.
   void Close();
@@ -50,13 +52,17 @@ class TextFile {
   // ReadChar.
   bool AtEnd() { return next_ != end_ ? *next_ == kCtrlZ : AtEndOutside(); }
 
-  // The characters decoded and not yet read, in place: the next one at
-  // ReadyNext(), the last before ReadyEnd(). Advancing ReadyNext() (never
-  // past ReadyEnd()) reads them. Both stay valid until the next ReadChar or
-  // AtEnd that finds none ready, or until the file is reset or closed; none
-  // are ready before the first read, at the end or after a failure.
-  const uint8_t*& ReadyNext() { return next_; }
-  const uint8_t* const& ReadyEnd() const { return end_; }
+  // True once a read has failed since the file was last reset: it reads as
+  // ended, and the failure's code is pending in the I/O result.
+  bool ReadFailed() const { return failed_; }
+
+  // The characters decoded and not yet read, in place. They stay valid until
+  // the next ReadChar or AtEnd that finds none ready, or until the file is
+  // reset or closed; none are ready before the first read, at the end or
+  // after a failure.
+  std::span<const uint8_t> Ready() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+  // Reads the first `count` ready characters (never more than Ready() holds).
+  void Skip(std::size_t count) { next_ += count; }
 
  private:
   uint8_t ReadCharOutside();
@@ -67,7 +73,7 @@ class TextFile {
   void CloseHandle();
 
   IoResult& result_;
-  FileServices& files_;
+  FileSystem& files_;
   std::string path_;
   bool assigned_ = false;
   int handle_ = -1;

@@ -6,12 +6,10 @@
 
 namespace stylar {
 
-// The message for a DOS code, naming SelectedName as the file, DriveName as
-// the drive and PathDir as the directory, the names drawn (DrawnName), cut
-// to 50 characters.
+// The message for a DOS code (io_error_message.h), naming SelectedName as the
+// file, DriveName as the drive and PathDir as the directory, the names drawn
+// (DrawnName), cut to 50 characters.
 Text IoErrorMessage(const ShellState& shell, int code);
-// The same message naming `file`, `drive` and `dir`.
-Text IoErrorMessage(int code, const Text& file, const Text& drive, const Text& dir);
 
 // Takes the pending I/O result into LastIoError. When it is an error, shows
 // its message in an error box until Esc, discards typed-ahead keys and

@@ -6,10 +6,6 @@
 
 namespace stylar {
 
-// The title of `kind`, shown after the document's name on row 6; it begins
-// with a space.
-Text EvaluationTitle(EvaluationKind kind);
-
 // Blanks the places where a report stands: the name and rating fields of
 // rows 6 and 7, the bar's row and the seven lines of the comment.
 void ClearReport(Screen& s);

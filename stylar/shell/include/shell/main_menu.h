@@ -6,7 +6,7 @@
 
 namespace stylar {
 
-// What the menus start; RunStylar binds the real dialogs and the engine.
+// What the menus start; RunScreen binds the real dialogs and the engine.
 struct MenuActions {
   std::function<void()> reset_counters;
   std::function<void(ShellState&)> change_directory;

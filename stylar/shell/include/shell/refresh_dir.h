@@ -1,7 +1,7 @@
 #pragma once
 // The current directory and the selection names derived from it.
-#include "shell/path_parts.h"
 #include "shell/shell_state.h"
+#include "text/path_parts.h"
 #include "text/text.h"
 
 namespace stylar {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/file_services.h"
+#include "platform/file_system.h"
 #include "platform/pc.h"
 #include "platform/text_file.h"
 #include "text/text.h"
@@ -27,15 +27,12 @@ struct SaveBuffers {
 constexpr int kQuitItemColumn = 52;
 
 struct ShellState {
-  // The state of a run on `machine` with `file_services`, which outlive it.
-  ShellState(Pc& machine, FileServices& file_services)
-      : pc(machine),
-        files(file_services),
-        screen(machine),
-        SampleFile(machine.Io(), file_services) {}
+  // The state of a run on `machine` with `file_system`, which outlive it.
+  ShellState(Pc& machine, FileSystem& file_system)
+      : pc(machine), files(file_system), screen(machine), SampleFile(machine.Io(), file_system) {}
 
   Pc& pc;
-  FileServices& files;
+  FileSystem& files;
   Screen screen;
   SaveBuffers buffers;
 
