@@ -37,11 +37,17 @@ table=(
   "fontconv_command_line  fontconv/command_line.cpp"
   "fontconv_macbinary     fontconv/macbinary.cpp"
   "fontconv_outline       fontconv/resource_fork.cpp fontconv/post_walk.cpp fontconv/outline_converter.cpp"
-  "stylar_command_line    stylar/shell/command_line.cpp stylar/shell/report_options.cpp"
+  "stylar_command_line    stylar/program/command_line.cpp stylar/report/report_options.cpp"
   "stylar_decoding        stylar/platform/document_decoder.cpp stylar/platform/utf8_sequence.cpp
                          stylar/platform/cp437_of.cpp stylar/platform/drawn_name.cpp"
-  "stylar_keys            stylar/platform/key_decoder.cpp"
-  "stylar_report          stylar/shell/document_report.cpp stylar/shell/report_format.cpp"
+  "stylar_keys            stylar/terminal/key_decoder.cpp"
+  "stylar_markup          stylar/markup/block_marks.cpp stylar/markup/code_spans.cpp
+                         stylar/markup/emphasis.cpp stylar/markup/html_parts.cpp
+                         stylar/markup/line_rules.cpp stylar/markup/line_shape.cpp
+                         stylar/markup/line_splitter.cpp stylar/markup/line_text.cpp
+                         stylar/markup/link_texts.cpp stylar/markup/link_words.cpp
+                         stylar/markup/marked_reader.cpp stylar/markup/markup_filter.cpp"
+  "stylar_report          stylar/report/document_report.cpp stylar/report/report_format.cpp"
   "stylar_scanner         stylar/engine/sample_scanner.cpp stylar/engine/words.cpp
                          stylar/engine/sample_input.cpp"
   "texfill_answers        texfill/answer.cpp texfill/line_input.cpp"
@@ -74,7 +80,8 @@ objects=()
 for name in "${replayed[@]}"; do objects+=(-object "$build/fuzz-replay/replay_$name"); done
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
 mapfile -t sources < <(cd "$root" && find stylar texfill fontconv calendar velta facelist \
-  -path '*/tests' -prune -o -type f -name '*.cpp' ! -name main.cpp -print | sort)
+  \( -path '*/tests' -o -path '*/bench' \) -prune -o -type f -name '*.cpp' ! -name main.cpp -print |
+  sort)
 llvm-cov report "${objects[@]:1}" -instr-profile="$profiles/all.profdata" \
   "${sources[@]/#/$root/}" 2>/dev/null | sed "s|$root/||"
 
