@@ -1,13 +1,15 @@
 // Stylar's command line: words from the input, split at NUL bytes. Checked:
-// only a lone --help or --version is an option without --report, and any
-// other words ask for the full screen, refused without a terminal before a
-// file is touched; with --report, a refusal is a usage error whose reason is
-// one line without control characters, printed with the usage and nothing
+// without --report, no words at all ask for the full screen, refused without
+// a terminal before a file is touched; --help before any "--" asks for the
+// help, then --version for the version; any other words are a usage error.
+// A refusal, with --report or without, is a reason of one line without
+// control characters, printed with the usage and the Try line and nothing
 // else, status 2; an accepted report has a FILE and a kind, a gate of none
 // or 0 to 100, and the same options come back from a command line written
 // out from them; help, with or without --report, is the usage lines and
-// more in lines of at most 80 columns naming every option, the version one
-// line, each printed alone.
+// more in lines of at most 80 columns naming every option, the version two
+// lines, each printed alone, and status 1 with the reason when it cannot be
+// written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "report/report_options.h"
 #include "report/run_report.h"
 #include "support/fake_system.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -78,7 +81,32 @@ void CheckHelpAndVersion() {
        {"--report", "--kind=", "--json", "--fail-under=", "--help", "--version"}) {
     Check(help.find(option) != std::string::npos);
   }
-  Check(stylar::VersionText() == std::string("stylar ") + STYLAR_VERSION + "\n");
+  Check(stylar::VersionText() == "stylar " STYLAR_VERSION "\nDocument suite " SUITE_VERSION "\n");
+}
+
+// Runs a command line that asks for the help or the version, then again on
+// an output that fails.
+void CheckPrinted(const stylar::Words& words, const stylar::Command& command) {
+  CheckHelpAndVersion();
+  NoFiles files;
+  stylar::FakeSystem system(files);
+  Check(stylar::Run(words, system) == 0);
+  Check(system.OutText() ==
+        (command.action == stylar::Action::kShowHelp ? stylar::HelpText() : stylar::VersionText()));
+  Check(system.ErrText().empty());
+  stylar::FakeSystem failing(files);
+  failing.FailOutput();
+  Check(stylar::Run(words, failing) == 1);
+  Check(failing.ErrText() == "stylar: standard output: No space left on device\n");
+}
+
+// True when `option` is among the words before any "--".
+bool HasOption(const stylar::Words& words, const char* option) {
+  for (const std::string& word : words) {
+    if (word == "--") return false;
+    if (word == option) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -90,41 +118,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NoFiles files;
   stylar::FakeSystem system(files);
   if (!command.report_mode) {
-    const bool lone = words.size() == 1;
-    Check((command.action == stylar::Action::kShowHelp) == (lone && words[0] == "--help"));
-    Check((command.action == stylar::Action::kShowVersion) == (lone && words[0] == "--version"));
-    if (command.action != stylar::Action::kScreen) {
-      CheckHelpAndVersion();
-      return 0;
-    }
-    // Without a terminal the full screen is refused before anything is read.
-    Check(stylar::Run(words, system) == 1 && system.OutText().empty());
-    return 0;
+    // (In the report mode a word after --kind or --fail-under is its value.)
+    const bool help = HasOption(words, "--help");
+    const bool version = !help && HasOption(words, "--version");
+    Check((command.action == stylar::Action::kShowHelp) == help);
+    Check((command.action == stylar::Action::kShowVersion) == version);
   }
+  Check((command.action == stylar::Action::kScreen) == words.empty());
+  Check(command.report_mode || command.action != stylar::Action::kReport);
 
   switch (command.action) {
-    case stylar::Action::kShowHelp:
-    case stylar::Action::kShowVersion: {
-      CheckHelpAndVersion();
-      Check(stylar::Run(words, system) == stylar::kReportDone);
-      Check(system.OutText() == (command.action == stylar::Action::kShowHelp
-                                     ? stylar::HelpText()
-                                     : stylar::VersionText()));
-      Check(system.ErrText().empty());
+    case stylar::Action::kScreen:
+      // Without a terminal the full screen is refused before anything is read.
+      Check(stylar::Run(words, system) == 1 && system.OutText().empty());
       return 0;
-    }
+    case stylar::Action::kShowHelp:
+    case stylar::Action::kShowVersion: CheckPrinted(words, command); return 0;
     case stylar::Action::kUsageError: {
       Check(!command.reason.empty());
-      for (const char c : command.reason) {
-        Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
-      }
+      Check(stylar::ShownText(command.reason) == command.reason);
       Check(stylar::Run(words, system) == stylar::kReportUsageError);
       Check(system.OutText().empty());
-      Check(system.ErrText() == "stylar: " + command.reason + "\n" + stylar::ShortUsage());
+      Check(system.ErrText() == "stylar: " + command.reason + "\n" + stylar::ShortUsage() +
+                                    "Try 'stylar --help' for more.\n");
       return 0;
     }
     case stylar::Action::kReport: break;
-    case stylar::Action::kScreen: Check(false);
   }
   const stylar::ReportOptions& options = command.report;
   Check(!options.files.empty());

@@ -14,6 +14,7 @@ class PosixSystem : public System {
   int StandardInput() override;
   std::ostream& Out() override;
   std::ostream& Err() override;
+  int WriteOut(std::string_view bytes) override;
   Pc* OpenScreen(std::string& error) override;
   void CloseScreen() override;
 

@@ -1,6 +1,9 @@
 #include "program/command_line.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "text/shown_text.h"
 
 namespace stylar {
 
@@ -30,14 +33,51 @@ Command ReadReportWords(const Words& words) {
   return command;
 }
 
+// Why `word`, met outside the report mode (after "--" when `files_only`), is
+// refused: the options of the report mode are named as such, any other
+// option is unknown, and a FILE is no word of the full screen's.
+std::string RefusalOf(std::string_view word, bool files_only) {
+  if (!files_only && word.size() > 1 && word.starts_with("-")) {
+    const std::string_view name = word.substr(0, word.find('='));
+    if (name == "--kind" || name == "--json" || name == "--fail-under")
+      return "option " + QuotedWord(name) + " needs --report";
+    return "unknown option " + QuotedWord(word);
+  }
+  return "unexpected argument " + QuotedWord(word) + " (to rate a FILE: stylar --report FILE)";
+}
+
+Command ReadScreenWords(const Words& words) {
+  Command command;
+  bool help = false, version = false, files_only = false;
+  for (const std::string& word : words) {
+    if (!files_only && word == "--help") {
+      help = true;
+    } else if (!files_only && word == "--version") {
+      version = true;
+    } else if (!files_only && word == "--") {
+      files_only = true;
+    } else if (command.reason.empty()) {
+      command.reason = RefusalOf(word, files_only);
+    }
+  }
+  // A lone "--" still is an argument: the screen starts on none at all.
+  if (command.reason.empty() && files_only) command.reason = RefusalOf("--", true);
+  if (help) {
+    command.action = Action::kShowHelp;
+  } else if (version) {
+    command.action = Action::kShowVersion;
+  } else if (!command.reason.empty()) {
+    command.action = Action::kUsageError;
+  }
+  if (command.action != Action::kUsageError) command.reason.clear();
+  return command;
+}
+
 }  // namespace
 
 Command ParseCommandLine(const Words& words) {
   if (AsksForReport(words)) return ReadReportWords(words);
-  Command command;
-  if (words.size() == 1 && words[0] == "--help") command.action = Action::kShowHelp;
-  if (words.size() == 1 && words[0] == "--version") command.action = Action::kShowVersion;
-  return command;
+  return ReadScreenWords(words);
 }
 
 }  // namespace stylar

@@ -5,15 +5,17 @@ namespace stylar {
 std::string ShortUsage() {
   return "Usage: stylar\n"
          "       stylar --help | --version\n"
-         "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n";
+         "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N] FILE...\n";
 }
 
 std::string HelpText() {
   return ShortUsage() +
-         "A writing-style evaluator: pick a text file in code page 437 or UTF-8 from\n"
-         "the list of the current directory and rate its first 100 words for reading\n"
-         "ease, human interest or negativity. Runs full-screen in a terminal of at\n"
-         "least 80 x 25; F1 shows help on every screen, Esc goes back and quits.\n"
+         "Evaluate the writing style of a text file in code page 437 or UTF-8.\n"
+         "\n"
+         "Without arguments, full screen in a terminal of at least 80 x 25: pick a\n"
+         "text file from the list of the current directory and rate its first 100\n"
+         "words for reading ease, human interest or negativity. F1 shows help on\n"
+         "every screen, Esc goes back and quits.\n"
          "\n"
          "With --report, no terminal is needed: each FILE (- is standard input) is\n"
          "rated as the EVALUATE menu rates it and the report is printed.\n"
@@ -40,6 +42,10 @@ std::string HelpText() {
          "  (one line)\n";
 }
 
-std::string VersionText() { return std::string("stylar ") + STYLAR_VERSION + "\n"; }
+std::string VersionText() {
+  return "stylar " STYLAR_VERSION
+         "\n"
+         "Document suite " SUITE_VERSION "\n";
+}
 
 }  // namespace stylar

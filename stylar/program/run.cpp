@@ -1,5 +1,6 @@
 #include "program/run.h"
 
+#include <cstring>
 #include <string>
 
 #include "program/help_text.h"
@@ -10,12 +11,13 @@ namespace stylar {
 
 namespace {
 
-// The help or the version on standard output. In the report mode a failed
-// write is a failed report; otherwise the status stays 0, as it always was.
-int Print(System& system, const std::string& text, bool report_mode) {
-  system.Out() << text;
-  if (report_mode && !FlushReport(system.Out(), system.Err())) return kReportFileFailed;
-  return kReportDone;
+// The help or the version on standard output; a write that fails is said,
+// with its reason, and is status 1.
+int Print(System& system, const std::string& text) {
+  const int error = system.WriteOut(text);
+  if (error == 0) return 0;
+  system.Err() << "stylar: standard output: " << std::strerror(error) << "\n";
+  return 1;
 }
 
 int OpenAndRunScreen(System& system) {
@@ -35,10 +37,11 @@ int OpenAndRunScreen(System& system) {
 int Run(const Words& words, System& system) {
   const Command command = ParseCommandLine(words);
   switch (command.action) {
-    case Action::kShowHelp: return Print(system, HelpText(), command.report_mode);
-    case Action::kShowVersion: return Print(system, VersionText(), command.report_mode);
+    case Action::kShowHelp: return Print(system, HelpText());
+    case Action::kShowVersion: return Print(system, VersionText());
     case Action::kUsageError:
-      system.Err() << "stylar: " << command.reason << "\n" << ShortUsage();
+      system.Err() << "stylar: " << command.reason << "\n"
+                   << ShortUsage() << "Try 'stylar --help' for more.\n";
       return kReportUsageError;
     case Action::kReport:
       return RunReport(

@@ -1,13 +1,41 @@
 #include "report/kept_input.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/dos_codes.h"
 
 namespace stylar {
 
+namespace {
+
+// A file for the bytes beyond memory in TMPDIR (/tmp when it is unset or
+// empty), without a name from the start where the file system allows it, or
+// else unlinked as soon as it is made: nobody else can open it, and not even
+// a kill leaves it behind. Null when it cannot be made.
+std::FILE* OpenSpillFile() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string dir = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    std::string pattern = dir + "/.stylar-XXXXXX";
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(pattern.c_str());
+  }
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+}  // namespace
+
 KeptInput::~KeptInput() {
-  if (spill_ != nullptr) std::fclose(spill_);  // a tmpfile is removed as it closes
+  if (spill_ != nullptr) std::fclose(spill_);  // nameless: gone as it closes
   if (owned_) files_.Close(handle_);
 }
 
@@ -44,7 +72,7 @@ bool KeptInput::Keep(const uint8_t* bytes, std::size_t size) {
   kept_ += to_memory;
   const std::size_t to_file = size - to_memory;
   if (to_file == 0) return true;
-  if (spill_ == nullptr) spill_ = std::tmpfile();
+  if (spill_ == nullptr) spill_ = OpenSpillFile();
   if (spill_ == nullptr || std::fseek(spill_, 0, SEEK_END) != 0 ||
       std::fwrite(bytes + to_memory, 1, to_file, spill_) != to_file) {
     failure_ = kDosDiskWriteError;

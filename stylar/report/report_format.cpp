@@ -9,6 +9,7 @@
 #include "platform/dos_codes.h"
 #include "platform/drawn_name.h"
 #include "text/path_parts.h"
+#include "text/shown_text.h"
 
 namespace stylar {
 
@@ -80,7 +81,7 @@ std::string Utf8FromCp437(const Text& text) {
 
 std::string ReportText(const DocumentReport& report) {
   if (!report.rated) return std::string();
-  std::string out = report.file + "\n";
+  std::string out = ShownText(report.file) + "\n";
   for (const KindReport& kind : report.kinds) {
     out += "  " + KindTitle(kind.kind) + ": " + std::to_string(kind.score) + "  " +
            Utf8FromCp437(kind.rating) + "..." + Utf8FromCp437(kind.category) + "\n";
@@ -123,7 +124,8 @@ std::string ReportJson(const DocumentReport& report) {
 std::string ReportErrorLine(const DocumentReport& report) {
   std::string name, dir;
   NameParts(report.file, name, dir);
-  return "stylar: " + report.file + ": " + ErrorMessage(report, name, dir) + "\n";
+  return "stylar: " + ShownText(report.file) + ": " +
+         ErrorMessage(report, ShownText(name), ShownText(dir)) + "\n";
 }
 
 }  // namespace stylar

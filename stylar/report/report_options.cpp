@@ -1,28 +1,12 @@
 #include "report/report_options.h"
 
-#include <cstdio>
 #include <string_view>
+
+#include "text/shown_text.h"
 
 namespace stylar {
 
 namespace {
-
-// The word as a reason quotes it: control bytes escaped, so that the reason
-// stays on one line whatever the word holds.
-std::string Quoted(std::string_view word) {
-  std::string out = "'";
-  for (const char c : word) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
 
 // Adds the kinds of a comma list to `kinds`; false on an unknown or empty
 // one, with the reason.
@@ -39,7 +23,7 @@ bool AddKinds(std::string_view list, std::array<bool, kKindCount>& kinds, std::s
     } else if (name == "all") {
       kinds = {true, true, true};
     } else {
-      reason = "unknown kind " + Quoted(name) + " (ease, interest, negativity or all)";
+      reason = "unknown kind " + QuotedWord(name) + " (ease, interest, negativity or all)";
       return false;
     }
     if (comma == std::string_view::npos) return true;
@@ -59,7 +43,7 @@ bool ReadGate(std::string_view text, int& gate, std::string& reason) {
     if (value > 100) break;  // already out of range; no overflow on long numbers
   }
   if (text.empty() || value < 0 || value > 100) {
-    reason = "--fail-under needs a whole number from 0 to 100, not " + Quoted(text);
+    reason = "--fail-under needs a whole number from 0 to 100, not " + QuotedWord(text);
     return false;
   }
   gate = value;
@@ -122,7 +106,7 @@ void Reading::ReadOption(std::size_t& i) {
   } else if (name == "--report" || name == "--json" || name == "--help" || name == "--version") {
     ReadFlag(name, has_value);
   } else {
-    Refuse("unknown option " + Quoted(word));
+    Refuse("unknown option " + QuotedWord(word));
   }
 }
 
@@ -133,7 +117,7 @@ void Reading::ReadValueOption(std::string_view name, std::size_t equals, std::si
   } else if (i + 1 < words_.size()) {
     value = words_[++i];
   } else {
-    Refuse("option " + Quoted(name) + " needs a value");
+    Refuse("option " + QuotedWord(name) + " needs a value");
     return;
   }
   std::string why;
@@ -146,7 +130,7 @@ void Reading::ReadValueOption(std::string_view name, std::size_t equals, std::si
 
 void Reading::ReadFlag(std::string_view name, bool has_value) {
   if (has_value) {
-    Refuse("option " + Quoted(name) + " takes no value");
+    Refuse("option " + QuotedWord(name) + " takes no value");
     return;
   }
   parsed_.options.json = parsed_.options.json || name == "--json";

@@ -12,6 +12,8 @@ constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
+int AnsiColourOf(int pc) { return kAnsiOfPc[pc & 7] + (pc & 8); }
+
 CellStyle StyleForAttribute(uint8_t attr, ColourDepth depth) {
   CellStyle style;
   style.blink = (attr & 0x80) != 0;

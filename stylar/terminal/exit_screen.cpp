@@ -46,9 +46,11 @@ std::string Sgr(const CellStyle& style, ColourDepth depth) {
 
 }  // namespace
 
-std::string ExitScreenBytes(const Pc& pc, ColourDepth depth) {
+std::string ExitScreenBytes(const Pc& pc, ColourDepth depth, int own_colours) {
   std::string out = "\033[0m\033[H\033[2J";
   char buf[48];
+  // Not an attribute: the terminal's own colours.
+  constexpr int kOwn = 0x100;
   for (int row = 1; row <= kScreenRows; ++row) {
     std::snprintf(buf, sizeof buf, "\033[%d;1H", row);
     out += buf;
@@ -56,9 +58,10 @@ std::string ExitScreenBytes(const Pc& pc, ColourDepth depth) {
     for (int col = 1; col <= kScreenCols; ++col) {
       const Cell cell = pc.GetCell(row, col);
       const CellStyle style = StyleForAttribute(cell.attr, depth);
-      if (cell.attr != last_attr) {
-        last_attr = cell.attr;
-        out += Sgr(style, depth);
+      const int attr = cell.ch == ' ' && cell.attr == own_colours ? kOwn : cell.attr;
+      if (attr != last_attr) {
+        last_attr = attr;
+        out += attr == kOwn ? "\033[0m" : Sgr(style, depth);
       }
       const char32_t code = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
       char utf8[4];

@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "terminal/cell_style.h"
 #include "terminal/exit_screen.h"
+#include "terminal/palette_load.h"
 #include "terminal/terminal_modes.h"
 #include "terminal/terminfo_caps.h"
 
@@ -79,6 +80,9 @@ bool Terminal::Start(std::string& error) {
   std::setlocale(LC_ALL, "");
   // The glyphs of code page 437 need a Unicode character set.
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  // The size is the terminal's own, whatever LINES and COLUMNS say.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   // Refused before anything is done to the terminal: it stays as it was.
   error = TerminalRefusal();
   if (!error.empty()) return false;
@@ -91,7 +95,7 @@ bool Terminal::Start(std::string& error) {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     terminal_modes::RunUndo();
-    error = "stylar: this terminal type is unknown to curses";
+    error = "stylar: curses cannot start on " + NamedTerminalType();
     return false;
   }
   open_ = true;
@@ -112,7 +116,14 @@ bool Terminal::Start(std::string& error) {
     // Every cell names its colours; the terminal's own, left to pair 0, need
     // not be set again after each update (ten bytes a key).
     if (depth_ == ColourDepth::kTwoFiftySix || depth_ == ColourDepth::kDirect) use_default_colors();
+    // With 8 or 16 colours the theme's would show: the PC's are loaded
+    // instead where they can be put back, at exit and on a signal.
+    if ((depth_ == ColourDepth::kEight || depth_ == ColourDepth::kSixteen) && CanLoadPalette() &&
+        terminal_modes::RegisterUndo(StringCap("oc")))
+      WriteOut(PcPaletteBytes(StringCap("initc")));
   }
+  // Without a way to hide it, the cursor is parked on one cell instead.
+  can_hide_cursor_ = StringCap("civis") != nullptr;
   decoder_ = std::make_unique<KeyDecoder>(DescribedKeys());
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
@@ -148,9 +159,14 @@ void Terminal::ShowCursor(bool shown) {
   const int visibility = shown ? 1 : 0;
   if (visibility == shown_visibility_) return;
   curs_set(visibility);
-  // A hidden cursor need not be moved after each update.
-  leaveok(stdscr, shown ? FALSE : TRUE);
+  // A hidden cursor need not be moved after each update; one that cannot be
+  // hidden is moved to where it is parked.
+  leaveok(stdscr, shown || !can_hide_cursor_ ? FALSE : TRUE);
   shown_visibility_ = visibility;
+}
+
+void Terminal::ParkCursor(int rows, int cols) {
+  if (!can_hide_cursor_) move(rows - 1, cols - 1);
 }
 
 void Terminal::ShowTooSmall() {
@@ -180,6 +196,7 @@ void Terminal::ShowTooSmall() {
     p += take;
     while (*p == ' ') ++p;
   }
+  ParkCursor(LINES, COLS);
   refresh();
 }
 
@@ -229,7 +246,11 @@ void Terminal::Update() {
   }
   full_repaint_ = false;
   ShowCursor(CursorShown());
-  move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
+  if (CursorShown()) {
+    move(std::clamp(CursorRow(), 1, kScreenRows) - 1, std::clamp(CursorCol(), 1, kScreenCols) - 1);
+  } else {
+    ParkCursor(kScreenRows, kScreenCols);
+  }
   refresh();
 }
 
@@ -264,8 +285,9 @@ void Terminal::Close() {
   endwin();
   terminal_modes::RunUndo();
   if (small) return;  // the exit screen would not fit
-  // curses has left its screen: screen memory goes onto the terminal's own.
-  WriteOut(ExitScreenBytes(*this, depth_));
+  // curses has left its screen: screen memory goes onto the terminal's own,
+  // what the exit screen leaves blank in the terminal's own colours.
+  WriteOut(ExitScreenBytes(*this, depth_, kStartupTextAttr));
 }
 
 }  // namespace stylar

@@ -46,15 +46,16 @@ bool SaveModes(int fd) {
   return true;
 }
 
-void RegisterUndo(const char* bytes) {
-  if (bytes == nullptr || undo_count >= 15) return;
+bool RegisterUndo(const char* bytes) {
+  if (bytes == nullptr || undo_count >= 15) return false;
   Undo& undo = undos[undo_count];
   int length = static_cast<int>(std::strlen(bytes));
-  if (length > 63) return;
+  if (length > 63) return false;
   std::memcpy(undo.bytes, bytes, static_cast<size_t>(length));
   undo.length = length;
   undo_count = undo_count + 1;
   done = 0;
+  return true;
 }
 
 void RunUndo() {
@@ -73,9 +74,29 @@ void InstallHandlers() {
   if (installed) return;
   installed = true;
   std::atexit([] { RunUndo(); });
-  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV};
+  // Every signal whose default ends the program, but SIGPIPE: a terminal
+  // raises none, and the report mode ends quietly on one, as it should.
+  const int signals[] = {SIGINT,
+                         SIGTERM,
+                         SIGHUP,
+                         SIGQUIT,
+                         SIGABRT,
+                         SIGSEGV,
+                         SIGBUS,
+                         SIGFPE,
+                         SIGILL,
+                         SIGTRAP,
+                         SIGALRM,
+                         SIGUSR1,
+                         SIGUSR2,
+                         SIGXCPU,
+                         SIGXFSZ,
+                         SIGVTALRM,
+                         SIGPROF};
   for (int sig : signals) {
     struct sigaction action;
+    // One ignored from the start (nohup) stays ignored.
+    if (::sigaction(sig, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);

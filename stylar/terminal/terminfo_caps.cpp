@@ -20,29 +20,26 @@ const char* StringCap(const char* name) {
   return (cap == nullptr || cap == reinterpret_cast<char*>(-1)) ? nullptr : cap;
 }
 
-namespace {
-
-// The type's name as it may be printed: bytes that a terminal would act on
-// are shown as "?".
-std::string PrintableName(const char* name) {
+std::string NamedTerminalType() {
+  const char* type = std::getenv("TERM");
+  // Bytes that a terminal would act on are shown as "?".
   std::string shown;
-  for (const char* p = name; *p != '\0' && shown.size() < 64; ++p)
+  for (const char* p = type != nullptr ? type : ""; *p != '\0' && shown.size() < 64; ++p)
     shown += (*p >= 0x20 && *p < 0x7F) ? *p : '?';
-  return shown;
+  return "the terminal type \"" + shown + "\"";
 }
-
-}  // namespace
 
 std::string TerminalRefusal() {
   const char* type = std::getenv("TERM");
+  if (type == nullptr) return "stylar: TERM is not set";
+  if (*type == '\0') return "stylar: TERM is empty";
+  const std::string name = "stylar: " + NamedTerminalType() + " ";
   int status = 0;
-  if (type == nullptr || *type == '\0' || setupterm(type, STDOUT_FILENO, &status) != OK)
-    return "stylar: this terminal type is unknown to curses";
+  if (setupterm(type, STDOUT_FILENO, &status) != OK) return name + "is unknown";
   const bool places_cursor = StringCap("cup") != nullptr;
   const bool clears = StringCap("clear") != nullptr || StringCap("ed") != nullptr;
   // The description read here is dropped; curses reads it again for itself.
   del_curterm(cur_term);
-  const std::string name = "stylar: the terminal type \"" + PrintableName(type) + "\" ";
   if (!places_cursor) return name + "cannot place the cursor (it has no cursor addressing)";
   if (!clears) return name + "cannot clear the screen";
   return std::string();

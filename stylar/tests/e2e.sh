@@ -14,18 +14,13 @@ STYLAR=$(readlink -f "$1")
 CASE=$2
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/stylar-e2e-XXXXXX")
-SOCKET="stylar-e2e-$$"
-# tmux keeps its socket file after kill-server: the server gets a socket
-# folder of its own, removed at the end (under /tmp when TMPDIR is too long
-# for the path of a socket, 107 bytes at most).
-SOCKETS=$(mktemp -d "${TMPDIR:-/tmp}/stylar-e2e-tmux-XXXXXX")
-if [ $((${#SOCKETS} + ${#SOCKET} + 16)) -gt 107 ]; then
-  rmdir "$SOCKETS"
-  SOCKETS=$(mktemp -d /tmp/stylar-e2e-tmux-XXXXXX)
-fi
-export TMUX_TMPDIR=$SOCKETS
-TMUX_CMD=(tmux -u -L "$SOCKET" -f /dev/null)
+# Under /tmp whatever TMPDIR says: the screens show this folder's path, and
+# the status line and the directory dialog have room for a short one only.
+WORK=$(mktemp -d /tmp/stylar-e2e-XXXXXX) || exit 1
+# tmux keeps its socket after kill-server: it goes with the folder.
+export TMUX_TMPDIR="$WORK/.tmux"
+mkdir "$TMUX_TMPDIR"
+TMUX_CMD=(tmux -u -L e2e -f /dev/null)
 FAILS=0
 # How long a wait lasts before it fails, in steps of 0.05 s: generous, since
 # the tests also run beside builds and sanitized programs start slowly.
@@ -33,7 +28,7 @@ STEPS=400
 
 cleanup() {
   "${TMUX_CMD[@]}" kill-server 2>/dev/null
-  rm -rf "$WORK" "$SOCKETS" 2>/dev/null || { sleep 0.5; rm -rf "$WORK" "$SOCKETS"; }
+  rm -rf "$WORK" 2>/dev/null || { sleep 0.5; rm -rf "$WORK"; }
 }
 trap cleanup EXIT
 

@@ -8,12 +8,15 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,7 +75,7 @@ suite_test::ProgramRun RunWithoutTerminal(std::vector<std::string> args,
 TEST(Program, PrintsItsVersionAndItsHelp) {
   const suite_test::ProgramRun version = RunWithoutTerminal({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "stylar 1.2\n");
+  EXPECT_EQ(version.out, "stylar 1.2\nDocument suite " SUITE_VERSION "\n");
   const suite_test::ProgramRun help = RunWithoutTerminal({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
@@ -80,11 +83,12 @@ TEST(Program, PrintsItsVersionAndItsHelp) {
 }
 
 TEST(Program, NeedsATerminalAndSaysSoInOneLine) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, std::vector<std::string>{"--help", "--version"}}) {
-    const suite_test::ProgramRun run = RunWithoutTerminal(args);
-    EXPECT_EQ(run.status, 1) << args.size();
-    EXPECT_EQ(run.out, "") << args.size();
+  // Standard input a file, standard output a pipe or a device.
+  for (const suite_test::Output output :
+       {suite_test::Output::kPipe, suite_test::Output::kDevFull}) {
+    const suite_test::ProgramRun run = RunWithoutTerminal({}, "", output);
+    EXPECT_EQ(run.status, 1) << static_cast<int>(output);
+    EXPECT_EQ(run.out, "") << static_cast<int>(output);
     EXPECT_EQ(run.err, "stylar: needs a terminal on standard input and output\n");
   }
 }
@@ -164,37 +168,243 @@ TEST(Program, AReportThatCannotBeWrittenFails) {
   EXPECT_EQ(run.err, "stylar: cannot write the report\n");
 }
 
-TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
-  struct winsize size = {};
-  size.ws_row = 25;
-  size.ws_col = 80;
+// Like the tools around it: a word that is no option is refused before
+// anything starts, and the help is one shape whatever else is on the line.
+TEST(Program, AWordThatIsNoOptionIsAUsageError) {
+  suite_test::TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {doc}, {"--report", "--bogus", doc}, {"--json", doc}, {"--"}}) {
+    const suite_test::ProgramRun run = RunWithoutTerminal(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_TRUE(run.err.starts_with("stylar: ")) << run.err;
+    EXPECT_NE(run.err.find("\nUsage: stylar\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("FILE...\nTry 'stylar --help' for more.\n")) << run.err;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"doc.txt"});
+  }
+}
+
+TEST(Program, OutputThatCannotBeWrittenOrHasNoReader) {
+  suite_test::TempFolder dir;
+  const std::string doc = dir.Write("doc.txt", Prose());
+  const struct {
+    std::vector<std::string> args;
+    suite_test::Output output;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--help"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--version"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--help"},
+       suite_test::Output::kClosed,
+       1,
+       "stylar: standard output: Bad file descriptor\n"},
+      {{"--report", "--help"},
+       suite_test::Output::kDevFull,
+       1,
+       "stylar: standard output: No space left on device\n"},
+      {{"--report", doc}, suite_test::Output::kDevFull, 1, "stylar: cannot write the report\n"},
+      // A reader gone is no error: the program ends there, quietly, as cat does.
+      {{"--report", doc, doc}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--report", "--json", "-"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--help"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+      {{"--version"}, suite_test::Output::kClosedPipe, 128 + SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    const suite_test::ProgramRun run = RunWithoutTerminal(c.args, Prose(), c.output);
+    EXPECT_EQ(run.status, c.status) << c.args.back() << " " << static_cast<int>(c.output);
+    EXPECT_EQ(run.err, c.err) << c.args.back() << " " << static_cast<int>(c.output);
+  }
+}
+
+// A FIFO named as a FILE is no regular file: refused at once, without
+// waiting for a program to open its other end.
+TEST(Program, AFifoAmongTheFilesIsRefusedWithoutWaiting) {
+  suite_test::TempFolder dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  suite_test::ProgramCall call;
+  call.command = {STYLAR_BINARY, "--report", "--kind=ease", fifo, dir.Write("doc.txt", Prose())};
+  call.timeout_seconds = 10;
+  const suite_test::ProgramRun run = suite_test::RunProgram(call);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stylar: " + fifo + ": Access denied to File fifo\n");
+  EXPECT_TRUE(run.out.starts_with(dir / "doc.txt\n  Rudolf Flesch Reading Ease: ")) << run.out;
+}
+
+// Standard input beyond what memory keeps goes to a file without a name
+// under TMPDIR; one that cannot be made or written there is a disk write
+// error, as a full disk was on the PC.
+TEST(Program, StandardInputBeyondMemoryIsKeptUnderTmpdir) {
+  suite_test::TempFolder dir;
+  const std::string tmp = dir.MakeDir("tmp");
+  // Sentences of 252 bytes ending in " --", no word: 500 KB before the prose.
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += std::string(248, '\r') + " --x";
+  input += Prose();
+  const auto full_disk = [] {
+    struct rlimit limit = {64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead (EFBIG)
+  };
+  const struct {
+    std::vector<std::string> environment;
+    bool disk_full;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"TMPDIR=" + tmp}, false, 0, ""},
+      {{"TMPDIR"}, false, 0, ""},
+      {{"TMPDIR=" + dir / "missing"}, false, 1, "stylar: -: Disk Write Error!\n"},
+      {{"TMPDIR=" + tmp}, true, 1, "stylar: -: Disk Write Error!\n"},
+  };
+  for (const auto& c : cases) {
+    suite_test::ProgramCall call;
+    call.command = {STYLAR_BINARY, "--report", "--kind=ease", "-"};
+    call.input = input;
+    call.environment = c.environment;
+    if (c.disk_full) call.before_exec = full_disk;
+    const suite_test::ProgramRun run = suite_test::RunProgram(call);
+    EXPECT_EQ(run.status, c.status) << c.environment[0] << c.disk_full;
+    EXPECT_EQ(run.err, c.err) << c.environment[0] << c.disk_full;
+    if (c.status == 0) {
+      EXPECT_TRUE(run.out.starts_with("-\n  Rudolf Flesch Reading Ease: ")) << run.out;
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"tmp"}));
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "left behind in TMPDIR";
+  }
+}
+
+// The program on a new pseudo-terminal of `rows` x `cols`, in a session of
+// its own, with TERM=xterm and LC_ALL=C.UTF-8 unless `environment` (NAME=VALUE
+// words) says otherwise.
+struct OnTerminal {
+  pid_t child = -1;
   int master = -1;
+};
+OnTerminal StartOnTerminal(int rows, int cols, const std::vector<std::string>& environment = {}) {
+  struct winsize size = {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
   std::vector<std::string> words = {STYLAR_BINARY};
   std::vector<char*> argv = Argv(words);
-  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  OnTerminal started;
+  started.child = ::forkpty(&started.master, nullptr, nullptr, &size);
+  if (started.child == 0) {
     ::setenv("TERM", "xterm", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
+    for (const std::string& word : environment) {
+      const std::size_t equals = word.find('=');
+      ::setenv(word.substr(0, equals).c_str(), word.substr(equals + 1).c_str(), 1);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  std::string screen;
-  const bool titled = ReadUntil(master, screen, std::chrono::seconds(60), [](const std::string& s) {
-    return s.find("Evaluator") != std::string::npos;
+  return started;
+}
+
+// Reads what the program sends until `text` has come; false after a minute.
+bool ReadUntilShown(const OnTerminal& started, std::string& into, const std::string& text) {
+  return ReadUntil(started.master, into, std::chrono::seconds(60), [&](const std::string& got) {
+    return got.find(text) != std::string::npos;
   });
-  EXPECT_TRUE(titled) << "no title screen";
+}
+
+// Reads what the program sends until it ends, and its exit status.
+int ReadToTheEnd(const OnTerminal& started, std::string& into) {
+  const bool ended = ReadUntil(
+      started.master, into, std::chrono::seconds(60), [](const std::string&) { return false; });
+  if (!ended) ::kill(started.child, SIGKILL);
+  ::close(started.master);
+  return ExitStatus(started.child);
+}
+
+TEST(Program, RunsOnATerminalFromTheTitleToTheExitScreen) {
+  const OnTerminal started = StartOnTerminal(25, 80);
+  ASSERT_GE(started.child, 0);
+  std::string screen;
+  EXPECT_TRUE(ReadUntilShown(started, screen, "Evaluator")) << "no title screen";
   // Esc on the title screen ends the program at once, on the exit screen.
   const char esc = '\033';
-  EXPECT_EQ(::write(master, &esc, 1), 1);
+  EXPECT_EQ(::write(started.master, &esc, 1), 1);
   std::string rest;
-  const bool ended =
-      ReadUntil(master, rest, std::chrono::seconds(60), [](const std::string&) { return false; });
-  if (!ended) ::kill(child, SIGKILL);
-  EXPECT_EQ(ExitStatus(child), 0);
-  ::close(master);
+  EXPECT_EQ(ReadToTheEnd(started, rest), 0);
   EXPECT_NE(rest.find("Version 1.2"), std::string::npos);
   EXPECT_NE(rest.find("Tarnfield Software"), std::string::npos);
+}
+
+// LINES and COLUMNS exported by a shell or a script do not override the size
+// the terminal has.
+TEST(Program, TheTerminalsOwnSizeCountsWhateverLinesAndColumnsSay) {
+  const struct {
+    int rows, cols;
+    std::vector<std::string> environment;
+    std::string shown;
+  } cases[] = {
+      {25, 80, {"LINES=10", "COLUMNS=20"}, "Evaluator"},
+      {20, 60, {"LINES=25", "COLUMNS=80"}, "one is 60 x 20"},
+      {30, 100, {"LINES=24", "COLUMNS=80"}, "Evaluator"},
+  };
+  for (const auto& c : cases) {
+    const OnTerminal started = StartOnTerminal(c.rows, c.cols, c.environment);
+    ASSERT_GE(started.child, 0);
+    std::string screen;
+    EXPECT_TRUE(ReadUntilShown(started, screen, c.shown)) << c.shown;
+    EXPECT_EQ(::write(started.master, "\003", 1), 1);  // Ctrl-C ends it in any state
+    EXPECT_EQ(ReadToTheEnd(started, screen), 128 + SIGINT) << c.shown;
+  }
+}
+
+// On 8 or 16 colours that can be redefined, the PC's 16 are loaded before the
+// first screen and the terminal's own are put back at the end, also when a
+// signal ends the program; elsewhere the colours are left alone.
+TEST(Program, LoadsThePcsColoursWhereTheyCanBePutBack) {
+  const struct {
+    const char* term;
+    const char* set_blue;  // how the PC's blue is set, or null: nothing set
+    const char* put_back;
+    bool terminated;
+  } cases[] = {
+      {"xterm-16color", "\033]4;4;rgb:00/00/AA\033\\", "\033]104\007", false},
+      {"xterm-16color", "\033]4;4;rgb:00/00/AA\033\\", "\033]104\007", true},
+      {"linux", "\033]P40000aa", "\033]R", false},
+      {"xterm", nullptr, "\033]104\007", false},           // it cannot
+      {"xterm-256color", nullptr, "\033]104\007", false},  // it draws the PC's own
+  };
+  for (const auto& c : cases) {
+    const OnTerminal started = StartOnTerminal(25, 80, {std::string("TERM=") + c.term});
+    ASSERT_GE(started.child, 0);
+    std::string screen;
+    EXPECT_TRUE(ReadUntilShown(started, screen, "Evaluator")) << c.term;
+    if (c.terminated) {
+      ::kill(started.child, SIGTERM);
+    } else {
+      EXPECT_EQ(::write(started.master, "\033", 1), 1);
+    }
+    std::string rest;
+    EXPECT_EQ(ReadToTheEnd(started, rest), c.terminated ? 128 + SIGTERM : 0) << c.term;
+    const std::string all = screen + rest;
+    if (c.set_blue == nullptr) {
+      EXPECT_EQ(all.find("\033]4;"), std::string::npos) << c.term;
+      EXPECT_EQ(all.find(c.put_back), std::string::npos) << c.term;
+      continue;
+    }
+    const std::size_t set = screen.find(c.set_blue);
+    EXPECT_LT(set, screen.find("Evaluator")) << c.term;
+    const std::size_t put_back = rest.find(c.put_back);
+    EXPECT_NE(put_back, std::string::npos) << c.term;
+    if (!c.terminated) {
+      // Before the exit screen is drawn on the terminal's own screen.
+      EXPECT_LT(put_back, rest.rfind("Tarnfield Software")) << c.term;
+    }
+  }
 }
 
 // The input from one pseudo-terminal and the screen on another, so that the
@@ -294,7 +504,10 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
        "stylar: the terminal type \"stylar-nocup\" cannot place the cursor (it "
        "has no cursor addressing)\n"},
       {"stylar-noclear", "stylar: the terminal type \"stylar-noclear\" cannot clear the screen\n"},
-      {"stylar-unknown", "stylar: this terminal type is unknown to curses\n"},
+      {"stylar-unknown", "stylar: the terminal type \"stylar-unknown\" is unknown\n"},
+      {"bad\033[2J", "stylar: the terminal type \"bad?[2J\" is unknown\n"},
+      {"", "stylar: TERM is empty\n"},
+      {nullptr, "stylar: TERM is not set\n"},
   };
   for (const Case& c : cases) {
     int master = -1, slave = -1;
@@ -323,7 +536,11 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
       ::dup2(slave, STDIN_FILENO);
       ::dup2(slave, STDOUT_FILENO);
       ::dup2(err[1], STDERR_FILENO);
-      ::setenv("TERM", c.term, 1);
+      if (c.term != nullptr) {
+        ::setenv("TERM", c.term, 1);
+      } else {
+        ::unsetenv("TERM");
+      }
       ::setenv("TERMINFO", terminfo.c_str(), 1);
       ::setenv("LC_ALL", "C.UTF-8", 1);
       ::execv(argv[0], argv.data());
@@ -335,17 +552,18 @@ TEST(Program, RefusesATerminalThatCannotShowTheScreenAndLeavesItAlone) {
         err[0], message, std::chrono::seconds(10), [](const std::string&) { return false; });
     if (!ended) ::kill(child, SIGKILL);  // it took the terminal
     ::close(err[0]);
-    EXPECT_EQ(ExitStatus(child), 1) << c.term;
+    const std::string term = c.term != nullptr ? c.term : "(unset)";
+    EXPECT_EQ(ExitStatus(child), 1) << term;
     EXPECT_EQ(message, c.message);
     struct termios after;
     ASSERT_EQ(::tcgetattr(slave, &after), 0);
-    EXPECT_TRUE(SameModes(before, after)) << c.term << ": the terminal's modes changed";
+    EXPECT_TRUE(SameModes(before, after)) << term << ": the terminal's modes changed";
     // Nothing was written to the terminal, and the key typed is still there.
     struct pollfd ready = {master, POLLIN, 0};
-    EXPECT_EQ(::poll(&ready, 1, 100), 0) << c.term << ": bytes were written to the terminal";
+    EXPECT_EQ(::poll(&ready, 1, 100), 0) << term << ": bytes were written to the terminal";
     int typed = 0;
     EXPECT_EQ(::ioctl(slave, FIONREAD, &typed), 0);
-    EXPECT_EQ(typed, 2) << c.term << ": the input was thrown away";
+    EXPECT_EQ(typed, 2) << term << ": the input was thrown away";
     ::close(master);
     ::close(slave);
   }

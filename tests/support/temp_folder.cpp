@@ -20,9 +20,10 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
-TempFolder::TempFolder(Mode mode) {
+TempFolder::TempFolder(Mode mode, Base where) {
   std::error_code error;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  const std::filesystem::path base =
+      where == Base::kShortPath ? "/tmp" : std::filesystem::temp_directory_path(error);
   std::string pattern = (base / "suite-test-XXXXXX").string();
   char resolved[PATH_MAX];
   if (!error && ::mkdtemp(pattern.data()) != nullptr &&

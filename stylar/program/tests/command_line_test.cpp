@@ -11,31 +11,73 @@
 namespace stylar {
 namespace {
 
-TEST(ParseCommandLine, OnlyALoneOptionIsOne) {
+TEST(ParseCommandLine, TheFullScreenTakesNoWordButHelpAndVersion) {
+  const std::string kNoFile = " (to rate a FILE: stylar --report FILE)";
   const struct {
     std::vector<std::string> words;
     Action action;
+    std::string reason;
   } cases[] = {
-      {{}, Action::kScreen},
-      {{"--help"}, Action::kShowHelp},
-      {{"--version"}, Action::kShowVersion},
-      {{"--help", "--version"}, Action::kScreen},
-      {{"notes.txt"}, Action::kScreen},
-      {{"-h"}, Action::kScreen},
-      {{"--HELP"}, Action::kScreen},
-      {{""}, Action::kScreen},
+      {{}, Action::kScreen, ""},
+      {{"--help"}, Action::kShowHelp, ""},
+      {{"--version"}, Action::kShowVersion, ""},
+      // As in the report mode: the help first, then the version, whatever
+      // else is wrong.
+      {{"--help", "--version"}, Action::kShowHelp, ""},
+      {{"--version", "--bogus", "--help"}, Action::kShowHelp, ""},
+      {{"notes.txt", "--version"}, Action::kShowVersion, ""},
+      {{"notes.txt"}, Action::kUsageError, "unexpected argument 'notes.txt'" + kNoFile},
+      {{"-"}, Action::kUsageError, "unexpected argument '-'" + kNoFile},
+      {{""}, Action::kUsageError, "unexpected argument ''" + kNoFile},
+      {{"--"}, Action::kUsageError, "unexpected argument '--'" + kNoFile},
+      {{"--", "--help"}, Action::kUsageError, "unexpected argument '--help'" + kNoFile},
+      {{"--bogus"}, Action::kUsageError, "unknown option '--bogus'"},
+      {{"-h"}, Action::kUsageError, "unknown option '-h'"},
+      {{"--HELP"}, Action::kUsageError, "unknown option '--HELP'"},
+      {{"--help=x"}, Action::kUsageError, "unknown option '--help=x'"},
+      {{"--bad\033[2J", "x"}, Action::kUsageError, "unknown option '--bad\\x1B[2J'"},
+      {{"--json", "a.txt"}, Action::kUsageError, "option '--json' needs --report"},
+      {{"--kind=ease", "a.txt"}, Action::kUsageError, "option '--kind' needs --report"},
+      {{"--fail-under", "5"}, Action::kUsageError, "option '--fail-under' needs --report"},
   };
   for (const auto& c : cases) {
     std::string shown;
     for (const std::string& word : c.words) shown += "[" + word + "]";
-    EXPECT_EQ(ParseCommandLine(c.words).action, c.action) << shown;
+    const Command command = ParseCommandLine(c.words);
+    EXPECT_EQ(command.action, c.action) << shown;
+    EXPECT_EQ(command.reason, c.reason) << shown;
+    EXPECT_FALSE(command.report_mode) << shown;
   }
 }
 
 TEST(CommandLineTexts, NameTheProgramAndItsOwnVersion) {
-  EXPECT_EQ(VersionText(), "stylar 1.2\n");
+  EXPECT_EQ(VersionText(), "stylar 1.2\nDocument suite " SUITE_VERSION "\n");
   EXPECT_TRUE(HelpText().starts_with("Usage: stylar\n")) << HelpText();
   EXPECT_NE(HelpText().find("--help | --version"), std::string::npos);
+}
+
+// The suite's one shape: the Usage: lines, their continuations aligned under
+// the program's name, one line of what it does, a blank line, the rest.
+TEST(CommandLineTexts, TheHelpHasTheSuitesShape) {
+  const std::string help = HelpText();
+  ASSERT_TRUE(help.starts_with(ShortUsage()));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < help.size();) {
+    const std::size_t end = help.find('\n', at);
+    ASSERT_NE(end, std::string::npos) << "the help ends without a line end";
+    lines.push_back(help.substr(at, end - at));
+    at = end + 1;
+  }
+  std::size_t usage_lines = 0;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.starts_with(usage_lines == 0 ? "Usage: stylar" : "       stylar")) ++usage_lines;
+  }
+  EXPECT_EQ(usage_lines, 3u);
+  ASSERT_GT(lines.size(), usage_lines + 2);
+  EXPECT_FALSE(lines[usage_lines].empty());
+  EXPECT_TRUE(lines[usage_lines + 1].empty());
+  EXPECT_EQ(help.substr(0, help.find(lines[usage_lines])), ShortUsage());
 }
 
 std::string Shown(const std::vector<std::string>& words) {
@@ -61,7 +103,7 @@ TEST(ParseCommandLine, ReportWordsBeforeADoubleDashAskForTheReport) {
     const Command command = ParseCommandLine(c.words);
     EXPECT_EQ(command.report_mode, c.report_mode) << Shown(c.words);
     if (!c.report_mode) {
-      EXPECT_EQ(command.action, Action::kScreen) << Shown(c.words);
+      EXPECT_EQ(command.action, Action::kUsageError) << Shown(c.words);
     }
   }
 }

@@ -176,9 +176,11 @@ TEST_F(RunReportTest, JsonLinesInTheOrderOfTheFilesWithTheirMembersInOrder) {
   EXPECT_EQ(lines[2]["words"], 100);
 }
 
-// A message names the file as it was given: its bytes in the text form, and
-// in JSON the name itself when it is UTF-8, a name that is not UTF-8 as its
-// code page 437 characters; whole, however long.
+// A message names the file as it was given: its bytes in the text form, but
+// for its control characters, shown as "?" so that the name can neither act
+// on the terminal nor split the line; in JSON the name itself when it is
+// UTF-8, a name that is not UTF-8 as its code page 437 characters; whole,
+// however long.
 TEST_F(RunReportTest, AMessageNamesTheFileAsGiven) {
   const std::string long_name = std::string(60, 'n') + ".txt";
   const struct {
@@ -194,17 +196,40 @@ TEST_F(RunReportTest, AMessageNamesTheFileAsGiven) {
        "na\xC3\xAFve\xE2\x80\x94"
        "draft.txt"},
       {long_name, long_name, long_name},
+      {"x\033[2J.txt", "x?[2J.txt", "x\xE2\x86\x90[2J.txt"},  // ESC drawn as an arrow
+      {"two\nlines\r.txt", "two?lines?.txt", "two\xE2\x97\x99lines\xE2\x99\xAA.txt"},
+      {"a\xC2\x9B"
+       "2J\xC3\xA9.txt",
+       "a?2J\xC3\xA9.txt",
+       "a\xC2\x9B"
+       "2J\xC3\xA9.txt"},
   };
   for (const auto& c : cases) {
     const std::string missing = dir_ / c.name;
     const Printed printed = Report({"--json", missing});
     EXPECT_EQ(printed.status, kReportFileFailed) << c.json_shown;
-    EXPECT_EQ(printed.err, "stylar: " + missing + ": File " + c.text_shown + " Not Found!\n")
+    EXPECT_EQ(
+        printed.err,
+        "stylar: " + dir_.Path() + "/" + c.text_shown + ": File " + c.text_shown + " Not Found!\n")
         << c.json_shown;
     const auto lines = JsonLines(printed.out);
     ASSERT_EQ(lines.size(), 1u) << c.json_shown;
     EXPECT_EQ(lines[0]["error"], "File " + c.json_shown + " Not Found!") << c.json_shown;
   }
+}
+
+TEST_F(RunReportTest, TheTextFormShowsTheControlsOfANameAsQuestionMarks) {
+  const std::string odd = dir_.Write("a\033]0;title\007\nb.txt", kCatProse);
+  const Printed text = Report({"--kind=ease", odd});
+  EXPECT_EQ(text.status, kReportDone) << text.err;
+  EXPECT_TRUE(text.out.starts_with(dir_.Path() + "/a?]0;title??b.txt\n  Rudolf Flesch"))
+      << text.out;
+  // JSON escapes them, and names the file as given.
+  const Printed json = Report({"--json", odd});
+  EXPECT_NE(json.out.find(R"("file":")" + dir_.Path() + R"(/a\u001b]0;title\u0007\nb.txt")"),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(JsonLines(json.out).at(0)["file"], odd);
 }
 
 TEST_F(RunReportTest, ExitStatuses) {
@@ -242,7 +267,8 @@ TEST_F(RunReportTest, AUsageErrorGivesItsReasonAndTheUsageOnly) {
             "stylar: --fail-under needs a whole number from 0 to 100, not '200'\n"
             "Usage: stylar\n"
             "       stylar --help | --version\n"
-            "       stylar --report [--kind=KIND,...] [--json] [--fail-under=N] FILE...\n");
+            "       stylar --report [--kind=KIND[,KIND]...] [--json] [--fail-under=N] FILE...\n"
+            "Try 'stylar --help' for more.\n");
   EXPECT_EQ(files_.BytesRead(), 0);
 }
 
@@ -251,7 +277,7 @@ TEST_F(RunReportTest, HelpAndVersionOnStandardOutput) {
   EXPECT_TRUE(help.out.starts_with("Usage: stylar\n")) << help.out;
   EXPECT_NE(help.out.find("--fail-under=N"), std::string::npos);
   const Printed version = Report({"--version"});
-  EXPECT_EQ(version.out, "stylar 1.2\n");
+  EXPECT_EQ(version.out, "stylar 1.2\nDocument suite " SUITE_VERSION "\n");
   EXPECT_EQ(help.err + version.err, "");
 }
 
@@ -312,11 +338,20 @@ TEST_F(RunReportTest, ASampleBeyondWhatMemoryKeepsIsReadAgainForEveryKind) {
 }
 
 TEST_F(RunReportTest, AnOutputThatFailsIsAFailure) {
-  for (const std::string& what : {cats_, std::string("--help")}) {
+  const struct {
+    std::string what;
+    std::string err;
+  } cases[] = {
+      {cats_, "stylar: cannot write the report\n"},
+      // The help is said alike with and without --report.
+      {"--help", "stylar: standard output: No space left on device\n"},
+      {"--version", "stylar: standard output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
     FakeSystem system(files_);
     system.FailOutput();
-    EXPECT_EQ(stylar::Run({"--report", what}, system), kReportFileFailed);
-    EXPECT_EQ(system.ErrText(), "stylar: cannot write the report\n") << what;
+    EXPECT_EQ(stylar::Run({"--report", c.what}, system), kReportFileFailed) << c.what;
+    EXPECT_EQ(system.ErrText(), c.err) << c.what;
   }
 }
 

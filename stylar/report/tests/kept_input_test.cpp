@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/dos_codes.h"
 #include "report/kept_file_system.h"
@@ -117,6 +120,65 @@ TEST(KeptInput, AFailureOfTheSourceComesBackWhereItHappened) {
     EXPECT_TRUE(ReadAll(input, 0, 700, &code) == data.substr(0, 2500)) << pass;
     EXPECT_EQ(code, kDosDiskReadError) << pass;
   }
+}
+
+// TMPDIR set to `dir` while it lives, then put back as it was.
+class TemporaryFolderSetTo {
+ public:
+  explicit TemporaryFolderSetTo(const std::string& dir) {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    had_ = std::getenv("TMPDIR") != nullptr;
+    ::setenv("TMPDIR", dir.c_str(), 1);
+  }
+  ~TemporaryFolderSetTo() {
+    if (had_) {
+      ::setenv("TMPDIR", old_.c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+// How many of this process's open files lie in `dir`, as /proc names them
+// (a file without a name is "DIR/#INODE (deleted)", one unlinked
+// "DIR/NAME (deleted)").
+int OpenFilesIn(const std::string& dir) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.starts_with(dir + "/")) ++found;
+  }
+  return found;
+}
+
+TEST(KeptInput, KeepsWhatMemoryDoesNotHoldUnderTmpdirWithoutAName) {
+  suite_test::TempFolder tmp;
+  const TemporaryFolderSetTo tmpdir(tmp.Path());
+  const std::string data = Pattern(KeptInput::kMemoryBytes + 5000);
+  StreamFiles source(data);
+  {
+    KeptInput input(source, StreamFiles::kHandle, false);
+    EXPECT_EQ(ReadAll(input, 0, 65536), data);
+    EXPECT_EQ(OpenFilesIn(tmp.Path()), 1);
+    EXPECT_EQ(tmp.Names(), std::vector<std::string>{});  // nothing anyone else can open
+  }
+  EXPECT_EQ(OpenFilesIn(tmp.Path()), 0);
+}
+
+TEST(KeptInput, ATemporaryFolderThatCannotTakeTheBytesIsADiskWriteError) {
+  suite_test::TempFolder tmp;
+  const TemporaryFolderSetTo tmpdir(tmp / "missing");
+  const std::string data = Pattern(KeptInput::kMemoryBytes + 5000);
+  StreamFiles source(data);
+  KeptInput input(source, StreamFiles::kHandle, false);
+  int code = kDosOk;
+  EXPECT_EQ(ReadAll(input, 0, 65536, &code), data.substr(0, KeptInput::kMemoryBytes));
+  EXPECT_EQ(code, kDosDiskWriteError);
 }
 
 class KeptFileSystemTest : public ::testing::Test {

@@ -89,7 +89,9 @@ class DrawnNamesTest : public ::testing::Test {
   FaultyFileSystem files_;
   ShellState shell_;
   EngineState engine_;
-  suite_test::TempFolder scratch_;
+  // The status line and the viewer's title show its path, which must fit.
+  suite_test::TempFolder scratch_{suite_test::TempFolder::Mode::kStayHere,
+                                  suite_test::TempFolder::Base::kShortPath};
   std::string path_;
 };
 

@@ -163,7 +163,9 @@ TEST_F(StylarRunTest, QuitQuestionAnswers) {
 }
 
 TEST_F(StylarRunTest, ChangeDirectorySelectViewAndEvaluate) {
-  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter};
+  // Typed into the dialog and shown on the status line: a short path.
+  suite_test::TempFolder dir{suite_test::TempFolder::Mode::kEnter,
+                             suite_test::TempFolder::Base::kShortPath};
   std::string docs = dir.MakeDir("docs");
   std::string prose;
   for (int i = 0; i < 30; ++i) prose += "The cat sat on the mat. ";

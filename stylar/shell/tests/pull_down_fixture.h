@@ -21,7 +21,9 @@ class PullDownFixture : public ::testing::Test {
     shell_.InPullDown = true;
   }
 
-  suite_test::TempFolder dir_{suite_test::TempFolder::Mode::kEnter};
+  // Dialogs and the status line show its path, which must fit them.
+  suite_test::TempFolder dir_{suite_test::TempFolder::Mode::kEnter,
+                              suite_test::TempFolder::Base::kShortPath};
   ScriptedConsole pc_;
   FaultyFileSystem files_;
   ShellState shell_;

@@ -42,7 +42,9 @@ class SelectFixture {
   ScriptedConsole pc_;
   FaultyFileSystem files_;
   ShellState shell_;
-  suite_test::TempFolder scratch_;
+  // The status line shows its path, which must fit.
+  suite_test::TempFolder scratch_{suite_test::TempFolder::Mode::kStayHere,
+                                  suite_test::TempFolder::Base::kShortPath};
   std::string dir_;
 };
 

@@ -52,5 +52,37 @@ TEST(ExitScreenBytes, TwoFiftySixAndDirectColourSetThePcsColours) {
             std::string::npos);
 }
 
+// What the exit screen leaves blank, cleared in the start-up attribute, is
+// the terminal's own: on a light theme, or a window larger than 80 x 25, no
+// black block stays behind. Anything else keeps its colours.
+TEST(ExitScreenBytes, BlanksInTheStartupAttributeTakeTheTerminalsOwnColours) {
+  HeadlessConsole pc;
+  pc.ClearScreen(Cell{' ', 0x07});
+  pc.PutCell(2, 3, {'x', 0x07});  // a character in it is still drawn in it
+  pc.PutCell(2, 4, {' ', 0x1F});  // a blank of the version box keeps its blue
+  const struct {
+    ColourDepth depth;
+    const char* grey_x;
+    const char* blue_blank;
+  } cases[] = {
+      {ColourDepth::kSixteen, "\033[0;37;40mx", "\033[0;97;44m "},
+      {ColourDepth::kEight, "\033[0;37;40mx", "\033[0;37;44;1m "},
+      {ColourDepth::kTwoFiftySix, "\033[0;38;5;248;48;5;16mx", "\033[0;38;5;231;48;5;19m "},
+      {ColourDepth::kDirect,
+       "\033[0;38;2;170;170;170;48;2;0;0;0mx",
+       "\033[0;38;2;255;255;255;48;2;0;0;170m "},
+  };
+  for (const auto& c : cases) {
+    const std::string out = ExitScreenBytes(pc, c.depth, kStartupTextAttr);
+    const std::string blank_row = "\033[0m" + std::string(80, ' ');
+    EXPECT_NE(out.find("\033[1;1H" + blank_row + "\033[2;1H"), std::string::npos) << c.grey_x;
+    EXPECT_NE(out.find("\033[2;1H\033[0m  " + std::string(c.grey_x) + c.blue_blank + "\033[0m" +
+                       std::string(76, ' ') + "\033[3;1H"),
+              std::string::npos)
+        << c.grey_x;
+    EXPECT_TRUE(out.ends_with(blank_row + "\033[0m\033[1;1H")) << c.grey_x;
+  }
+}
+
 }  // namespace
 }  // namespace stylar

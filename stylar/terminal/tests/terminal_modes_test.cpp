@@ -76,24 +76,44 @@ TEST(TerminalModes, NoTerminalNoModes) {
 }
 
 TEST(TerminalModes, ASignalRestoresTheTerminalAndStillEndsTheProgram) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+  const struct {
+    int sig;
+    bool ignored_at_start;  // as under nohup: it stays ignored
+  } cases[] = {
+      {SIGTERM, false},
+      {SIGINT, false},
+      {SIGHUP, false},
+      {SIGQUIT, false},
+      {SIGUSR1, false},
+      {SIGALRM, false},
+      {SIGHUP, true},
+      {SIGTERM, true},
+  };
+  for (const auto& c : cases) {
     Pty pty;
     ASSERT_TRUE(pty.ok);
     const tcflag_t cooked = pty.LocalFlags();
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // Whatever the test itself was started with.
+      ::signal(c.sig, c.ignored_at_start ? SIG_IGN : SIG_DFL);
       terminal_modes::SaveModes(pty.slave);
       terminal_modes::InstallHandlers();
       pty.MakeRaw();
-      ::raise(sig);
-      ::_exit(0);  // not reached: the signal ends the program
+      ::raise(c.sig);
+      terminal_modes::RunUndo();
+      ::_exit(0);  // reached only when the signal is ignored
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status)) << sig;
-    EXPECT_EQ(WTERMSIG(status), sig);
-    EXPECT_EQ(pty.LocalFlags(), cooked) << sig;
+    if (c.ignored_at_start) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.sig;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status)) << c.sig;
+      EXPECT_EQ(WTERMSIG(status), c.sig);
+    }
+    EXPECT_EQ(pty.LocalFlags(), cooked) << c.sig;
   }
 }
 

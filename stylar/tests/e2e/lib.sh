@@ -135,6 +135,11 @@ expect_exit_screen() {
   expect_at 11 31 "Tarnfield Software"
   wait_for '^rc=0' 21 || fail "no rc=0 on row 21"
   wait_for '^PROMPT\$' 22 || fail "no prompt on row 22"
+  # What the exit screen leaves blank is in the terminal's own colours.
+  "${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 1,3p | grep -q $'\e' &&
+    fail "the exit screen's blank rows are not in the terminal's own colours"
+  "${TMUX_CMD[@]}" capture-pane -p -e -t e2e | sed -n 8p | grep -q $'\e\\[' ||
+    fail "the exit screen's version box has no colours of its own"
   terminal_is_sane
 }
 

@@ -68,7 +68,7 @@ case_no_terminal() {
   run "cat out.txt"
   wait_for '^1$' 0 || fail "stdout a pipe: drew into the pipe"
   run "TERM=bogus '$STYLAR'; echo rc=\$?"
-  wait_for 'unknown to curses' 0 || fail "unknown terminal type: no message"
+  wait_for 'stylar: the terminal type "bogus" is unknown' 0 || fail "unknown terminal type: no message"
   wait_for '^rc=1' 0 || fail "unknown terminal type: not exit 1"
   run "clear; TERM=dumb '$STYLAR'; echo rc=\$?"
   wait_for 'type "dumb" cannot place the cursor' 0 || fail "TERM=dumb: no message"
@@ -104,15 +104,26 @@ case_resize() {
   expect_exit_screen
 }
 
-# Whether the terminal shows the cursor (1) or not (0), as the pane says.
-expect_cursor() {
+# Waits until what tmux says of the pane ($1, a format such as
+# '#{cursor_flag}') reads $2; $3 says where, in the failure.
+expect_pane() {
   local i got
   for i in $(seq $STEPS); do
-    got=$("${TMUX_CMD[@]}" display -p -t e2e '#{cursor_flag}')
-    [ "$got" = "$1" ] && return 0
+    got=$("${TMUX_CMD[@]}" display -p -t e2e "$1")
+    [ "$got" = "$2" ] && return 0
     sleep 0.05
   done
-  fail "cursor flag $got, want $1 ($2)"
+  fail "$1 is $got, want $2 ($3)"
+}
+
+# Whether the terminal shows the cursor (1) or not (0), as the pane says.
+expect_cursor() { expect_pane '#{cursor_flag}' "$1" "$2"; }
+
+# Where the pane's cursor stands (0-based column and row) once the program
+# waits for a key.
+expect_cursor_at() {
+  wait_reading
+  expect_pane '#{cursor_x},#{cursor_y}' "$1,$2" "$3"
 }
 
 # While the terminal is too small, keys wait in order and the cursor is hidden:
@@ -160,16 +171,30 @@ case_too_small() {
   terminal_is_sane
 }
 
-case_options() {
-  local out rc
-  out=$("$STYLAR" --version); rc=$?
-  [ "$rc" = 0 ] && [ "$out" = "stylar 1.2" ] || fail "--version: '$out' ($rc)"
-  out=$("$STYLAR" --help); rc=$?
-  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
-  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
-  [ "$rc" = 1 ] || fail "two words are no option: exit $rc"
+# The usage forms of the manual page's SYNOPSIS, one a line, spaces as one.
+synopsis_forms() {
+  MANWIDTH=200 man -l "$HERE/../../man/stylar.1" 2>/dev/null |
+    sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' | sed '1d;$d' | sed 's/^ *//; s/  */ /g; /^$/d'
 }
 
+case_options() {
+  local out rc usage
+  out=$("$STYLAR" --version); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == "stylar 1.2"$'\n'"Document suite "[0-9]* ]] ||
+    fail "--version: '$out' ($rc)"
+  out=$("$STYLAR" --help); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
+  # The Usage: lines are the manual page's SYNOPSIS, form for form.
+  usage=$(printf '%s\n' "$out" | sed -n '/^Usage: /,/^[^ U]/p' | sed '$d' |
+    sed 's/^Usage: //; s/^ *//; s/  */ /g')
+  [ -n "$(synopsis_forms)" ] && [ "$usage" = "$(synopsis_forms)" ] ||
+    fail "--help's usage is not the SYNOPSIS: '$usage' / '$(synopsis_forms)'"
+  out=$("$STYLAR" --help --version </dev/null 2>&1); rc=$?
+  [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help --version: exit $rc"
+  out=$("$STYLAR" --bogus </dev/null 2>&1); rc=$?
+  [ "$rc" = 2 ] && [[ "$out" == "stylar: unknown option '--bogus'"* ]] &&
+    [[ "$out" == *"Try 'stylar --help' for more." ]] || fail "--bogus: '$out' ($rc)"
+}
 
 case_terminated() {
   start_stylar
@@ -230,6 +255,36 @@ case_colours() {
     expect_exit_screen
     "${TMUX_CMD[@]}" kill-session -t e2e
   done
+}
+
+# Terminals that lack what others have: without a way to hide the cursor
+# (vt100 has no civis) it waits on the bottom-right cell after every update,
+# not where the last write ended; exported LINES and COLUMNS do not change
+# the size the terminal has.
+case_terminal_types() {
+  E2E_TERM=vt100
+  start_stylar
+  expect_cursor_at 79 24 "title screen"
+  keys Enter
+  expect_main_screen
+  expect_cursor_at 79 24 "main screen"
+  keys Enter
+  expect_at 6 7 " SELECT FILE      "
+  expect_cursor_at 79 24 "pull-down"
+  keys Down
+  expect_cursor_at 79 24 "a move in the pull-down"
+  keys Escape Escape
+  expect_at 10 27 "Do you want to quit Stylar?"
+  expect_cursor_at 79 24 "quit question"
+  keys y
+  expect_exit_screen
+  "${TMUX_CMD[@]}" kill-session -t e2e
+  E2E_TERM=xterm
+  start_shell
+  run "export LINES=10 COLUMNS=40; '$STYLAR'; echo rc=\$?"
+  expect_title
+  keys Escape
+  expect_exit_screen
 }
 
 # Bells the program has sent since the capture began.

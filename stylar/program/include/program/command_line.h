@@ -1,9 +1,8 @@
 #pragma once
 // What Stylar's command line asks for. "--report" before any "--" asks for
-// the report mode, whose words report_options.h reads. Otherwise only a lone
-// --help or --version is an option; any other words are ignored, as the
-// program has always ignored its command tail, and the program runs full
-// screen.
+// the report mode, whose words report_options.h reads. Otherwise the full
+// screen takes no word at all: --help and --version are its only options,
+// and any other word is a usage error.
 #include <string>
 #include <vector>
 
@@ -23,9 +22,9 @@ struct Command {
   std::string reason;        // for kUsageError: one line, without its line end
 };
 
-// In the report mode --help anywhere asks for the help, then --version for
-// the version, whatever else is wrong; otherwise the first usage error met
-// refuses the command line.
+// --help anywhere before a "--" asks for the help, then --version for the
+// version, whatever else is wrong; otherwise the first usage error met
+// refuses the command line. No words at all ask for the full screen.
 Command ParseCommandLine(const Words& words);
 
 }  // namespace stylar

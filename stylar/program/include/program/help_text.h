@@ -6,10 +6,12 @@ namespace stylar {
 
 // The Usage: lines alone, as a usage error shows them after its reason.
 std::string ShortUsage();
-// What --help prints: the usage, a few lines on the program and on the
-// report mode, with an example of each of its forms.
+// What --help prints: the usage, one line of what the program does, then a
+// few on the full screen and on the report mode, with an example of each of
+// its forms.
 std::string HelpText();
-// What --version prints: "stylar" and the version, with a line end.
+// What --version prints: "stylar" and its own version, then on a second line
+// "Document suite" and the suite's.
 std::string VersionText();
 
 }  // namespace stylar

@@ -10,7 +10,9 @@
 // is said so on standard error, and also ends with 1. A refused command line
 // gives its reason and the usage on standard error and ends with 2; a
 // terminal that cannot take the full screen gives its reason and ends with
-// 1. Nothing is thrown.
+// 1; so does a help or a version that cannot be written, with the system's
+// reason. When the reader of standard output has gone, the run ends there,
+// killed by SIGPIPE, as the system does by default. Nothing is thrown.
 #include "program/command_line.h"
 #include "program/system.h"
 

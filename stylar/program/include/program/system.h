@@ -3,6 +3,7 @@
 // streams, and a PC for the full screen.
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/pc.h"
@@ -21,6 +22,9 @@ class System {
   // (its state), for the caller to see when it flushes.
   virtual std::ostream& Out() = 0;
   virtual std::ostream& Err() = 0;
+  // Writes `bytes` to standard output at once, after what Out() holds.
+  // Returns 0, or the errno of the write that failed.
+  virtual int WriteOut(std::string_view bytes) = 0;
 
   // Takes over the terminal as the PC the full screen runs on, until
   // CloseScreen. Null, with a one-line reason in `error`, when it cannot;

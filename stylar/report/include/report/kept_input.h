@@ -2,8 +2,10 @@
 // One input read forward once and kept as far as it has been read, so that
 // it can be read again from its start as often as needed and gives the same
 // bytes each time: the first bytes in memory, any further ones in a private
-// temporary file that nobody else can open and that is gone when the input is
-// dropped. Standard input can be read only once; a document is opened once.
+// temporary file under TMPDIR (/tmp without it) that nobody else can open,
+// that has no name and is gone when the input is dropped or the program
+// ends, however it ends. Standard input can be read only once; a document is
+// opened once.
 #include <cstdint>
 #include <cstdio>
 #include <vector>

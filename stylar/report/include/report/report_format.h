@@ -2,7 +2,8 @@
 // The two forms of the report mode's output, and its error line. Texts of
 // the program (ratings, comments, messages) are code page 437 and written as
 // UTF-8; the name of a file is written as it was given, also where a message
-// names it.
+// names it, but for its control characters, which the text form and the
+// error line show as "?" (ShownText) and JSON escapes.
 #include <string>
 
 #include "report/document_report.h"

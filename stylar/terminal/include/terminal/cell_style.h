@@ -32,4 +32,8 @@ struct CellStyle {
 // at their defaults.
 CellStyle StyleForAttribute(uint8_t attr, ColourDepth depth);
 
+// The ANSI number (0 to 15) at which a terminal of 8 or 16 colours shows the
+// PC's colour `pc` (0 to 15): blue and red, cyan and brown trade places.
+int AnsiColourOf(int pc);
+
 }  // namespace stylar

@@ -58,6 +58,10 @@ class Terminal : public Pc {
   void Repaint();
   // Shows or hides the terminal's cursor, unless it is so already.
   void ShowCursor(bool shown);
+  // On a terminal that cannot hide its cursor, moves it to the bottom-right
+  // cell of the `rows` x `cols` shown, so that a hidden cursor stays on one
+  // cell instead of wherever the last write ended.
+  void ParkCursor(int rows, int cols);
   void ShowTooSmall();
   // The colour pair of the colours of `attr`, made on first use; 0 (the
   // terminal's default colours) when no more pairs can be made.
@@ -70,6 +74,7 @@ class Terminal : public Pc {
 
   bool open_ = false;
   bool colour_ = false;
+  bool can_hide_cursor_ = true;
   ColourDepth depth_ = ColourDepth::kNone;
   bool was_small_ = false;  // the message was up at the last update
   bool input_ended_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for one test under the system's temporary folder (TMPDIR),
-// removed with everything in it at the end, and whole files in it.
+// or under /tmp where its path must be short, removed with everything in it
+// at the end, and whole files in it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,15 @@ namespace suite_test {
 class TempFolder {
  public:
   enum class Mode { kStayHere, kEnter };
+  // kShortPath makes the folder under /tmp whatever TMPDIR says, so that a
+  // test that shows the folder's whole path in a field of fixed width (a
+  // status line, a dialog) sees the same path, 22 characters, everywhere.
+  enum class Base { kTmpdir, kShortPath };
 
   // kEnter makes the folder the working directory until the folder goes, so
   // that a test can name its files by relative paths whatever TMPDIR is.
   // A folder that cannot be made is a test failure, and Path() is empty.
-  explicit TempFolder(Mode mode = Mode::kStayHere);
+  explicit TempFolder(Mode mode = Mode::kStayHere, Base base = Base::kTmpdir);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
