@@ -30,8 +30,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Stripping, compressing and folder modes are set in the staging tree, for the
-# package alone.
+# Debian's calendar package has /usr/bin/calendar and calendar.1: the package
+# installs ours as tagcalendar, so that both can be there; the build tree and
+# `cmake --install` keep the name calendar.
+set(CPACK_SUITE_RENAMED calendar=tagcalendar)
+# Renaming, stripping, compressing and folder modes are set in the staging
+# tree, for the package alone.
 set(CPACK_SUITE_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/finish_staging.cmake)
 include(CPack)

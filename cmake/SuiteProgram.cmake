@@ -1,7 +1,7 @@
 # The shape every program of the suite is built in:
 #   <name>_core   a static library of all the program's code but main; its
-#                 include root is the program's folder, and <NAME>_VERSION
-#                 holds the version given
+#                 include root is the program's folder; <NAME>_VERSION
+#                 holds the version given and SUITE_VERSION the suite's
 #   <name>        the program: main.cpp on the library, in bin/, installed
 #   <name>_tests  the program's one test binary, in tests/ of the build tree,
 #                 with <NAME>_BINARY naming the built program for the tests
@@ -16,7 +16,8 @@ function(suite_program name)
   string(TOUPPER ${name} upper)
   add_library(${name}_core STATIC ${arg_SOURCES})
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${arg_INCLUDE_DIR})
-  target_compile_definitions(${name}_core PUBLIC ${upper}_VERSION="${arg_VERSION}")
+  target_compile_definitions(${name}_core PUBLIC ${upper}_VERSION="${arg_VERSION}"
+                                                  SUITE_VERSION="${SUITE_VERSION}")
   target_link_libraries(${name}_core PUBLIC ${arg_LIBRARIES})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build (or those named) for SECONDS each,
-# as many at once as there are cores, and prints a table of what each did.
+# as many at once as there are cores (or JOBS), and prints a table of what
+# each did.
 # Exits 1 when any target found something (its inputs are kept in
 # BUILD/fuzz-work/NAME/findings/), 2 when a target could not run.
 #   usage: fuzz/run.sh BUILD SECONDS [NAME...]
 # The corpus each target grows is kept in BUILD/fuzz-work/NAME/corpus and goes
-# on growing from run to run; the seeds of fuzz/corpus/NAME are only read.
+# on growing from run to run; the tree's fuzz/corpus/NAME is only read
+# (fuzz/merge.sh brings what it grew back into the tree).
 # A slow input gets less of the fuzzer's time than a quick one (its energy is
 # scaled by its execution time), so that the few inputs that must read a
 # long document do not set the pace of the whole run.
@@ -37,7 +39,7 @@ run_one() {  # run_one NAME: one target for the time given; its log in work/NAME
   echo $? >"$work/status"
 }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 for name in "${targets[@]}"; do
   [ -x "$build/fuzz/$name" ] || { echo "no fuzz target $name in $build/fuzz" >&2; exit 2; }
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done

@@ -14,6 +14,32 @@ endfunction()
 file(CHMOD_RECURSE ${prefix} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Programs whose name Debian already gives to a program of another package
+# are installed under a name of the package's own (CPACK_SUITE_RENAMED holds
+# OLD=NEW pairs), with their manual pages: the page's header and NAME line
+# take the new name, so that man and whatis find it under that name.
+foreach(pair ${CPACK_SUITE_RENAMED})
+  string(REPLACE "=" ";" names ${pair})
+  list(GET names 0 old)
+  list(GET names 1 new)
+  file(RENAME ${prefix}/bin/${old} ${prefix}/bin/${new})
+  set(page ${prefix}/share/man/man1/${old}.1)
+  file(READ ${page} text)
+  string(TOUPPER ${old} old_title)
+  string(TOUPPER ${new} new_title)
+  string(REGEX REPLACE "(^|\n)\\.TH ${old_title} " "\\1.TH ${new_title} " renamed "${text}")
+  string(REPLACE "\n.SH NAME\n${old} \\-" "\n.SH NAME\n${new} \\-" renamed "${renamed}")
+  string(REGEX MATCH "(^|\n)\\.TH ${new_title} " header "${renamed}")
+  string(FIND "${renamed}" "\n.SH NAME\n${new} \\-" name_at)
+  if(NOT header OR name_at EQUAL -1)
+    message(FATAL_ERROR "${old}.1: no header \".TH ${old_title}\" or no NAME line \"${old} \\-\" to rename")
+  endif()
+  file(WRITE ${prefix}/share/man/man1/${new}.1 "${renamed}")
+  file(CHMOD ${prefix}/share/man/man1/${new}.1 PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
+       WORLD_READ)
+  file(REMOVE ${page})
+endforeach()
+
 # Stripped, and without the compiler's .comment and .note sections.
 file(GLOB programs ${prefix}/bin/*)
 foreach(program ${programs})

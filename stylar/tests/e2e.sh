@@ -3,6 +3,13 @@
 # runs a shell, the shell runs stylar, and the screen is read back.
 #   e2e.sh STYLAR CASE     (cases: the case_ functions of e2e/*_cases.sh)
 set -u
+# ctest ends a case that outlives its time with SIGKILL, which would leave its
+# tmux server running and its folders behind: a case ends itself first, on
+# SIGTERM from timeout, through the cleanup below.
+if [ -z "${E2E_DEADLINE_SET:-}" ]; then
+  E2E_DEADLINE_SET=1 exec timeout 100 bash "$0" "$@"
+fi
+trap 'exit 124' TERM
 STYLAR=$(readlink -f "$1")
 CASE=$2
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
