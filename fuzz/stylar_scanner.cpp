@@ -432,6 +432,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stylar::EngineState traced;
       stylar::SampleTrace trace;
       Check(file.Reset());
+      file.KeepOrigins();  // the places of a trace are the file's, kept from its first read
       const stylar::SampleOutcome noted =
           stylar::EvaluateSample(traced, kind, source, poll, &trace);
       Check((io.Take() != stylar::kDosOk) == first_failure_left);
