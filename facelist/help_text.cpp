@@ -9,7 +9,7 @@ std::string ShortUsage() {
 
 std::string HelpText() {
   return ShortUsage() +
-         "Write FACELIST.TXT, a tagged specimen of every typeface in a width table.\n"
+         "Writes FACELIST.TXT, a tagged specimen of every typeface in a width table.\n"
          "\n"
          "  widfile     the width table; .WID is added to a name without a dot, and\n"
          "              found in any letter case\n"

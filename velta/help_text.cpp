@@ -11,7 +11,7 @@ std::string ShortUsage() {
 
 std::string HelpText() {
   return ShortUsage() +
-         "Copy header, footer and footnote settings from one chapter file to another.\n"
+         "Copies header, footer and footnote settings from one chapter file to another.\n"
          "\n"
          "  chpname1  the model chapter, which is only read\n"
          "  chpname2  the chapter to rewrite; its old file is kept as chpname2.$HP\n"

@@ -2,6 +2,7 @@
 # End-to-end tests of the built stylar in a real terminal: tmux at 80 x 25
 # runs a shell, the shell runs stylar, and the screen is read back.
 #   e2e.sh STYLAR CASE     (cases: the case_ functions of e2e/*_cases.sh)
+# STYLAR_VERSION, from the build, is the version the screens must show.
 set -u
 # ctest ends a case that outlives its time with SIGKILL, which would leave its
 # tmux server running and its folders behind: a case ends itself first, on
@@ -11,6 +12,7 @@ if [ -z "${E2E_DEADLINE_SET:-}" ]; then
 fi
 trap 'exit 124' TERM
 STYLAR=$(readlink -f "$1")
+: "${STYLAR_VERSION:?the build passes the version the screens show}"
 CASE=$2
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 

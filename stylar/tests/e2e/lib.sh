@@ -111,7 +111,7 @@ expect_title() {
   expect_at 10 24 "Stylar"
   expect_at 10 51 "Stylar"
   expect_at 12 21 "Evaluates For"
-  expect_at 18 22 "Version 1.2"
+  expect_at 18 22 "Version $STYLAR_VERSION"
   expect_at 21 18 "Tarnfield Software"
   expect_at 19 50 "Enter ◄─┘"
   expect_at 1 1 "╔══"
@@ -131,7 +131,7 @@ expect_main_screen() {
 # The exit screen, the exit code 0 and the prompt from row 21 on.
 expect_exit_screen() {
   expect_at 8 37 "Stylar"
-  expect_at 10 34 "Version 1.2"
+  expect_at 10 34 "Version $STYLAR_VERSION"
   expect_at 11 31 "Tarnfield Software"
   wait_for '^rc=0' 21 || fail "no rc=0 on row 21"
   wait_for '^PROMPT\$' 22 || fail "no prompt on row 22"

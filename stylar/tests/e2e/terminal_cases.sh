@@ -180,7 +180,7 @@ synopsis_forms() {
 case_options() {
   local out rc usage
   out=$("$STYLAR" --version); rc=$?
-  [ "$rc" = 0 ] && [[ "$out" == "stylar 1.2"$'\n'"Document suite "[0-9]* ]] ||
+  [ "$rc" = 0 ] && [[ "$out" == "stylar $STYLAR_VERSION"$'\n'"Document suite "[0-9]* ]] ||
     fail "--version: '$out' ($rc)"
   out=$("$STYLAR" --help); rc=$?
   [ "$rc" = 0 ] && [[ "$out" == Usage:\ stylar* ]] || fail "--help: '$out' ($rc)"
