@@ -44,11 +44,6 @@ int LineReader::Next(int limit, char* buffer) {
   return stored;
 }
 
-int ReadLine(int limit, char* buffer, std::FILE* stream) {
-  LineReader reader(stream);
-  return reader.Next(limit, buffer);
-}
-
 namespace {
 
 bool IsWordSeparator(char c) {

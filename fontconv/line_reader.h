@@ -50,9 +50,6 @@ class LineReader {
   Stop stop_ = Stop::kNone;
 };
 
-// Reads the next line of `stream` as LineReader::Next does, with no bound.
-int ReadLine(int limit, char* buffer, std::FILE* stream);
-
 inline constexpr int kMaxWords = 12;
 inline constexpr int kWordCapacity = 79;
 

@@ -13,15 +13,11 @@ ByteSource& ResourceFork::Bytes() {
 
 namespace {
 
-const char* WrapperName(ForkWrapper wrapper) {
-  switch (wrapper) {
-    case ForkWrapper::kMacBinary: return "MacBinary";
-    case ForkWrapper::kAppleSingle: return "AppleSingle";
-    case ForkWrapper::kAppleDouble: return "AppleDouble";
-    case ForkWrapper::kBinHex: return "BinHex";
-    case ForkWrapper::kBare: break;
-  }
-  return "";
+// The wrappers whose fork is a range of the file (BinHex decodes its own).
+const char* RangeWrapperName(ForkWrapper wrapper) {
+  return wrapper == ForkWrapper::kMacBinary     ? "MacBinary"
+         : wrapper == ForkWrapper::kAppleDouble ? "AppleDouble"
+                                                : "AppleSingle";
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ bool ResourceFork::Open() {
   if (found != Unwrapped::kFound) return false;
   if (file_.Narrow(range.start, range.length)) return true;
   const std::uint64_t file_size = file_.Size() ? *file_.Size() : file_.Position();
-  fault_ = std::string("the ") + WrapperName(wrapper_) + " resource fork (length " +
+  fault_ = std::string("the ") + RangeWrapperName(wrapper_) + " resource fork (length " +
            Grouped(range.length) + " at byte " + Grouped(range.start) +
            ") runs past the end of the file (" + Grouped(file_size) + " bytes)";
   return false;

@@ -22,7 +22,8 @@
 // sample per sentence counted, placed in the document, whose words add up
 // to the words, whose syllables are counted but for the last, with the
 // words found for the kinds chosen and Flesch's formula beside the score;
-// the text form lists the same sentences after the kinds.
+// the text form lists the same sentences after the kinds. A name that does
+// not open is an error of the screen's, under the same options.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -289,6 +290,29 @@ bool CheckTextReport(std::string_view text, const std::string& name, unsigned ki
   return below;
 }
 
+// The same options on a name that does not open: the file is in error with
+// a message of the screen's, on standard error and in its object, and
+// nothing more is said.
+void CheckMissingFile(std::vector<std::string> words, bool json, bool explain, bool markup) {
+  const std::string missing = "missing.txt";
+  words.push_back(missing);
+  stylar::MemoryFileSystem files(kDocumentName, "");
+  stylar::FakeSystem system(files, stylar::MemoryFileSystem::kStandardInput);
+  Check(stylar::Run(words, system) == stylar::kReportFileFailed);
+  const std::string errors = system.ErrText();
+  Check(!errors.empty() && errors.back() == '\n');
+  const std::vector<std::string> lines = {errors.substr(0, errors.size() - 1)};
+  size_t at = 0;
+  const std::string message = CheckErrorLines(lines, at, missing, explain, markup);
+  Check(at == lines.size());
+  if (!json) {
+    Check(system.OutText().empty());
+    return;
+  }
+  const nlohmann::ordered_json expected = {{"file", missing}, {"error", message}};
+  Check(system.OutText() == expected.dump() + "\n");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -314,6 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int gate = (data[0] & 8u) ? (data[1] & 127) % 101 : stylar::kNoGate;
   if (gate != stylar::kNoGate) words.push_back("--fail-under=" + std::to_string(gate));
+  CheckMissingFile(words, json, explain, markup);
   words.push_back(path);
   words.push_back("-");
 

@@ -14,8 +14,13 @@
 // leaves a failure pending for its caller exactly when it met one; Esc,
 // pressed at a step the input picks, ends the scan with no more words or
 // sentences than the whole scan, and rated only as the whole scan was; a
-// word picked out of the text is the one there. A hang is libFuzzer's
-// timeout.
+// word picked out of the text is the one there. The first kind's scan
+// again, noting what --explain shows, with keys other than Esc typed at
+// the polls the input picks: it counts what the whole scan counted, and
+// its notes agree with the counts (a sentence each, in the order of the
+// document, the syllables of all but the 100th word's, a refusal exactly
+// when the text was refused, its place and quotation within bounds). A
+// hang is libFuzzer's timeout.
 //
 // A scan is a function of the answers its calls get, and the text file
 // answers the same calls alike from the same start: the first kind's calls
@@ -249,6 +254,89 @@ void CheckNthWord(const stylar::Text& text, int n) {
   Check(stylar::NthWord(text, n) == expected);
 }
 
+// Keys other than Esc at the `at`-th poll and the 16 before it, as typed
+// ahead of a long run; none elsewhere.
+class KeysAt {
+ public:
+  explicit KeysAt(int at) : at_(at) {}
+  stylar::KeyPolled Poll() {
+    ++polls_;
+    return polls_ <= at_ && polls_ >= at_ - kKeys ? stylar::KeyPolled::kOther
+                                                  : stylar::KeyPolled::kNone;
+  }
+
+ private:
+  static constexpr int kKeys = 16;
+  int at_;
+  int polls_ = 0;
+};
+
+bool SameCounts(const stylar::SampleCounts& a, const stylar::SampleCounts& b) {
+  return a.Words == b.Words && a.Sentences == b.Sentences && a.Syllables == b.Syllables &&
+         a.PersonalWords == b.PersonalWords && a.PersonalSentences == b.PersonalSentences &&
+         a.NegativeWords == b.NegativeWords && a.NegativeSentences == b.NegativeSentences &&
+         a.Rejected == b.Rejected;
+}
+
+// A sentence's text as counted: no control character, nothing of 128 and
+// above, at most a buffer.
+bool IsCountedText(const stylar::Text& text) {
+  if (text.size() > stylar::kTextMax) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<uint8_t>(c);
+    return byte >= 32 && byte < 128;
+  });
+}
+
+// The notes of a traced scan that ended with `outcome` and `counts`, of a
+// document whose places run up to `end`.
+void CheckTrace(const stylar::SampleTrace& trace, stylar::SampleOutcome outcome,
+                const stylar::SampleCounts& counts, stylar::EvaluationKind kind, uint64_t end) {
+  const stylar::Refusal& refusal = trace.refusal;
+  Check((outcome == stylar::SampleOutcome::kRejected) ==
+        (refusal.rule != stylar::RefusalRule::kNone));
+  if (outcome == stylar::SampleOutcome::kRejected) {
+    Check(trace.sentences.size() <= static_cast<size_t>(counts.Sentences));
+  } else {
+    Check(trace.sentences.size() == static_cast<size_t>(counts.Sentences));
+  }
+  int words = 0;
+  uint64_t origin = 0;
+  const bool rated = outcome == stylar::SampleOutcome::kRated;
+  for (size_t i = 0; i < trace.sentences.size(); ++i) {
+    const stylar::CountedSentence& sentence = trace.sentences[i];
+    Check(sentence.origin >= origin && sentence.origin <= end);
+    origin = sentence.origin;
+    Check(IsCountedText(sentence.text));
+    Check(sentence.words >= 0);
+    words += sentence.words;
+    // Only the sentence that brought the count to 100 has no syllables.
+    const bool last = i + 1 == trace.sentences.size();
+    Check((sentence.syllables < 0) == (rated && last));
+    const bool personal = kind == stylar::EvaluationKind::HumanInterest;
+    const bool negative = kind == stylar::EvaluationKind::Negativity;
+    Check(personal || (sentence.personal_words.empty() && !sentence.personal));
+    Check(negative || (sentence.negative_words.empty() && !sentence.negative));
+    Check(sentence.personal_words.empty() || sentence.personal);
+    Check(sentence.negative_words.empty() || sentence.negative);
+  }
+  Check(words <= counts.Words);
+  Check(refusal.quoted.size() <= stylar::kQuotedChars);
+  Check(refusal.placed ? refusal.origin <= end : refusal.quoted.empty());
+  switch (refusal.rule) {
+    case stylar::RefusalRule::kLongWord:
+      Check(refusal.placed && refusal.length > static_cast<int>(stylar::kLongestWord));
+      Check(refusal.quoted.size() ==
+            std::min(static_cast<size_t>(refusal.length), stylar::kQuotedChars));
+      break;
+    case stylar::RefusalRule::kLongAverage:
+      Check(refusal.words >= 1 &&
+            static_cast<size_t>(refusal.length / refusal.words) > stylar::kLongestWord);
+      break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 // Byte 0 picks the size of the raw reads (1 to 255, 0 for whole reads).
@@ -275,6 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stylar::SampleCounts first;
   stylar::SampleOutcome first_outcome = stylar::SampleOutcome::kTooShort;
   std::vector<RecordingSource::Answered> first_calls;
+  bool first_failure_left = false;
   // Two of the three kinds a run, picked by the input's length: the first
   // through the file, the second from its answers.
   for (int k = 0; k < 2; ++k) {
@@ -294,7 +383,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       TextSource text_source(text, failing);
       Check(AnswersAlike(recording.Calls(), text_source));
       Check(failure_left == text_source.FailureMet());
-      if (k == 0) first_calls = recording.Calls();
+      if (k == 0) {
+        first_calls = recording.Calls();
+        first_failure_left = failure_left;
+      }
     }
     const stylar::SampleCounts& c = engine.counts;
     CheckCounts(kind, outcome, engine);
@@ -309,14 +401,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     if ((event == 1 || event == 3) && k == 0) {
-      // Up to Esc the scan asks what the whole one asked; one that then
-      // asks otherwise is run again on the file.
+      // Up to Esc the scan asks what the whole one asked: Esc held is
+      // answered from the whole scan's answers while they fit, and run
+      // again on the file when it asks otherwise. Keys typed ahead of Esc
+      // are read from the file, whose ready runs take several polls at once.
       EscAt esc(event_at, event == 1);
       stylar::EngineState stopped;
       ReplayingSource again(first_calls);
       const auto poll = [&esc] { return esc.Poll(); };
-      stylar::SampleOutcome after_esc = stylar::EvaluateSample(stopped, kind, again, poll);
-      if (again.Strayed()) {
+      stylar::SampleOutcome after_esc = stylar::SampleOutcome::kTooShort;
+      if (event == 1) after_esc = stylar::EvaluateSample(stopped, kind, again, poll);
+      if (event == 3 || again.Strayed()) {
         esc = EscAt(event_at, event == 1);
         stopped = stylar::EngineState();
         Check(file.Reset());
@@ -326,6 +421,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (esc.Pressed()) Check(stopped.counts.StopScan);
       CheckCounts(kind, after_esc, stopped);
       Check(WithinWhole(after_esc, stopped.counts, outcome, c));
+    }
+
+    if (k == 0) {
+      // Noted as it goes, and with keys other than Esc typed, the scan is
+      // the same.
+      KeysAt keys(event_at);
+      stylar::EscPoll poll;
+      if (event == 1 || event == 3) poll = [&keys] { return keys.Poll(); };
+      stylar::EngineState traced;
+      stylar::SampleTrace trace;
+      Check(file.Reset());
+      file.KeepOrigins();  // the places of a trace are the file's, kept from its first read
+      const stylar::SampleOutcome noted =
+          stylar::EvaluateSample(traced, kind, source, poll, &trace);
+      Check((io.Take() != stylar::kDosOk) == first_failure_left);
+      Check(noted == outcome && SameCounts(traced.counts, c));
+      CheckTrace(trace,
+                 noted,
+                 traced.counts,
+                 kind,
+                 failing ? static_cast<uint64_t>(event_at) : document.size());
     }
   }
   return 0;

@@ -8,7 +8,8 @@
 //   byte 0   bits 0 to 2: the flags H, F, *; bit 3: written h and f;
 //            bit 4: the second chapter is also the model; bit 5: an old
 //            backup is there; bit 6: an older temporary file is there;
-//            bit 7: the second chapter's file has the extension "chp"
+//            bit 7: the second chapter's file has the extension "chp", and
+//            the model is named with its extension, in small letters
 //   byte 1   bits 0 to 3: how many key bytes follow; bits 4 and 5: 24 KiB
 //            of remainder that many times after the second chapter, so that
 //            it can outgrow the read buffer of 64 KiB; bit 6: no copy inside the kernel;
@@ -139,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.fault = fault;
   files.fault_after = fault_after;
   velta::testing::FakeSystem system(files, std::string(keys));
-  const int code =
-      velta::Run({folder.Path(same ? "ch2" : "model"), folder.Path("ch2"), flags}, system);
+  const std::string model_name = same ? "ch2" : options & 128 ? "model.chp" : "model";
+  const int code = velta::Run({folder.Path(model_name), folder.Path("ch2"), flags}, system);
 
   Check(system.console.printed.starts_with(velta::BannerText()));
   if (!same) Check(folder.Read("model.CHP") == model);

@@ -16,8 +16,9 @@ file(CHMOD_RECURSE ${prefix} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_
 
 # Programs whose name Debian already gives to a program of another package
 # are installed under a name of the package's own (CPACK_SUITE_RENAMED holds
-# OLD=NEW pairs), with their manual pages: the page's header and NAME line
-# take the new name, so that man and whatis find it under that name.
+# OLD=NEW pairs), with their manual pages and bash completions: the page's
+# header and NAME line take the new name, so that man and whatis find it
+# under that name.
 foreach(pair ${CPACK_SUITE_RENAMED})
   string(REPLACE "=" ";" names ${pair})
   list(GET names 0 old)
@@ -38,6 +39,18 @@ foreach(pair ${CPACK_SUITE_RENAMED})
   file(CHMOD ${prefix}/share/man/man1/${new}.1 PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
        WORLD_READ)
   file(REMOVE ${page})
+  # Its bash completion goes by the new name, and completes that name only:
+  # the other package's program keeps its own.
+  set(completions ${prefix}/share/bash-completion/completions)
+  file(READ ${completions}/${old} script)
+  string(REPLACE "\ncomplete -F _docsuite_${old} ${old}\n" "\ncomplete -F _docsuite_${old} ${new}\n"
+                 renamed "${script}")
+  if(renamed STREQUAL script)
+    message(FATAL_ERROR "completions/${old}: no line \"complete -F _docsuite_${old} ${old}\" to rename")
+  endif()
+  file(WRITE ${completions}/${new} "${renamed}")
+  file(CHMOD ${completions}/${new} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(REMOVE ${completions}/${old})
 endforeach()
 
 # Stripped, and without the compiler's .comment and .note sections.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the suite's Debian package: lintian finds no error and no warning in
 # it; it holds the six programs (calendar as tagcalendar, the name Debian's own
-# calendar package leaves free), their gzipped manual pages, the README,
+# calendar package leaves free), their gzipped manual pages, their bash
+# completions (each completing the name it is installed as), the README,
 # copyright and changelog; the changelog's newest entry is of the package's
 # version and maintainer; it installs beside Debian's calendar package in a
 # throwaway dpkg root, and no file of it is a file of a package installed on
@@ -35,13 +36,25 @@ doc=$root/usr/share/doc/$name
 for file in README.md copyright changelog.gz; do
   [ -s "$doc/$file" ] || fail "no $file in /usr/share/doc/$name"
 done
+completions=$root/usr/share/bash-completion/completions
 for program in "${programs[@]}"; do
   [ -x "$root/usr/bin/$program" ] || fail "no program /usr/bin/$program"
   [ -s "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page $program.1.gz"
+  # Each completion completes the program under the name it is installed as.
+  if [ -s "$completions/$program" ]; then
+    registered=$(bash --norc --noprofile -c '. "$1" && complete -p' _ "$completions/$program")
+    case "$registered" in
+      "complete -F "*" $program") ;;
+      *) fail "the bash completion $program registers: $registered" ;;
+    esac
+  else
+    fail "no bash completion $program"
+  fi
 done
 for program in "${taken_by_debian[@]}"; do
   [ ! -e "$root/usr/bin/$program" ] || fail "/usr/bin/$program is a name of Debian's"
   [ ! -e "$root/usr/share/man/man1/$program.1.gz" ] || fail "$program.1.gz is a name of Debian's"
+  [ ! -e "$completions/$program" ] || fail "the bash completion $program is a name of Debian's"
 done
 
 if [ -s "$doc/changelog.gz" ]; then

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -112,18 +113,25 @@ struct ForkRead {
 };
 
 // Opens the fork in `bytes` and reads it to its end, twice: the second
-// pass, as a PFB for a pipe makes it, must read what the first did.
+// pass, as a PFB for a pipe makes it, must read what the first did. A
+// third pass reads no more than `bytes` has in its first half and leaves
+// the rest to CheckRest, which skips it: what it read is the start of the
+// fork, and the rest is as intact as read to the end.
 inline ForkRead ReadFork(const std::string& bytes, bool from_file) {
-  ForkRead passes[2];
-  for (ForkRead& pass : passes) {
+  ForkRead passes[3];
+  for (int p = 0; p < 3; ++p) {
+    ForkRead& pass = passes[p];
+    const std::size_t most = p < 2 ? SIZE_MAX : bytes.size() / 2;
     std::FILE* in = OutlineFile(bytes, from_file);
     const auto fork = std::make_unique<ResourceFork>(in);
     pass.opened = fork->Open();
     pass.wrapper = fork->Wrapper();
     if (pass.opened) {
       std::uint8_t chunk[4096];
-      std::size_t got;
-      while ((got = fork->Bytes().Read(chunk, sizeof chunk)) > 0) {
+      while (pass.bytes.size() < most) {
+        const std::size_t want = std::min(sizeof chunk, most - pass.bytes.size());
+        const std::size_t got = fork->Bytes().Read(chunk, want);
+        if (got == 0) break;
         pass.bytes.append(reinterpret_cast<const char*>(chunk), got);
       }
       pass.rest_intact = fork->Bytes().CheckRest();
@@ -132,6 +140,9 @@ inline ForkRead ReadFork(const std::string& bytes, bool from_file) {
   }
   Check(passes[0].opened == passes[1].opened && passes[0].wrapper == passes[1].wrapper);
   Check(passes[0].bytes == passes[1].bytes && passes[0].rest_intact == passes[1].rest_intact);
+  Check(passes[2].opened == passes[0].opened && passes[2].wrapper == passes[0].wrapper);
+  Check(passes[0].bytes.starts_with(passes[2].bytes));
+  Check(passes[2].rest_intact == passes[0].rest_intact);
   return passes[0];
 }
 

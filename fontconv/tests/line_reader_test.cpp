@@ -14,8 +14,9 @@ std::vector<std::string> AllLines(const std::string& input, int limit = 80) {
   std::FILE* stream = test::StreamOf(input);
   std::vector<std::string> lines;
   std::vector<char> buffer(limit, '#');
+  LineReader reader(stream);
   int stored;
-  while ((stored = ReadLine(limit, buffer.data(), stream)) > 0) {
+  while ((stored = reader.Next(limit, buffer.data())) > 0) {
     EXPECT_EQ(buffer[stored], '\0');
     lines.emplace_back(buffer.data(), stored);
   }
@@ -23,7 +24,7 @@ std::vector<std::string> AllLines(const std::string& input, int limit = 80) {
   return lines;
 }
 
-TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
+TEST(LineReaderNext, EveryLineEndAndBlankLinesReadTheSame) {
   const std::vector<std::string> expected = {"FontName Times", "C 32 ; WX 250"};
   const struct {
     const char* name;
@@ -38,7 +39,7 @@ TEST(ReadLine, EveryLineEndAndBlankLinesReadTheSame) {
   for (const auto& c : cases) EXPECT_EQ(AllLines(c.input), expected) << c.name;
 }
 
-TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
+TEST(LineReaderNext, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
   const std::string long_line(79, 'a');
   EXPECT_EQ(AllLines(long_line + "bbbbbbbbbb\nnext\n"),
             (std::vector<std::string>{long_line, "next"}));
@@ -46,11 +47,12 @@ TEST(ReadLine, LongLineIsCutAndItsRestIsLostNotReadAsALine) {
   EXPECT_EQ(AllLines(long_line + "b"), (std::vector<std::string>{long_line}));
 }
 
-TEST(ReadLine, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {
+TEST(LineReaderNext, ReturnsZeroAtTheEndAndLeavesTheBufferAlone) {
   std::FILE* stream = test::StreamOf("\r\n\n");
   char buffer[4] = {'x', 'y', 'z', 'w'};
-  EXPECT_EQ(ReadLine(4, buffer, stream), 0);
-  EXPECT_EQ(ReadLine(4, buffer, stream), 0);
+  LineReader reader(stream);
+  EXPECT_EQ(reader.Next(4, buffer), 0);
+  EXPECT_EQ(reader.Next(4, buffer), 0);
   EXPECT_EQ(std::string(buffer, 4), "xyzw");
   std::fclose(stream);
 }
